@@ -1,0 +1,69 @@
+#include "lexicon/dictionary_file.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "lexicon/line_reader.h"
+#include "lexicon/text_file.h"
+
+namespace lexicon {
+
+Glossary parseDictionary(std::string bytes) {
+    Glossary list;
+    if (bytes.size() > std::numeric_limits<std::uint32_t>::max()) return list;
+
+    // Counting pass: lines up to and including the marker line.
+    std::size_t count = 0;
+    {
+        LineReader reader(bytes);
+        std::string_view line;
+        while (reader.next(line)) {
+            ++count;
+            if (!line.empty() && line.back() == '@') break;
+        }
+    }
+
+    // The list is sized once, then filled by the storing pass.
+    list.spans_.reserve(count);
+    LineReader reader(bytes);
+    std::string_view line;
+    for (std::size_t i = 0; i < count && reader.next(line); ++i) {
+        const auto offset = static_cast<std::uint32_t>(line.data() - bytes.data());
+        list.spans_.push_back({offset, static_cast<std::uint32_t>(line.size())});
+    }
+    if (!list.spans_.empty()) {
+        auto& last = list.spans_.back();
+        if (last.length > 0 && bytes[last.offset + last.length - 1] == '@') --last.length;
+    }
+    list.bytes_ = std::move(bytes);  // spans are offsets, so they survive the move
+    return list;
+}
+
+std::string LoadResult::reason() const {
+    switch (error) {
+        case Error::None: return "The dictionary was loaded.";
+        case Error::NoSuchFile: return describe(FileError::NoSuchFile);
+        case Error::IsFolder: return describe(FileError::IsFolder);
+        case Error::NotReadable: return describe(FileError::NotReadable);
+        case Error::TooLarge: return describe(FileError::TooLarge);
+        case Error::NoLines: return "The file is empty: it holds no line at all.";
+    }
+    return describe(FileError::NotReadable);
+}
+
+LoadResult loadDictionary(const std::filesystem::path& path) {
+    LoadResult result;
+    std::string bytes;
+    switch (readWholeFile(path, bytes)) {
+        case FileError::None: break;
+        case FileError::NoSuchFile: result.error = LoadResult::Error::NoSuchFile; return result;
+        case FileError::IsFolder: result.error = LoadResult::Error::IsFolder; return result;
+        case FileError::TooLarge: result.error = LoadResult::Error::TooLarge; return result;
+        default: result.error = LoadResult::Error::NotReadable; return result;
+    }
+    result.glossary = parseDictionary(std::move(bytes));
+    if (result.glossary.empty()) result.error = LoadResult::Error::NoLines;
+    return result;
+}
+
+}  // namespace lexicon

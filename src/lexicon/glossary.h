@@ -1,0 +1,43 @@
+#pragma once
+// The word list: the dictionary's entries, in file order, as Windows-1251
+// bytes exactly as the file holds them (stress marks "!" included).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lexicon {
+
+class Glossary {
+public:
+    Glossary() = default;
+
+    // Number of entries minus 1: the index of the last entry, -1 when empty.
+    std::int32_t GlossaryLast() const { return static_cast<std::int32_t>(spans_.size()) - 1; }
+    std::size_t size() const { return spans_.size(); }
+    bool empty() const { return spans_.empty(); }
+
+    // Entry i, 0 <= i <= GlossaryLast(). The view lives as long as this list.
+    std::string_view operator[](std::int32_t i) const {
+        const Span& s = spans_[static_cast<std::size_t>(i)];
+        return std::string_view(bytes_.data() + s.offset, s.length);
+    }
+
+    // Bytes held in memory by the list (for measurements).
+    std::size_t memoryUsed() const {
+        return bytes_.capacity() + spans_.capacity() * sizeof(Span);
+    }
+
+private:
+    friend Glossary parseDictionary(std::string bytes);
+
+    struct Span {
+        std::uint32_t offset;
+        std::uint32_t length;
+    };
+    std::string bytes_;        // the file's bytes; entries are views into them
+    std::vector<Span> spans_;  // one per entry
+};
+
+}  // namespace lexicon

@@ -1,0 +1,60 @@
+#pragma once
+// The program's single random source: seeded once from the time of day,
+// each draw a single-precision r with 0 <= r < 1.
+
+#include <cstddef>
+#include <cstdint>
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+namespace prosody {
+
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual void seed(float secondsSinceMidnight) = 0;
+    virtual float draw() = 0;
+};
+
+// The real source: a Mersenne twister whose 24 top bits make the fraction, so
+// a draw is a multiple of 2^-24 below 1 and can never be 1.0.
+class SystemRandom final : public RandomSource {
+public:
+    SystemRandom() = default;
+    void seed(float secondsSinceMidnight) override;
+    float draw() override;
+
+private:
+    std::mt19937 engine_;
+};
+
+// Thrown by ScriptedRandom when a test's list of draws runs out.
+class ScriptExhausted : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// Plays back a given list of draws, for tests that replay a composition
+// draw by draw. Values outside [0, 1) are refused at construction.
+class ScriptedRandom final : public RandomSource {
+public:
+    explicit ScriptedRandom(std::vector<float> draws);
+    void seed(float) override {}
+    float draw() override;
+
+    std::size_t drawsMade() const { return next_; }
+    std::size_t drawsLeft() const { return draws_.size() - next_; }
+
+private:
+    std::vector<float> draws_;
+    std::size_t next_ = 0;
+};
+
+// The index floor(r * count) for 0 <= r < 1, computed in double precision so
+// that it always lies below `count` (a float product can round up to count).
+inline std::size_t scaledIndex(float r, std::size_t count) {
+    return static_cast<std::size_t>(static_cast<double>(r) * static_cast<double>(count));
+}
+
+}  // namespace prosody

@@ -1,0 +1,38 @@
+#pragma once
+// What a stanza command needs of the main window: its caption, its text box
+// and a way to let the window process its events while a line is sought.
+// The Qt main window implements it; tests use a plain fake.
+
+#include <stdexcept>
+#include <string>
+
+namespace verse {
+
+// Thrown by StanzaWindow::yieldToEvents when the program is closing: every
+// running composition, however deeply nested, is abandoned.
+struct Abandoned {};
+
+class StanzaWindow {
+public:
+    virtual ~StanzaWindow() = default;
+
+    virtual std::string caption() const = 0;
+    virtual void setCaption(const std::string& caption) = 0;
+
+    // The text box's whole text, Windows-1251, lines separated by CR LF.
+    virtual std::string text() const = 0;
+    virtual void setText(const std::string& text) = 0;
+
+    // Appends Windows-1251 text (CR LF line ends) to the end of the text box,
+    // leaving what it holds untouched, characters outside Windows-1251 included.
+    virtual void appendText(const std::string& text) = 0;
+
+    // Lets pending window events run (other commands among them); throws
+    // Abandoned when the window is closing.
+    virtual void yieldToEvents() = 0;
+
+    // Tells the user something went wrong (Windows-1251 text).
+    virtual void showMessage(const std::string& message) = 0;
+};
+
+}  // namespace verse
