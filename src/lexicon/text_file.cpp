@@ -56,10 +56,9 @@ FileError writeWholeFile(const std::filesystem::path& path, const std::string& b
     // The temporary file lies in the target's folder, so the rename stays on
     // one file system and replaces the target in one step.
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::string name = path.filename().string();
-    name.insert(0, 1, '.');
-    name.append(".XXXXXX");
-    std::string pattern = (folder / name).string();
+    // A short fixed name, so that a target whose name is already as long as
+    // the file system allows can still be written.
+    std::string pattern = (folder / ".stihoplet-XXXXXX").string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) return FileError::NotWritable;
     const std::filesystem::path temp = pattern;

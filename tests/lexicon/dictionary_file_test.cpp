@@ -1,1 +1,143 @@
+#include "lexicon/dictionary_file.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using lexicon::LoadResult;
+
+std::vector<std::string> entriesOf(const lexicon::Glossary& list) {
+    std::vector<std::string> out;
+    for (std::int32_t i = 0; i <= list.GlossaryLast(); ++i) out.emplace_back(list[i]);
+    return out;
+}
+
+struct ParseCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> entries;
+};
+
+class ParseDictionaryTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseDictionaryTest, ReadsEntriesUpToTheMarkerLine) {
+    const auto list = lexicon::parseDictionary(GetParam().bytes);
+    EXPECT_EQ(entriesOf(list), GetParam().entries);
+    EXPECT_EQ(list.GlossaryLast(), static_cast<std::int32_t>(GetParam().entries.size()) - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MarkerRules, ParseDictionaryTest,
+    ::testing::Values(
+        ParseCase{"MarkerOnThirdOfThree", "a\r\nb\r\nc@\r\n", {"a", "b", "c"}},
+        ParseCase{"MarkerOnSecondOfFive", "a\r\nb@\r\nc\r\nd\r\ne@\r\n", {"a", "b"}},
+        ParseCase{"NoMarkerReadsToEnd", "a\r\nb\r\nc\r\nd\r\n", {"a", "b", "c", "d"}},
+        ParseCase{"MarkerAloneGivesEmptyLastEntry", "a\r\n@\r\n", {"a", ""}},
+        ParseCase{"AtInsideLineIsOrdinary", "a@b\r\nc@", {"a@b", "c"}},
+        ParseCase{"OnlyOneAtRemoved", "a@@\r\n", {"a@"}},
+        ParseCase{"EmptyLinesAndSpacesKept", " a \r\n\r\nb@", {" a ", "", "b"}},
+        ParseCase{"LastLineWithoutEnd", "a\r\nb", {"a", "b"}},
+        ParseCase{"CrLfAfterLastLineAddsNothing", "a\r\nb\r\n", {"a", "b"}},
+        ParseCase{"LfOnlyIsOneLine", "a\nb@\n", {"a\nb@\n"}},
+        ParseCase{"LfBeforeMarkerKeepsLineGoing", "a\nb@", {"a\nb"}},
+        ParseCase{"LoneCrEndsLines", "a\rb@\rc", {"a", "b"}},
+        ParseCase{"OnlyCrLfIsOneEmptyEntry", "\r\n", {""}},
+        ParseCase{"NothingGivesNoEntry", "", {}},
+        ParseCase{"NulBytesAreOrdinary", std::string("a\0b\r\n", 5), {std::string("a\0b", 3)}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+fs::path dataFile(const char* name) { return fs::path(STIHOPLET_TEST_DATA) / name; }
+
+struct FixtureCase {
+    const char* file;
+    std::vector<std::string> entries;
+};
+
+class DictionaryFixtureTest : public ::testing::TestWithParam<FixtureCase> {};
+
+TEST_P(DictionaryFixtureTest, LoadsByteForByte) {
+    const LoadResult result = lexicon::loadDictionary(dataFile(GetParam().file));
+    ASSERT_TRUE(result.ok()) << result.reason();
+    EXPECT_EQ(entriesOf(result.glossary), GetParam().entries);
+}
+
+std::string highBytes() {
+    std::string s;
+    for (int b = 0x80; b <= 0xFF; ++b) s += static_cast<char>(b);
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DictionaryFixtureTest,
+    ::testing::Values(FixtureCase{"dict_cr_only.txt", {"abc", "d!ef", "gh"}},
+                      FixtureCase{"dict_lf_only.txt", {"one\ntwo\nthree@\n"}},
+                      FixtureCase{"dict_no_final_end.txt", {"\xEC!\xE0\xEC\xE0", "\xF0!\xE0\xEC\xE0"}},
+                      FixtureCase{"dict_high_bytes.txt", {highBytes(), "x"}}),
+    [](const auto& info) {
+        std::string name = fs::path(info.param.file).stem().string();
+        for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
+
+class LoadFailureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("stihoplet_load_" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(dir_ / "locked.txt", fs::perms::owner_all, ec);
+        fs::remove_all(dir_, ec);
+    }
+    fs::path dir_;
+};
+
+TEST_F(LoadFailureTest, FailuresComeBackAsValues) {
+    fs::create_directory(dir_ / "folder.txt");
+    std::ofstream(dir_ / "empty.txt").close();
+
+    struct {
+        fs::path path;
+        LoadResult::Error error;
+    } const cases[] = {
+        {dir_ / "missing.txt", LoadResult::Error::NoSuchFile},
+        {dir_ / ".txt", LoadResult::Error::NoSuchFile},
+        {dir_ / "folder.txt", LoadResult::Error::IsFolder},
+        {dir_ / "empty.txt", LoadResult::Error::NoLines},
+    };
+    for (const auto& c : cases) {
+        const LoadResult result = lexicon::loadDictionary(c.path);
+        EXPECT_EQ(result.error, c.error) << c.path;
+        EXPECT_FALSE(result.ok());
+        EXPECT_TRUE(result.glossary.empty());
+        EXPECT_FALSE(result.reason().empty());
+    }
+}
+
+TEST_F(LoadFailureTest, UnreadableFileIsReported) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    const fs::path locked = dir_ / "locked.txt";
+    std::ofstream(locked) << "a@\r\n";
+    fs::permissions(locked, fs::perms::none);
+    EXPECT_EQ(lexicon::loadDictionary(locked).error, LoadResult::Error::NotReadable);
+}
+
+TEST(GlossaryTest, CopyKeepsEntriesAfterTheOriginalIsGone) {
+    lexicon::Glossary copy;
+    {
+        const auto list = lexicon::parseDictionary("short\r\nw@");
+        copy = list;
+    }
+    EXPECT_EQ(entriesOf(copy), (std::vector<std::string>{"short", "w"}));
+}
+
+}  // namespace

@@ -1,1 +1,60 @@
+#include "prosody/random_source.h"
+
 #include <gtest/gtest.h>
+
+#include <limits>
+#include <set>
+
+namespace {
+
+TEST(SystemRandomTest, DrawsStayBelowOneAndVary) {
+    prosody::SystemRandom random;
+    random.seed(45296.5f);
+    std::set<float> seen;
+    for (int i = 0; i < 200000; ++i) {
+        const float r = random.draw();
+        ASSERT_GE(r, 0.0f);
+        ASSERT_LT(r, 1.0f);
+        seen.insert(r);
+    }
+    EXPECT_GT(seen.size(), 190000u);
+}
+
+TEST(SystemRandomTest, SameSeedSameSequenceAndFractionsMatter) {
+    prosody::SystemRandom a, b, c;
+    a.seed(100.25f);
+    b.seed(100.25f);
+    c.seed(100.5f);
+    bool differs = false;
+    for (int i = 0; i < 10; ++i) {
+        const float x = a.draw();
+        EXPECT_EQ(x, b.draw());
+        differs |= x != c.draw();
+    }
+    EXPECT_TRUE(differs);
+}
+
+TEST(ScaledIndexTest, LargestDrawStaysBelowCount) {
+    const float largest = std::nextafter(1.0f, 0.0f);
+    for (std::size_t count : {1u, 2u, 3u, 1000u, 1001u, 65535u, 1000000u}) {
+        EXPECT_EQ(prosody::scaledIndex(largest, count), count - 1) << count;
+        EXPECT_EQ(prosody::scaledIndex(0.0f, count), 0u);
+    }
+}
+
+TEST(ScriptedRandomTest, PlaysBackThenFailsLoudly) {
+    prosody::ScriptedRandom random({0.5f, 0.0f});
+    EXPECT_EQ(random.draw(), 0.5f);
+    EXPECT_EQ(random.draw(), 0.0f);
+    EXPECT_EQ(random.drawsMade(), 2u);
+    EXPECT_THROW(random.draw(), prosody::ScriptExhausted);
+}
+
+TEST(ScriptedRandomTest, RefusesDrawsOutsideTheUnitInterval) {
+    EXPECT_THROW(prosody::ScriptedRandom({1.0f}), std::invalid_argument);
+    EXPECT_THROW(prosody::ScriptedRandom({-0.1f}), std::invalid_argument);
+    EXPECT_THROW(prosody::ScriptedRandom({std::numeric_limits<float>::quiet_NaN()}),
+                 std::invalid_argument);
+}
+
+}  // namespace

@@ -1,1 +1,237 @@
+#include "prosody/vocabulary.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "../support/cp1251_literal.h"
+#include "lexicon/dictionary_file.h"
+#include "prosody/syllables.h"
+
+namespace {
+
+using prosody::ScriptedRandom;
+using prosody::Vocabulary;
+using testing_support::cp;
+
+// A vocabulary from dictionary lines written in UTF-8.
+Vocabulary vocabularyOf(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const auto& line : lines) bytes += cp(line) + "\r\n";
+    return Vocabulary(lexicon::parseDictionary(bytes));
+}
+
+const float kLargest = std::nextafter(1.0f, 0.0f);
+
+// Entries: 0 к!от, 1 д!ом, 2 м!ама, 3 д!ом, 4 (empty), 5 шш, 6 !кот, 7 К!ОТ, 8 кот
+const std::vector<std::string> kSmall = {"к!от", "д!ом", "м!ама", "д!ом", "", "шш",
+                                         "!кот", "К!ОТ", "кот"};
+
+struct DrawCase {
+    const char* name;
+    int slog;       // for FindSlLen; ignored when `word` is set
+    const char* word;
+    float r;
+    const char* expected;
+};
+
+class FindSlLenTest : public ::testing::TestWithParam<DrawCase> {};
+
+TEST_P(FindSlLenTest, DrawsAmongEntriesOfThatCountInListOrder) {
+    const Vocabulary v = vocabularyOf(kSmall);
+    ScriptedRandom random({GetParam().r});
+    EXPECT_EQ(std::string(v.FindSlLen(static_cast<std::int16_t>(GetParam().slog), random)),
+              cp(GetParam().expected));
+    EXPECT_EQ(random.drawsMade(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FindSlLenTest,
+    ::testing::Values(
+        // One syllable: к!от д!ом д!ом !кот кот (К!ОТ has capital vowels only).
+        DrawCase{"FirstCandidate", 1, nullptr, 0.0f, "к!от"},
+        DrawCase{"SecondOfFive", 1, nullptr, 0.2f, "д!ом"},
+        DrawCase{"DuplicateCountsTwice", 1, nullptr, 0.4f, "д!ом"},
+        DrawCase{"LastCandidate", 1, nullptr, kLargest, "кот"},
+        DrawCase{"NoVowelsEmptyEntryFirst", 0, nullptr, 0.0f, ""},
+        DrawCase{"NoVowelsCapitals", 0, nullptr, kLargest, "К!ОТ"},
+        DrawCase{"NoSuchCountIsEmpty", 5, nullptr, 0.5f, ""},
+        DrawCase{"NegativeCountIsEmpty", -1, nullptr, 0.5f, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class FindRifmTest : public ::testing::TestWithParam<DrawCase> {};
+
+TEST_P(FindRifmTest, DrawsAmongEntriesWithTheSameTail) {
+    const Vocabulary v = vocabularyOf(kSmall);
+    ScriptedRandom random({GetParam().r});
+    EXPECT_EQ(std::string(v.FindRifm(cp(GetParam().word), random)), cp(GetParam().expected));
+    EXPECT_EQ(random.drawsMade(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FindRifmTest,
+    ::testing::Values(
+        DrawCase{"WordIsItsOwnRhyme", 0, "м!ама", kLargest, "м!ама"},
+        DrawCase{"DuplicatesBothCandidates", 0, "д!ом", kLargest, "д!ом"},
+        // Tail "кот": !кот (its text after "!") and кот (no mark: the whole word).
+        DrawCase{"UnmarkedWordTailIsWholeWord", 0, "кот", 0.0f, "!кот"},
+        DrawCase{"UnmarkedWordRhymesWithItself", 0, "кот", kLargest, "кот"},
+        DrawCase{"CaseMatters", 0, "г!От", 0.0f, ""},
+        DrawCase{"CapitalTail", 0, "Т!ОТ", 0.0f, "К!ОТ"},
+        DrawCase{"TailOt", 0, "г!от", 0.0f, "к!от"},
+        DrawCase{"EmptyWordFindsEmptyEntry", 0, "", 0.0f, ""},
+        DrawCase{"NoRhymeIsEmpty", 0, "сл!он", 0.3f, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FindRifmTest, EmptyWordWithoutEmptyEntriesGivesEmpty) {
+    const Vocabulary v = vocabularyOf({"к!от", "д!ом"});
+    ScriptedRandom random({0.0f});
+    EXPECT_EQ(v.FindRifm("", random), "");
+    EXPECT_EQ(random.drawsMade(), 1u);
+}
+
+// Entries sharing the tail "ок": 0 !ок, 1 !ок, ... as distinct words x0 sh!ок etc.
+std::vector<std::string> manyOfOneTail(int count) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < count; ++i) lines.push_back("w" + std::to_string(i) + "!ок");
+    return lines;
+}
+
+TEST(FindRifmLimitTest, ExactlyCapacityDrawsAmongAll) {
+    const Vocabulary v = vocabularyOf(manyOfOneTail(1001));
+    ScriptedRandom random({kLargest});
+    EXPECT_EQ(std::string(v.FindRifm(cp("б!ок"), random)), cp("w1000!ок"));
+}
+
+TEST(FindRifmLimitTest, OverCapacityGivesErrorWithoutDraw) {
+    const Vocabulary v = vocabularyOf(manyOfOneTail(1002));
+    ScriptedRandom random({});
+    EXPECT_EQ(v.FindRifm(cp("б!ок"), random), prosody::kUnexpectedError);
+    EXPECT_EQ(random.drawsMade(), 0u);
+}
+
+TEST(FindRifmLimitTest, NoListGivesErrorWithoutDraw) {
+    const Vocabulary v;
+    ScriptedRandom random({});
+    EXPECT_EQ(v.FindRifm(cp("б!ок"), random), prosody::kUnexpectedError);
+}
+
+TEST(FindSlLenLimitTest, MoreThanThousandOfOneCountDrawsAmongAll) {
+    for (int count : {1000, 1500}) {
+        const Vocabulary v = vocabularyOf(manyOfOneTail(count));
+        ScriptedRandom random({kLargest, 0.0f});
+        EXPECT_EQ(std::string(v.FindSlLen(1, random)), cp("w" + std::to_string(count - 1) + "!ок"));
+        EXPECT_EQ(std::string(v.FindSlLen(1, random)), cp("w0!ок"));
+    }
+}
+
+TEST(VocabularyTest, ReplacingTheListLeavesNothingOfTheOld) {
+    Vocabulary v = vocabularyOf({"к!от", "д!ом", "м!ама", "р!ама", "л!ама", "г!ам", "с!ом",
+                                 "т!ом", "п!от", "н!ос"});
+    const Vocabulary& seenByComposer = v;
+    v = vocabularyOf({"сл!он", "б!ок"});
+    EXPECT_EQ(seenByComposer.glossary().GlossaryLast(), 1);
+    ScriptedRandom random({0.0f, 0.0f, kLargest});
+    EXPECT_EQ(std::string(seenByComposer.FindRifm(cp("д!ом"), random)), "");
+    EXPECT_EQ(std::string(seenByComposer.FindSlLen(1, random)), cp("сл!он"));
+    EXPECT_EQ(std::string(seenByComposer.FindSlLen(1, random)), cp("б!ок"));
+}
+
+TEST(VocabularyTest, CanFillKnowsWhichBudgetsTheCountsMakeUp) {
+    // Only words of 3 and 5 syllables: 1, 2, 4, 7 cannot be made; 8 = 3 + 5.
+    const Vocabulary v = vocabularyOf({"мол!око", "малок!овато", "шш"});
+    for (int b : {1, 2, 4, 7, 0, -3, 40000}) EXPECT_FALSE(v.canFill(b)) << b;
+    for (int b : {3, 5, 6, 8, 9, 10, 11, 32767}) EXPECT_TRUE(v.canFill(b)) << b;
+    EXPECT_TRUE(v.hasSyllableCount(0));
+    EXPECT_FALSE(v.hasSyllableCount(1));
+}
+
+// The draws as a literal scan of the whole list would make them.
+std::string scanFindSlLen(const lexicon::Glossary& g, int slog, prosody::RandomSource& random) {
+    std::vector<std::string> candidates;
+    for (std::int32_t i = 0; i <= g.GlossaryLast(); ++i) {
+        if (prosody::Slogs(g[i]) == slog) candidates.emplace_back(g[i]);
+    }
+    const float r = random.draw();
+    const auto k = static_cast<std::size_t>(std::floor(static_cast<double>(r) * candidates.size()));
+    return candidates.empty() ? std::string() : candidates[k];
+}
+
+std::string tailOf(std::string_view w) {
+    const std::string_view t = prosody::Aftersign(w, '!');
+    return std::string(t.empty() ? w : t);
+}
+
+std::string scanFindRifm(const lexicon::Glossary& g, std::string_view word,
+                         prosody::RandomSource& random) {
+    const std::string tail = tailOf(word);
+    std::vector<std::string> candidates;
+    for (std::int32_t i = 0; i <= g.GlossaryLast(); ++i) {
+        if (tailOf(g[i]) == tail) {
+            if (candidates.size() == 1001) return "Unexpected error";
+            candidates.emplace_back(g[i]);
+        }
+    }
+    const float r = random.draw();
+    const auto k = static_cast<std::size_t>(std::floor(static_cast<double>(r) * candidates.size()));
+    return candidates.empty() ? std::string() : candidates[k];
+}
+
+TEST(VocabularyDifferentialTest, IndexAnswersAsAFullScanDoes) {
+    std::mt19937 gen(20261223);
+    const std::string letters = cp("аоуэкмтрлн");
+    auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(gen); };
+    std::vector<float> draws;
+    for (int i = 0; i < 4000; ++i) draws.push_back(std::generate_canonical<float, 24>(gen) * 0.999f);
+
+    for (int round = 0; round < 200; ++round) {
+        // Short words over few letters, so tails and counts collide often;
+        // some without "!", some empty, some with two "!", some repeated.
+        std::vector<std::string> words;
+        const std::size_t size = 1 + pick(30);
+        for (std::size_t i = 0; i < size; ++i) {
+            if (!words.empty() && pick(6) == 0) {
+                words.push_back(words[pick(words.size())]);
+                continue;
+            }
+            std::string w;
+            const std::size_t len = pick(5);
+            for (std::size_t k = 0; k < len; ++k) {
+                if (pick(4) == 0) w += '!';
+                w += letters[pick(letters.size())];
+            }
+            words.push_back(w);
+        }
+        std::string bytes;
+        for (const auto& w : words) bytes += w + "\r\n";
+        const Vocabulary v(lexicon::parseDictionary(bytes));
+        const lexicon::Glossary& g = v.glossary();
+
+        ScriptedRandom indexed(draws), scanned(draws);
+        for (int q = 0; q < 15; ++q) {
+            const int slog = static_cast<int>(pick(6));
+            ASSERT_EQ(std::string(v.FindSlLen(static_cast<std::int16_t>(slog), indexed)),
+                      scanFindSlLen(g, slog, scanned)) << "round " << round << " slog " << slog;
+            const std::string word = pick(3) == 0 ? std::string(g[static_cast<std::int32_t>(pick(g.size()))])
+                                                  : words[pick(words.size())] + (pick(2) ? "" : "!");
+            ASSERT_EQ(std::string(v.FindRifm(word, indexed)), scanFindRifm(g, word, scanned))
+                << "round " << round;
+            ASSERT_EQ(indexed.drawsMade(), scanned.drawsMade());
+        }
+    }
+}
+
+TEST(VocabularyDifferentialTest, LimitAgreesWithTheScan) {
+    for (int count : {1000, 1001, 1002, 1500}) {
+        const Vocabulary v = vocabularyOf(manyOfOneTail(count));
+        ScriptedRandom indexed({0.7f}), scanned({0.7f});
+        EXPECT_EQ(std::string(v.FindRifm(cp("!ок"), indexed)),
+                  scanFindRifm(v.glossary(), cp("!ок"), scanned)) << count;
+        EXPECT_EQ(indexed.drawsMade(), scanned.drawsMade()) << count;
+    }
+}
+
+}  // namespace
