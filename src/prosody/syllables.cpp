@@ -1,12 +1,24 @@
 #include "prosody/syllables.h"
 
+#include <array>
 #include <limits>
 
 namespace prosody {
+namespace {
+
+// 1 for the bytes of the vowels, 0 for every other byte: counting by table
+// lookup keeps the loop free of branches.
+constexpr std::array<std::uint8_t, 256> kVowelTable = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (int c = 0; c < 256; ++c) table[static_cast<std::size_t>(c)] = isVowel(static_cast<unsigned char>(c)) ? 1 : 0;
+    return table;
+}();
+
+}  // namespace
 
 std::int16_t Slogs(std::string_view word) {
     int count = 0;
-    for (char c : word) count += isVowel(static_cast<unsigned char>(c)) ? 1 : 0;
+    for (char c : word) count += kVowelTable[static_cast<unsigned char>(c)];
     // A single word or line never holds 32767 vowels; saturate rather than wrap.
     return static_cast<std::int16_t>(std::min(count, int{std::numeric_limits<std::int16_t>::max()}));
 }

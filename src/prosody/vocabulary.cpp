@@ -33,7 +33,8 @@ Vocabulary::Vocabulary(lexicon::Glossary glossary)
     std::vector<std::int32_t> syllables(n);
     std::vector<std::int32_t> groups(n);
     std::int32_t maxSyllables = 0;
-    tails_.reserve(n / 2 + 1);
+    // tails_ grows as tails are found: a bucket array sized for the entries
+    // would be far larger than the tails need and slow every lookup.
     for (std::size_t i = 0; i < n; ++i) {
         const std::string_view entry = list[static_cast<std::int32_t>(i)];
         syllables[i] = Slogs(entry);
