@@ -1,0 +1,16 @@
+#include <benchmark/benchmark.h>
+
+#include "registration.h"
+
+int main(int argc, char** argv) {
+    bench::registerLoadBenchmarks();
+    bench::registerWordDrawBenchmarks();
+#ifdef STIHOPLET_BENCH_STANZAS
+    bench::registerStanzaBenchmarks();
+#endif
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,74 @@
+// One indexed word draw: FindSlLen by syllable count, FindRifm by rhyme.
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dictionaries.h"
+#include "prosody/random_source.h"
+#include "prosody/vocabulary.h"
+#include "registration.h"
+
+namespace bench {
+namespace {
+
+constexpr std::size_t kRhymeWords = 4096;  // a power of two, indexed by a mask
+
+void findSlLen(benchmark::State& state, Dictionary dictionary) {
+    std::string whyMissing;
+    const prosody::Vocabulary* vocabulary = loadedVocabulary(dictionary, whyMissing);
+    if (vocabulary == nullptr) {
+        state.SkipWithError(whyMissing.c_str());
+        return;
+    }
+    // The counts a verse line's slots ask for, in turn.
+    constexpr std::array<std::int16_t, 8> counts = {1, 2, 3, 4, 5, 6, 7, 8};
+    prosody::SystemRandom random;
+    random.seed(1.0f);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        std::string_view word = vocabulary->FindSlLen(counts[next++ & 7], random);
+        benchmark::DoNotOptimize(word);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+
+void findRifm(benchmark::State& state, Dictionary dictionary) {
+    std::string whyMissing;
+    const prosody::Vocabulary* vocabulary = loadedVocabulary(dictionary, whyMissing);
+    if (vocabulary == nullptr) {
+        state.SkipWithError(whyMissing.c_str());
+        return;
+    }
+    // Words to rhyme with: entries of the list at random, as a stanza's free
+    // lines leave them.
+    prosody::SystemRandom random;
+    random.seed(2.0f);
+    const lexicon::Glossary& list = vocabulary->glossary();
+    std::vector<std::string> words;
+    words.reserve(kRhymeWords);
+    for (std::size_t i = 0; i < kRhymeWords; ++i) {
+        words.emplace_back(list[static_cast<std::int32_t>(prosody::scaledIndex(random.draw(), list.size()))]);
+    }
+    std::size_t next = 0;
+    for (auto _ : state) {
+        std::string_view rhyme = vocabulary->FindRifm(words[next++ & (kRhymeWords - 1)], random);
+        benchmark::DoNotOptimize(rhyme);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+
+}  // namespace
+
+void registerWordDrawBenchmarks() {
+    for (Dictionary d : kDictionaries) {
+        benchmark::RegisterBenchmark(benchmarkName("BM_FindSlLen", d).c_str(), findSlLen, d);
+        benchmark::RegisterBenchmark(benchmarkName("BM_FindRifm", d).c_str(), findRifm, d);
+    }
+}
+
+}  // namespace bench
