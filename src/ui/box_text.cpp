@@ -1,0 +1,50 @@
+#include "ui/box_text.h"
+
+namespace ui {
+
+QString fromWindows1251(std::string_view bytes) {
+    const std::string utf8 = lexicon::cp1251::toUtf8(bytes);
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::string toWindows1251(const QString& text) {
+    return lexicon::cp1251::fromUtf8(text.toStdString()).bytes;
+}
+
+QString boxTextFrom1251(std::string_view bytes) {
+    std::string lines;
+    lines.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '\r') {
+            lines += '\n';
+            if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        } else {
+            lines += c;
+        }
+    }
+    return fromWindows1251(lines);
+}
+
+lexicon::cp1251::Encoded boxTextTo1251(const QString& rawText) {
+    QString crlf;
+    crlf.reserve(rawText.size() + rawText.size() / 16);
+    for (const QChar c : rawText) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == u'\n') {
+            crlf += u"\r\n";
+        } else {
+            crlf += c;
+        }
+    }
+    return lexicon::cp1251::fromUtf8(crlf.toStdString());
+}
+
+QString describeCharacter(char32_t codePoint) {
+    const QString hex =
+        QStringLiteral("%1").arg(static_cast<qulonglong>(codePoint), 4, 16, QLatin1Char('0'));
+    const QString code = QStringLiteral("U+") + hex.toUpper();
+    const char32_t one[] = {codePoint};
+    return QStringLiteral("\"%1\" (%2)").arg(QString::fromUcs4(one, 1), code);
+}
+
+}  // namespace ui

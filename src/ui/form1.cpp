@@ -1,0 +1,264 @@
+#include "ui/form1.h"
+
+#include <filesystem>
+#include <string>
+#include <utility>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextDocument>
+
+#include "lexicon/dictionary_file.h"
+#include "lexicon/text_file.h"
+#include "ui/box_text.h"
+
+namespace ui {
+
+namespace {
+
+// Twips per inch; the layout is given in twips.
+constexpr double kTwipsPerInch = 1440.0;
+// The client area below the menu bar.
+constexpr int kClientWidth = 4725;
+constexpr int kClientHeight = 4770;
+
+QString notLoadedCaption() {
+    return QString::fromLatin1(verse::kNotLoadedCaption.data(),
+                               static_cast<qsizetype>(verse::kNotLoadedCaption.size()));
+}
+
+// A name the user typed as a file system path.
+std::filesystem::path filePath(const QString& name) {
+    return std::filesystem::path(QFile::encodeName(name).toStdString());
+}
+
+QString fromCore(const std::string& sentence) { return QString::fromStdString(sentence); }
+
+}  // namespace
+
+Form1::Form1(Services services, QWidget* parent)
+    : QMainWindow(parent,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                      Qt::MSWindowsFixedSizeDialogHint),
+      services_(std::move(services)) {
+    createControls();
+    createMenus();
+    textBox_ = std::make_unique<TextBoxWindow>(*this, *Text1, services_.notifier,
+                                               [this] { return closing_; });
+    Form_Load();
+}
+
+Form1::~Form1() = default;
+
+int Form1::pixelsX(int twips) const { return qRound(twips * logicalDpiX() / kTwipsPerInch); }
+int Form1::pixelsY(int twips) const { return qRound(twips * logicalDpiY() / kTwipsPerInch); }
+
+void Form1::createControls() {
+    auto* client = new QWidget(this);
+    client->setFixedSize(pixelsX(kClientWidth), pixelsY(kClientHeight));
+    setCentralWidget(client);
+    // Fixed border: the window is exactly the menu bar and the client area.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    Text1 = new QPlainTextEdit(client);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(pixelsX(0), pixelsY(1200), pixelsX(4695), pixelsY(3495));
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Text1->setTabChangesFocus(true);
+
+    QPushButton* command1 = addButton("Command1", QStringLiteral("Load dictionary"), 120, 120, 2175, 255);
+    QPushButton* command2 = addButton("Command2", QStringLiteral("Test"), 120, 840, 2175, 255);
+    QPushButton* command3 = addButton("Command3", QStringLiteral("Add word"), 120, 480, 2175, 255);
+    QPushButton* command4 = addButton("Command4", QStringLiteral("Common verse"), 2400, 120, 2295, 255);
+    QPushButton* command5 = addButton("Command5", QStringLiteral("Rubai"), 2400, 480, 2295, 255);
+    QPushButton* command6 = addButton("Command6", QStringLiteral("Limerick"), 2400, 840, 2295, 255);
+
+    connect(command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+    connect(command5, &QPushButton::clicked, this, &Form1::Command5_Click);
+    connect(command6, &QPushButton::clicked, this, &Form1::Command6_Click);
+
+    setTabOrder(Text1, command1);
+    setTabOrder(command1, command2);
+    setTabOrder(command2, command3);
+    setTabOrder(command3, command4);
+    setTabOrder(command4, command5);
+    setTabOrder(command5, command6);
+    Text1->setFocus();
+}
+
+QPushButton* Form1::addButton(const char* name, const QString& caption, int left, int top,
+                              int width, int height) {
+    auto* button = new QPushButton(caption, centralWidget());
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(pixelsX(left), pixelsY(top), pixelsX(width), pixelsY(height));
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+QAction* Form1::addItem(QMenu* menu, const char* name, const QString& caption) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(QString::fromLatin1(name));
+    return item;
+}
+
+void Form1::createMenus() {
+    QMenu* mnuFil = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFil->setObjectName(QStringLiteral("mnuFil"));
+    QAction* mnuFilLoadGl = addItem(mnuFil, "mnuFilLoadGl", QStringLiteral("&Load dictionary"));
+    QAction* mnuFilSaveStih = addItem(mnuFil, "mnuFilSaveStih", QStringLiteral("&Save verses"));
+    mnuFil->addSeparator()->setObjectName(QStringLiteral("mnuNull1"));
+    QAction* mnuFilCustPoem = addItem(mnuFil, "mnuFilCustPoem", QStringLiteral("&Verse parameters"));
+    mnuFil->addSeparator()->setObjectName(QStringLiteral("mnuNull2"));
+    QAction* mnuFilExit = addItem(mnuFil, "mnuFilExit", QStringLiteral("E&xit"));
+
+    QMenu* mnuStih = menuBar()->addMenu(QStringLiteral("&Verse"));
+    mnuStih->setObjectName(QStringLiteral("mnuStih"));
+    QAction* mnuSthCustom = addItem(mnuStih, "mnuSthCustom", QStringLiteral("&User"));
+    QAction* mnuSthRubai = addItem(mnuStih, "mnuSthRubai", QStringLiteral("&Rubai"));
+    QAction* mnuSthLimerick = addItem(mnuStih, "mnuSthLimerick", QStringLiteral("&Limerick"));
+    QAction* mnuStandard = addItem(mnuStih, "mnuStandard", QStringLiteral("&Common"));
+    QAction* mnuSthPoem = addItem(mnuStih, "mnuSthPoem", QStringLiteral("&Poem"));
+
+    // An item that repeats a button runs the button's very slot.
+    connect(mnuFilLoadGl, &QAction::triggered, this, &Form1::Command1_Click);
+    connect(mnuFilSaveStih, &QAction::triggered, this, &Form1::mnuFilSaveStih_Click);
+    connect(mnuFilCustPoem, &QAction::triggered, this, &Form1::mnuFilCustPoem_Click);
+    connect(mnuFilExit, &QAction::triggered, this, &Form1::mnuFilExit_Click);
+    connect(mnuSthCustom, &QAction::triggered, this, &Form1::mnuSthCustom_Click);
+    connect(mnuSthRubai, &QAction::triggered, this, &Form1::Command5_Click);
+    connect(mnuSthLimerick, &QAction::triggered, this, &Form1::Command6_Click);
+    connect(mnuStandard, &QAction::triggered, this, &Form1::Command4_Click);
+    connect(mnuSthPoem, &QAction::triggered, this, &Form1::mnuSthPoem_Click);
+}
+
+void Form1::Form_Load() {
+    services_.random.seed(services_.clock.secondsSinceMidnight());
+    QDir::setCurrent(services_.programFolder);
+    setWindowTitle(notLoadedCaption());
+}
+
+bool Form1::dictionaryLoaded() const { return windowTitle() != notLoadedCaption(); }
+
+void Form1::Command1_Click() {
+    QDir::setCurrent(services_.programFolder);
+    const std::optional<QString> answer = services_.prompter.ask(
+        this, QStringLiteral("Enter dictionary file (without extension)"), QStringLiteral("cool"));
+    if (!answer) return;
+    const QString name = *answer + QStringLiteral(".txt");
+
+    const QString captionBefore = windowTitle();
+    setWindowTitle(QStringLiteral("Ready!"));
+
+    QString failure;
+    lexicon::LoadResult result;
+    if (answer->isEmpty()) {
+        failure = QStringLiteral("No file name was typed.");
+    } else {
+        result = lexicon::loadDictionary(filePath(name));
+        if (!result.ok()) failure = fromCore(result.reason());
+    }
+    if (failure.isEmpty()) {
+        // Assigned in place: a composition running below this command reads
+        // the new list through its reference.
+        vocabulary_ = prosody::Vocabulary(std::move(result.glossary));
+        return;
+    }
+    // The word list is as it was; so is the caption, unless there is no list.
+    setWindowTitle(vocabulary_.exists() ? captionBefore : notLoadedCaption());
+    services_.notifier.tell(
+        this, QStringLiteral("Could not load the dictionary \"%1\": %2").arg(name, failure));
+}
+
+void Form1::Command2_Click() {
+    if (!dictionaryLoaded() || !vocabulary_.exists()) return;
+    const lexicon::Glossary& glossary = vocabulary_.glossary();
+    if (glossary.empty()) return;
+    const std::size_t index = prosody::scaledIndex(
+        services_.random.draw(), static_cast<std::size_t>(glossary.GlossaryLast()));
+    const std::string word(glossary[static_cast<std::int32_t>(index)]);
+    const std::string rhyme(vocabulary_.FindRifm(word, services_.random));
+    textBox_->setText(word + " - " + rhyme);
+}
+
+void Form1::Command3_Click() {}
+
+void Form1::Command4_Click() { runStanza(verse::FixedForm::Common); }
+void Form1::Command5_Click() { runStanza(verse::FixedForm::Rubai); }
+void Form1::Command6_Click() { runStanza(verse::FixedForm::Limerick); }
+
+void Form1::runStanza(verse::FixedForm form) {
+    try {
+        verse::runFixedStanza(form, vocabulary_, services_.random, *textBox_);
+    } catch (const verse::Abandoned&) {
+        // The window is closing; the composition is dropped unfinished.
+    }
+}
+
+void Form1::mnuFilSaveStih_Click() {
+    const std::optional<QString> answer = services_.prompter.ask(
+        this, QStringLiteral("В какой файл?"), QStringLiteral("stih.txt"));
+    if (!answer) return;
+    if (answer->isEmpty()) {
+        services_.notifier.tell(this,
+                                QStringLiteral("The verses were not saved: no file name was typed."));
+        return;
+    }
+
+    lexicon::cp1251::Encoded encoded = boxTextTo1251(Text1->document()->toRawText());
+    if (!encoded.complete()) {
+        const std::size_t count = encoded.unmappable.size();
+        const QString first = describeCharacter(encoded.unmappable.front().codePoint);
+        const QString message =
+            count == 1
+                ? QStringLiteral("The text holds a character that Windows-1251 cannot store: "
+                                 "%1.\n\nSave it with \"?\" in its place?")
+                      .arg(first)
+                : QStringLiteral("The text holds %1 characters that Windows-1251 cannot store, "
+                                 "the first of them %2.\n\nSave it with \"?\" in their place?")
+                      .arg(count)
+                      .arg(first);
+        if (!services_.notifier.confirmSave(this, message)) return;
+    }
+    encoded.bytes += "\r\n";
+
+    const lexicon::FileError error = lexicon::writeWholeFile(filePath(*answer), encoded.bytes);
+    if (error != lexicon::FileError::None) {
+        services_.notifier.tell(this, QStringLiteral("Could not save the verses to \"%1\": %2")
+                                          .arg(*answer, fromCore(lexicon::describe(error))));
+    }
+}
+
+void Form1::mnuFilCustPoem_Click() {}
+
+void Form1::mnuFilExit_Click() { close(); }
+
+void Form1::mnuSthCustom_Click() {
+    if (!dictionaryLoaded()) return;
+}
+
+void Form1::mnuSthPoem_Click() {}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    // Ends the program at once: every composition still running notices at
+    // its next yield and gives up.
+    closing_ = true;
+    event->accept();
+    QCoreApplication::quit();
+}
+
+}  // namespace ui

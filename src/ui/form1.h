@@ -1,0 +1,87 @@
+#pragma once
+// The main window. Its title is the status caption and the program's only
+// record of whether a dictionary is loaded; Text1 holds the verse.
+//
+// button or menu item -> its slot (Command1_Click, ...) -> the core (the
+// dictionary reader, the word draws, the stanza commands) through
+// TextBoxWindow -> the caption and Text1. The window keeps the word list and
+// converts between Unicode and Windows-1251 at its edge; it composes nothing.
+
+#include <memory>
+
+#include <QMainWindow>
+#include <QString>
+
+#include "prosody/random_source.h"
+#include "prosody/vocabulary.h"
+#include "ui/seams.h"
+#include "ui/text_box_window.h"
+#include "verse/fixed_stanza.h"
+
+class QAction;
+class QCloseEvent;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace ui {
+
+class Form1 final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // What the window uses of the world outside; all must outlive it.
+    struct Services {
+        prosody::RandomSource& random;
+        Clock& clock;
+        Prompter& prompter;
+        Notifier& notifier;
+        QString programFolder;  // made the current folder; typed names are relative to it
+    };
+
+    explicit Form1(Services services, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // The word list of the last successful load (none before it).
+    const prosody::Vocabulary& vocabulary() const { return vocabulary_; }
+    // True once the window has been closed: running compositions give up.
+    bool isClosing() const { return closing_; }
+
+public slots:
+    void Command1_Click();  // Load dictionary
+    void Command2_Click();  // Test
+    void Command3_Click();  // Add word
+    void Command4_Click();  // Common verse
+    void Command5_Click();  // Rubai
+    void Command6_Click();  // Limerick
+    void mnuFilSaveStih_Click();
+    void mnuFilCustPoem_Click();  // Verse parameters
+    void mnuFilExit_Click();
+    void mnuSthCustom_Click();  // a stanza to the user's scheme
+    void mnuSthPoem_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Form_Load();
+    void createControls();
+    void createMenus();
+    QPushButton* addButton(const char* name, const QString& caption, int left, int top, int width,
+                           int height);
+    QAction* addItem(QMenu* menu, const char* name, const QString& caption);
+    int pixelsX(int twips) const;
+    int pixelsY(int twips) const;
+
+    bool dictionaryLoaded() const;
+    void runStanza(verse::FixedForm form);
+
+    Services services_;
+    prosody::Vocabulary vocabulary_;
+    bool closing_ = false;
+
+    QPlainTextEdit* Text1 = nullptr;
+    std::unique_ptr<TextBoxWindow> textBox_;
+};
+
+}  // namespace ui

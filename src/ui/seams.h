@@ -1,0 +1,62 @@
+#pragma once
+// The window's contacts with the outside world that tests replace: the modal
+// one-line prompt, the message box and the time of day.
+
+#include <optional>
+
+#include <QString>
+
+class QWidget;
+
+namespace ui {
+
+// The title of every window and prompt that has no title of its own.
+inline constexpr char kProgramName[] = "stihoplet";
+
+// A modal one-line text prompt. The typed text on OK (possibly empty),
+// nothing when the user cancels.
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+    virtual std::optional<QString> ask(QWidget* parent, const QString& prompt,
+                                       const QString& defaultAnswer) = 0;
+};
+
+// Messages to the user.
+class Notifier {
+public:
+    virtual ~Notifier() = default;
+    // Tells the user something went wrong; returns once they have read it.
+    virtual void tell(QWidget* parent, const QString& message) = 0;
+    // Asks whether to go on saving despite `message`: true for Save, false for Cancel.
+    virtual bool confirmSave(QWidget* parent, const QString& message) = 0;
+};
+
+// The time of day.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual float secondsSinceMidnight() const = 0;
+};
+
+// QInputDialog::getText, titled with the program's name.
+class DialogPrompter final : public Prompter {
+public:
+    std::optional<QString> ask(QWidget* parent, const QString& prompt,
+                               const QString& defaultAnswer) override;
+};
+
+// QMessageBox, titled with the program's name.
+class MessageBoxNotifier final : public Notifier {
+public:
+    void tell(QWidget* parent, const QString& message) override;
+    bool confirmSave(QWidget* parent, const QString& message) override;
+};
+
+// The system's local time.
+class SystemClock final : public Clock {
+public:
+    float secondsSinceMidnight() const override;
+};
+
+}  // namespace ui
