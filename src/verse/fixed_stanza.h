@@ -16,6 +16,12 @@ namespace verse {
 
 inline constexpr std::string_view kNotLoadedCaption = "Dictionary isn't loaded";
 inline constexpr std::string_view kSeparatorLine = "                   ***";
+inline constexpr std::string_view kReadyCaption = "Ready";
+
+// How many times a command composes its stanza afresh from the first line,
+// with new rhyme words, before it gives up and tells the user which line of
+// the form the dictionary could not give.
+inline constexpr int kStanzaAttempts = 6;
 
 enum class FixedForm { Common, Rubai, Limerick };
 
@@ -25,7 +31,10 @@ void AddStih(StanzaWindow& window, std::string_view stanza);
 // Runs one fixed stanza command against `window`. Does nothing while the
 // caption reads "Dictionary isn't loaded". `vocabulary` is read afresh at
 // every draw, so a load inside a yield takes effect at once.
-// Abandoned (from the window's yield) passes through.
+// Abandoned (from the window's yield) passes through. When a line cannot be
+// built, the stanza is composed afresh from its first line; when that keeps
+// failing, nothing is appended, the caption reads "Ready" and the window
+// shows a message naming the form and the line it could not build.
 void runFixedStanza(FixedForm form, const prosody::Vocabulary& vocabulary,
                     prosody::RandomSource& random, StanzaWindow& window);
 

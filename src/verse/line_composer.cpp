@@ -1,0 +1,179 @@
+#include "verse/line_composer.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "prosody/syllables.h"
+
+namespace verse {
+namespace {
+
+using prosody::NumOfUd;
+using prosody::scaledIndex;
+using prosody::Slogs;
+
+std::string syllablesText(int count) {
+    return std::to_string(count) + (count == 1 ? " syllable" : " syllables");
+}
+
+// The rhyme word as the user knows it: without its stress marks, in quotes.
+std::string rhymeText(const std::string& Rifma) {
+    if (Rifma.empty()) return "an empty word";
+    return "\"" + prosody::Unsign(Rifma) + "\"";
+}
+
+LineOutcome failure(LineFault fault, std::string reason) {
+    LineOutcome outcome;
+    outcome.fault = fault;
+    outcome.reason = std::move(reason);
+    return outcome;
+}
+
+LineOutcome searchBoundReached(std::int16_t Slog, bool rhymed, const std::string& Rifma) {
+    std::string reason = "no line of " + syllablesText(Slog) + " in its metre";
+    if (rhymed) reason += " rhyming with " + rhymeText(Rifma);
+    reason += " came out of this dictionary's words, however often it was tried";
+    return failure(LineFault::SearchBoundReached, std::move(reason));
+}
+
+// A line that no search can build, told from the dictionary at once, before
+// any draw: an empty outcome when the search may go ahead.
+std::optional<LineOutcome> refuseAtOnce(std::int16_t Slog, std::int16_t Ritm, bool rhymed,
+                                        const std::string& Rifma,
+                                        const prosody::Vocabulary& vocabulary) {
+    if (Slog <= 0) {
+        return failure(LineFault::NoSyllables, "a line needs at least one syllable, and this one has " +
+                                                   std::to_string(Slog));
+    }
+    if (Ritm == 0) {
+        return failure(LineFault::ZeroFoot,
+                       "a foot of 0 syllables gives no metre to place the stresses in");
+    }
+    const LineOutcome noWords =
+        failure(LineFault::BudgetCannotBeFilled,
+                "this dictionary has no words to make a line of " + syllablesText(Slog));
+    if (!rhymed) {
+        if (!vocabulary.canFill(Slog)) return noWords;
+        return std::nullopt;
+    }
+    const auto candidates = vocabulary.rhymeCandidates(Rifma);
+    if (candidates.empty() || candidates.size() > prosody::kRhymeCapacity) {
+        // The rhyme word comes out empty or as "Unexpected error", neither of
+        // which has a syllable: the drawn words take the whole line.
+        if (!vocabulary.canFill(Slog)) return noWords;
+        return std::nullopt;
+    }
+    for (const std::int32_t entry : candidates) {
+        const int rhymeSyllables = Slogs(vocabulary.glossary()[entry]);
+        if (rhymeSyllables < Slog && vocabulary.canFill(Slog - rhymeSyllables)) {
+            return std::nullopt;
+        }
+    }
+    return failure(LineFault::NoUsableRhyme,
+                   "this dictionary has no rhyme for " + rhymeText(Rifma) +
+                       " that leaves syllables its words can make up in a line of " +
+                       syllablesText(Slog));
+}
+
+}  // namespace
+
+LineOutcome WriteStr(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig,
+                     std::int16_t Rifmed, std::string& Rifma, const Composer& composer) {
+    const prosody::Vocabulary& vocabulary = composer.vocabulary;
+    prosody::RandomSource& random = composer.random;
+    const bool rhymed = Rifmed != 0;
+    const auto yield = [&composer] {
+        if (composer.yieldToEvents) composer.yieldToEvents();
+    };
+
+    if (auto refused = refuseAtOnce(Slog, Ritm, rhymed, Rifma, vocabulary)) return *refused;
+
+    // Working values of this call only: a composition nested in one of the
+    // yields has its own. The rhyme word is copied, as a dictionary loaded
+    // during a yield replaces the list its view points into.
+    std::string rhymeWord;
+    std::string line;
+    line.reserve(static_cast<std::size_t>(Slog) * 8);
+    std::vector<std::int16_t> slots;
+    slots.reserve(static_cast<std::size_t>(Slog));
+    int startOvers = 0;
+    int redivisions = 0;
+
+    for (;;) {
+        // Start, and every start-over.
+        yield();
+        int budget = Slog;
+        line.clear();
+        if (rhymed) {
+            rhymeWord.assign(vocabulary.FindRifm(Rifma, random));
+            budget -= Slogs(rhymeWord);
+        }
+        if (budget <= 0) {
+            // The rhyme word leaves no syllables (or is longer than the
+            // line): another rhyme word.
+            if (++startOvers > kMaxStartOvers) return searchBoundReached(Slog, rhymed, Rifma);
+            continue;
+        }
+
+        // Division: a word count from 1 to the budget, and a random deal of
+        // the syllables to the words, redrawn until every slot has syllables
+        // and the dictionary has words of each slot's count.
+        for (;;) {
+            yield();
+            const auto count = scaledIndex(random.draw(), static_cast<std::size_t>(budget)) + 1;
+            slots.assign(count, 0);
+            for (int s = 0; s < budget; ++s) ++slots[scaledIndex(random.draw(), count)];
+            bool usable = true;
+            for (const std::int16_t slot : slots) {
+                // Every slot is tested, its word draw included, even after
+                // an earlier slot has failed, and even when it holds nothing.
+                const bool noWord = vocabulary.FindSlLen(slot, random).empty();
+                if (slot == 0 || noWord) usable = false;
+            }
+            if (usable) break;
+            if (++redivisions > kMaxRedivisions) return searchBoundReached(Slog, rhymed, Rifma);
+        }
+
+        // Words, slot by slot: a word is kept when it has no usable stress
+        // mark or when its stress falls where the remainder of the position
+        // divided by the foot is Sdvig.
+        std::string_view word;
+        int lineSyllables = 0;  // the syllables of `line`; spaces have none
+        bool filled = true;
+        for (const std::int16_t slot : slots) {
+            int draws = 0;
+            for (;;) {
+                word = vocabulary.FindSlLen(slot, random);
+                if (++draws > kDrawsPerSlot) break;
+                const int stressed = NumOfUd(word);
+                if (stressed > Slogs(word)) break;
+                if ((lineSyllables + stressed) % Ritm == Sdvig) break;
+            }
+            if (draws > kDrawsPerSlot) {
+                filled = false;
+                break;
+            }
+            if (!line.empty()) line += ' ';
+            line += word;
+            lineSyllables += slot;
+        }
+        if (!filled) {
+            if (++startOvers > kMaxStartOvers) return searchBoundReached(Slog, rhymed, Rifma);
+            continue;
+        }
+
+        LineOutcome outcome;
+        outcome.built = true;
+        if (rhymed) {
+            line += ' ';
+            line += rhymeWord;
+        } else {
+            Rifma.assign(word);
+        }
+        outcome.line = std::move(line);
+        return outcome;
+    }
+}
+
+}  // namespace verse
