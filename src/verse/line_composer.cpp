@@ -86,6 +86,12 @@ LineOutcome WriteStr(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig,
     const auto yield = [&composer] {
         if (composer.yieldToEvents) composer.yieldToEvents();
     };
+    const auto findSlLen = [&composer, &vocabulary, &random](std::int16_t count) {
+        return composer.draws ? composer.draws->FindSlLen(count, random) : vocabulary.FindSlLen(count, random);
+    };
+    const auto findRifm = [&composer, &vocabulary, &random](std::string_view word) {
+        return composer.draws ? composer.draws->FindRifm(word, random) : vocabulary.FindRifm(word, random);
+    };
 
     if (auto refused = refuseAtOnce(Slog, Ritm, rhymed, Rifma, vocabulary)) return *refused;
 
@@ -106,7 +112,7 @@ LineOutcome WriteStr(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig,
         int budget = Slog;
         line.clear();
         if (rhymed) {
-            rhymeWord.assign(vocabulary.FindRifm(Rifma, random));
+            rhymeWord.assign(findRifm(Rifma));
             budget -= Slogs(rhymeWord);
         }
         if (budget <= 0) {
@@ -128,7 +134,7 @@ LineOutcome WriteStr(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig,
             for (const std::int16_t slot : slots) {
                 // Every slot is tested, its word draw included, even after
                 // an earlier slot has failed, and even when it holds nothing.
-                const bool noWord = vocabulary.FindSlLen(slot, random).empty();
+                const bool noWord = findSlLen(slot).empty();
                 if (slot == 0 || noWord) usable = false;
             }
             if (usable) break;
@@ -144,7 +150,7 @@ LineOutcome WriteStr(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig,
         for (const std::int16_t slot : slots) {
             int draws = 0;
             for (;;) {
-                word = vocabulary.FindSlLen(slot, random);
+                word = findSlLen(slot);
                 if (++draws > kDrawsPerSlot) break;
                 const int stressed = NumOfUd(word);
                 if (stressed > Slogs(word)) break;

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "prosody/random_source.h"
 #include "prosody/vocabulary.h"
@@ -32,13 +33,25 @@ inline constexpr int kMaxStartOvers = 2000;
 // a syllable count the dictionary lacks, over all its start-overs.
 inline constexpr int kMaxRedivisions = 20000;
 
+// The two word draws, for a composer that takes them from elsewhere than the
+// vocabulary's index (a plain scan of the same list, to compare against).
+class WordDraws {
+public:
+    virtual ~WordDraws() = default;
+    virtual std::string_view FindSlLen(std::int16_t Slog, prosody::RandomSource& random) const = 0;
+    virtual std::string_view FindRifm(std::string_view word, prosody::RandomSource& random) const = 0;
+};
+
 // What the composer reads and draws from. `yieldToEvents` runs at every start
 // and start-over of a line and at every new division, nowhere else; it may
 // throw (the window's Abandoned), which passes through. Empty: no yield.
+// `draws`, when set, makes every FindSlLen and FindRifm of the search; the
+// refusals before the search still read the vocabulary's index.
 struct Composer {
     const prosody::Vocabulary& vocabulary;
     prosody::RandomSource& random;
     std::function<void()> yieldToEvents;
+    const WordDraws* draws = nullptr;
 };
 
 // Why a line was not built.
