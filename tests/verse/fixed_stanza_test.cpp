@@ -1,0 +1,429 @@
+#include "verse/fixed_stanza.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "verse/line_composer.h"
+#include "verse/verse_fixtures.h"
+
+namespace {
+
+using prosody::ScriptedRandom;
+using prosody::SystemRandom;
+using prosody::Vocabulary;
+using verse::FixedForm;
+using verse::runFixedStanza;
+using verse_testing::cp;
+using verse_testing::PrintTo;
+using verse_testing::FakeWindow;
+using verse_testing::pick;
+using verse_testing::split;
+using verse_testing::stanzasIn;
+using verse_testing::utf8;
+using verse_testing::vocabularyOf;
+
+// A dictionary whose syllables, stresses and rhyme tails are written out by
+// hand, so the stanzas are checked against what is known of the words rather
+// than against the program's own counting.
+struct KnownWord {
+    std::string word;  // as the dictionary writes it
+    int syllables;
+    int stressed;  // 0: no usable stress mark, fits anywhere
+    std::string tail;
+};
+
+const std::vector<KnownWord> kKnownWords = {
+    {"к!от", 1, 1, "от"},         {"в!от", 1, 1, "от"},          {"д!ом", 1, 1, "ом"},
+    {"с!ад", 1, 1, "ад"},         {"и", 1, 0, "и"},              {"вод!а", 2, 2, "а"},
+    {"рук!а", 2, 2, "а"},         {"д!ома", 2, 1, "ома"},        {"м!ама", 2, 1, "ама"},
+    {"окн!о", 2, 2, "о"},         {"л!ето", 2, 1, "ето"},        {"вес!ёлый", 3, 2, "ёлый"},
+    {"г!олову", 3, 1, "олову"},   {"гул!яет", 3, 2, "яет"},      {"ист!ома", 3, 2, "ома"},
+    {"молок!о", 3, 3, "о"},       {"голов!а", 3, 3, "а"},        {"дорог!а", 3, 3, "а"},
+    {"кол!ено", 3, 2, "ено"},     {"хромос!ома", 4, 3, "ома"},   {"черепах!а", 4, 4, "а"},
+    {"красав!ица", 4, 3, "ица"},
+};
+
+std::vector<std::string> knownDictionary() {
+    std::vector<std::string> words;
+    for (const auto& known : kKnownWords) words.push_back(known.word);
+    return words;
+}
+
+// The known words by their printed form (stress marks removed), in Windows-1251.
+const std::map<std::string, KnownWord>& knownByPrint() {
+    static const std::map<std::string, KnownWord> byPrint = [] {
+        std::map<std::string, KnownWord> m;
+        for (const auto& known : kKnownWords) {
+            std::string print = known.word;
+            std::erase(print, '!');
+            m.emplace(cp(print), known);
+        }
+        return m;
+    }();
+    return byPrint;
+}
+
+struct FormCase {
+    std::string name;
+    FixedForm form;
+    std::vector<int> syllables;  // of each line
+    int foot;
+    // The rhyme of each line: the first line of a letter is free, each later
+    // line of that letter ends in a rhyme of the first one's last word.
+    std::string rhymes;
+    std::vector<std::string> captions;  // set before each line
+};
+
+const std::vector<FormCase> kForms = {
+    {"CommonStanza", FixedForm::Common, {9, 8, 9, 8}, 2, "ABAB",
+     {"Thinking... 0%", "Thinking... 25%", "Thinking... 50%", "Thinking... 75%"}},
+    {"Rubai", FixedForm::Rubai, {12, 12, 13, 12}, 3, "AABA",
+     {"Thinking... 0%", "Thinking... 25%", "Thinking... 50%", "Thinking... 75%"}},
+    {"Limerick", FixedForm::Limerick, {11, 11, 6, 6, 11}, 3, "AABBA",
+     {"Thinking... 0%", "Thinking... 20%", "Thinking... 40%", "Thinking... 60%",
+      "Thinking... 80%"}},
+};
+
+auto formName = [](const auto& info) { return info.param.name; };
+
+// Entries of one to five syllables, each "и" once per syllable with single
+// spaces between and the stress mark after the last vowel, so no mark counts:
+// every line prints as "и" once per syllable whatever the draws, and no free
+// line ends in a word too long for the line that rhymes with it, so every
+// line is built at its first try.
+const std::vector<std::string> kAllPrintAsI = {"и!", "и и!", "и и и!", "и и и и!",
+                                               "и и и и и!"};
+
+// Checks one printed stanza against its form: every word known, the line's
+// syllables, single spaces, every stress of a drawn word on the metre, and
+// each rhymed line ending in a rhyme of its letter's free line.
+void expectStanzaOfForm(const std::vector<std::string>& lines, const FormCase& form) {
+    ASSERT_EQ(lines.size(), form.syllables.size());
+    std::map<char, std::string> rhymeTails;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE("line " + std::to_string(i + 1) + ": " + utf8(lines[i]));
+        const bool freeLine = !rhymeTails.contains(form.rhymes[i]);
+        const std::vector<std::string> words = split(lines[i], " ");
+        int position = 0;
+        for (std::size_t w = 0; w < words.size(); ++w) {
+            const auto known = knownByPrint().find(words[w]);
+            ASSERT_NE(known, knownByPrint().end()) << "not a dictionary word: \"" << utf8(words[w]) << "\"";
+            const bool rhymeWord = !freeLine && w + 1 == words.size();
+            if (known->second.stressed != 0 && !rhymeWord) {
+                EXPECT_EQ((position + known->second.stressed) % form.foot, 0)
+                    << utf8(words[w]) << " stressed off the metre";
+            }
+            position += known->second.syllables;
+            if (w + 1 == words.size()) {
+                if (freeLine) {
+                    rhymeTails[form.rhymes[i]] = known->second.tail;
+                } else {
+                    EXPECT_EQ(known->second.tail, rhymeTails[form.rhymes[i]]) << "no rhyme";
+                }
+            }
+        }
+        EXPECT_EQ(position, form.syllables[i]);
+    }
+}
+
+class FormTest : public ::testing::TestWithParam<FormCase> {};
+
+TEST_P(FormTest, EveryStanzaHasTheFormsSyllablesMetreAndRhymes) {
+    const Vocabulary vocabulary = vocabularyOf(knownDictionary());
+    SystemRandom random;
+    random.seed(20240.25f);
+    FakeWindow window;
+    constexpr int kStanzas = 150;
+    for (int i = 0; i < kStanzas; ++i) runFixedStanza(GetParam().form, vocabulary, random, window);
+
+    EXPECT_TRUE(window.messages.empty()) << window.messages.front();
+    EXPECT_EQ(window.text().find('!'), std::string::npos) << "a stress mark reached the text box";
+    std::string before;
+    const auto stanzas = stanzasIn(window.text(), &before);
+    EXPECT_EQ(before, "");
+    ASSERT_EQ(stanzas.size(), static_cast<std::size_t>(kStanzas));
+    for (std::size_t i = 0; i < stanzas.size(); ++i) {
+        SCOPED_TRACE("stanza " + std::to_string(i + 1));
+        expectStanzaOfForm(stanzas[i], GetParam());
+    }
+}
+
+TEST_P(FormTest, CaptionsBeforeEachLineThenReady) {
+    const Vocabulary vocabulary = vocabularyOf(kAllPrintAsI);
+    SystemRandom random;
+    random.seed(7.0f);
+    FakeWindow window("Ready!");
+    runFixedStanza(GetParam().form, vocabulary, random, window);
+
+    std::vector<std::string> expected = GetParam().captions;
+    expected.push_back("Ready");
+    EXPECT_EQ(window.captions, expected);
+    EXPECT_EQ(window.caption(), "Ready");
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, FormTest, ::testing::ValuesIn(kForms), formName);
+
+// A line of `count` syllables as it prints from kAllPrintAsI.
+std::string ii(int count) {
+    std::string words;
+    for (int i = 0; i < count; ++i) words += i == 0 ? "и" : " и";
+    return words;
+}
+
+struct OutputCase {
+    std::string name;
+    std::string before;  // the text box's text, UTF-8
+    std::vector<FixedForm> commands;
+    std::string after;
+};
+
+const std::string kSep = "\r\n                   ***\r\n";
+
+class StanzaOutputTest : public ::testing::TestWithParam<OutputCase> {};
+
+TEST_P(StanzaOutputTest, AppendsSeparatorAndStanzaWithoutStressMarks) {
+    const Vocabulary vocabulary = vocabularyOf(kAllPrintAsI);
+    SystemRandom random;
+    random.seed(11.0f);
+    FakeWindow window;
+    window.setText(cp(GetParam().before));
+    for (FixedForm form : GetParam().commands) runFixedStanza(form, vocabulary, random, window);
+    EXPECT_EQ(utf8(window.text()), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Output, StanzaOutputTest,
+    ::testing::ValuesIn(std::vector<OutputCase>{
+        {"OneStanzaInAnEmptyBox", "", {FixedForm::Common},
+         kSep + ii(9) + "\r\n" + ii(8) + "\r\n" + ii(9) + "\r\n" + ii(8)},
+        {"TwoStanzasInARow", "", {FixedForm::Common, FixedForm::Limerick},
+         kSep + ii(9) + "\r\n" + ii(8) + "\r\n" + ii(9) + "\r\n" + ii(8) + kSep + ii(11) + "\r\n" +
+             ii(11) + "\r\n" + ii(6) + "\r\n" + ii(6) + "\r\n" + ii(11)},
+        {"BelowWhatTheUserTyped", "мои стихи\r\n", {FixedForm::Rubai},
+         "мои стихи\r\n" + kSep + ii(12) + "\r\n" + ii(12) + "\r\n" + ii(13) + "\r\n" + ii(12)},
+    }),
+    [](const auto& info) { return info.param.name; });
+
+TEST(AddStihTest, RemovesEveryStressMark) {
+    FakeWindow window;
+    window.setText("x");
+    verse::AddStih(window, cp("вес!ёлый к!от\r\n!!д!ома!"));
+    EXPECT_EQ(utf8(window.text()), "x" + kSep + "весёлый кот\r\nдома");
+}
+
+struct GateCase {
+    std::string name;
+    std::string caption;
+    bool writes;
+};
+
+class CaptionGateTest : public ::testing::TestWithParam<GateCase> {};
+
+TEST_P(CaptionGateTest, OnlyTheExactNotLoadedCaptionStopsTheCommand) {
+    const Vocabulary vocabulary = vocabularyOf(kAllPrintAsI);
+    SystemRandom random;
+    random.seed(5.0f);
+    for (const FixedForm form : {FixedForm::Common, FixedForm::Rubai, FixedForm::Limerick}) {
+        FakeWindow window(GetParam().caption);
+        window.setText("text");
+        window.captions.clear();
+        runFixedStanza(form, vocabulary, random, window);
+        if (GetParam().writes) {
+            EXPECT_EQ(stanzasIn(window.text()).size(), 1u);
+            EXPECT_EQ(window.caption(), "Ready");
+        } else {
+            EXPECT_EQ(window.text(), "text");
+            EXPECT_EQ(window.caption(), GetParam().caption);
+            EXPECT_TRUE(window.captions.empty());
+            EXPECT_EQ(window.yields, 0);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Captions, CaptionGateTest,
+    ::testing::ValuesIn(std::vector<GateCase>{
+        {"NotLoaded", "Dictionary isn't loaded", false},
+        {"Loaded", "Ready!", true},
+        {"AfterAStanza", "Ready", true},
+        {"NotLoadedInOtherCase", "dictionary isn't loaded", true},
+        {"NotLoadedWithATrailingSpace", "Dictionary isn't loaded ", true},
+    }),
+    [](const auto& info) { return info.param.name; });
+
+// A command that runs inside another's yield, once the outer one has its
+// rhyme word A: the inner stanza goes in first, the outer after it, and each
+// keeps its own rhyme words.
+TEST(NestedStanzaTest, InnerStanzaFirstThenOuterEachWithItsOwnRhymes) {
+    const Vocabulary vocabulary = vocabularyOf(knownDictionary());
+    SystemRandom random;
+    random.seed(31.5f);
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        FakeWindow window;
+        bool nested = false;
+        window.onYield = [&] {
+            if (nested || window.caption() != "Thinking... 50%") return;
+            nested = true;
+            runFixedStanza(FixedForm::Limerick, vocabulary, random, window);
+        };
+        runFixedStanza(FixedForm::Common, vocabulary, random, window);
+
+        ASSERT_TRUE(window.messages.empty());
+        const auto stanzas = stanzasIn(window.text());
+        ASSERT_EQ(stanzas.size(), 2u);
+        expectStanzaOfForm(stanzas[0], kForms[2]);
+        expectStanzaOfForm(stanzas[1], kForms[0]);
+        const std::vector<std::string> captions = {
+            "Thinking... 0%",  "Thinking... 25%", "Thinking... 50%", "Thinking... 0%",
+            "Thinking... 20%", "Thinking... 40%", "Thinking... 60%", "Thinking... 80%",
+            "Ready",           "Thinking... 75%", "Ready"};
+        EXPECT_EQ(window.captions, captions);
+    }
+}
+
+TEST(NestedStanzaTest, DictionaryLoadedDuringAYieldLeavesTheRunningStanzaWhole) {
+    // The load replaces the word list the running line's rhyme word and the
+    // earlier lines came from; they must not point into the old one.
+    Vocabulary vocabulary = vocabularyOf(knownDictionary());
+    SystemRandom random;
+    random.seed(8.0f);
+    for (int round = 0; round < 20; ++round) {
+        FakeWindow window;
+        int yields = 0;
+        window.onYield = [&] {
+            if (window.caption() == "Thinking... 50%" && ++yields % 2 == 0) {
+                vocabulary = vocabularyOf(knownDictionary());
+            }
+        };
+        runFixedStanza(FixedForm::Common, vocabulary, random, window);
+        ASSERT_TRUE(window.messages.empty());
+        const auto stanzas = stanzasIn(window.text());
+        ASSERT_EQ(stanzas.size(), 1u);
+        expectStanzaOfForm(stanzas[0], kForms[0]);
+    }
+}
+
+TEST(StanzaCommandTest, ClosingDuringAYieldAbandonsTheStanza) {
+    const Vocabulary vocabulary = vocabularyOf(knownDictionary());
+    SystemRandom random;
+    random.seed(9.0f);
+    FakeWindow window;
+    window.setText("text");
+    window.onYield = [&] {
+        if (window.caption() == "Thinking... 50%") throw verse::Abandoned{};
+    };
+    EXPECT_THROW(runFixedStanza(FixedForm::Common, vocabulary, random, window), verse::Abandoned);
+    EXPECT_EQ(window.text(), "text");
+}
+
+// A nine-syllable and an eight-syllable word stressed on their second
+// syllable, and и! that fits anywhere.
+std::string longWord(int syllables) {
+    std::string word = "ба!ба";
+    for (int i = 2; i < syllables; ++i) word += "ба";
+    return word;
+}
+
+// Draws for a line of one word of `syllables` syllables, the only such word.
+std::vector<float> oneWordLine(int syllables) {
+    std::vector<float> draws = {pick(0, syllables)};
+    draws.insert(draws.end(), static_cast<std::size_t>(syllables), 0.0f);
+    draws.push_back(0.0f);  // the slot's test
+    draws.push_back(0.0f);  // the word
+    return draws;
+}
+
+// Draws for a line of `count` one-syllable words, и! being the only one.
+std::vector<float> oneSyllableWords(int count) {
+    std::vector<float> draws = {pick(count - 1, count)};
+    for (int i = 0; i < count; ++i) draws.push_back(pick(i, count));
+    draws.insert(draws.end(), static_cast<std::size_t>(2 * count), 0.0f);  // tests and words
+    return draws;
+}
+
+TEST(StanzaCommandTest, LineThatCannotBeBuiltComposesTheStanzaAfreshFromItsFirstLine) {
+    // First composition: line 1 is the nine-syllable word, whose only rhyme
+    // is itself, so line 3 cannot be built. The second composition's line 1
+    // ends in и!, and the stanza is built.
+    const Vocabulary vocabulary = vocabularyOf({longWord(9), longWord(8), "и!"});
+    std::vector<float> draws;
+    for (const auto& part : {oneWordLine(9), oneWordLine(8),                   // first try
+                             oneSyllableWords(9), oneSyllableWords(8),         // afresh
+                             std::vector<float>{0.0f}, oneWordLine(8),         // rhyme и!, 8
+                             std::vector<float>{0.0f}, oneSyllableWords(7)}) {  // rhyme и!, 7
+        draws.insert(draws.end(), part.begin(), part.end());
+    }
+    ScriptedRandom random(draws);
+    FakeWindow window;
+    runFixedStanza(FixedForm::Common, vocabulary, random, window);
+
+    EXPECT_TRUE(window.messages.empty());
+    EXPECT_EQ(random.drawsLeft(), 0u);
+    const std::vector<std::string> captions = {
+        "Thinking... 0%", "Thinking... 25%", "Thinking... 50%", "Thinking... 0%",
+        "Thinking... 25%", "Thinking... 50%", "Thinking... 75%", "Ready"};
+    EXPECT_EQ(window.captions, captions);
+    EXPECT_EQ(utf8(window.text()),
+              kSep + ii(9) + "\r\n" + ii(8) + "\r\nбабабабабабабаба и\r\n" + ii(8));
+}
+
+// A dictionary that cannot give some line of a form: after its fresh tries
+// the command appends nothing, reads "Ready" and says what it could not build.
+struct FailureCase {
+    std::string name;
+    FixedForm form;
+    std::vector<std::string> words;
+    std::string message;  // UTF-8
+};
+
+class StanzaFailureTest : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(StanzaFailureTest, AppendsNothingAndNamesTheFormAndTheLine) {
+    const Vocabulary vocabulary = vocabularyOf(GetParam().words);
+    SystemRandom random;
+    random.seed(13.0f);
+    FakeWindow window;
+    window.setText("text");
+    runFixedStanza(GetParam().form, vocabulary, random, window);
+
+    EXPECT_EQ(window.text(), "text");
+    EXPECT_EQ(window.caption(), "Ready");
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_EQ(utf8(window.messages[0]), GetParam().message);
+    EXPECT_EQ(std::count(window.captions.begin(), window.captions.end(), "Thinking... 0%"),
+              verse::kStanzaAttempts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dictionaries, StanzaFailureTest,
+    ::testing::ValuesIn(std::vector<FailureCase>{
+        {"NoWordsForTheFirstLine", FixedForm::Common, {"вод!а"},
+         "Could not write a common stanza: this dictionary has no words to make a line of 9 "
+         "syllables."},
+        {"NoWordsForTheThirdLine", FixedForm::Rubai, {"молок!о"},
+         "Could not write a rubai: this dictionary has no words to make a line of 13 syllables."},
+        {"NoRhymeShortEnough", FixedForm::Common, {longWord(9), longWord(8)},
+         "Could not write a common stanza: this dictionary has no rhyme for \"бабабабабабабабаба\" "
+         "that leaves syllables its words can make up in a line of 9 syllables."},
+        // Every word is stressed on its first syllable, which no first word
+        // of a three-syllable foot may be.
+        {"NoWordFitsTheMetre", FixedForm::Limerick, {"к!от", "д!ома", "г!олову"},
+         "Could not write a limerick: no line of 11 syllables in its metre came out of this "
+         "dictionary's words, however often it was tried."},
+    }),
+    [](const auto& info) { return info.param.name; });
+
+TEST(StanzaCommandTest, ImmediateRefusalsMakeNoDraw) {
+    const Vocabulary vocabulary = vocabularyOf({"вод!а"});
+    ScriptedRandom random({});
+    FakeWindow window;
+    runFixedStanza(FixedForm::Common, vocabulary, random, window);
+    EXPECT_EQ(window.messages.size(), 1u);
+    EXPECT_EQ(window.yields, 0);
+}
+
+}  // namespace

@@ -1,0 +1,275 @@
+#include "verse/line_composer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "verse/verse_fixtures.h"
+
+namespace {
+
+using prosody::ScriptedRandom;
+using prosody::Vocabulary;
+using verse::Composer;
+using verse::LineFault;
+using verse::WriteStr;
+using verse_testing::cp;
+using verse_testing::PrintTo;
+using verse_testing::pick;
+using verse_testing::utf8;
+using verse_testing::vocabularyOf;
+
+const float kLargest = std::nextafter(1.0f, 0.0f);
+
+// Words of one syllable: к!от, и (no stress mark: fits anywhere).
+// Two: д!ома (stress 1), вод!а (stress 2).
+// Three: вес!ёлый (2), г!олову (1), гул!яет (2), ист!ома (2), молок!о (3), голов!а (3).
+// Four: хромос!ома (3). Rhyming on "ома": д!ома, ист!ома, хромос!ома.
+const std::vector<std::string> kWords = {
+    "вес!ёлый", "к!от",    "г!олову", "гул!яет", "д!ома",     "ист!ома",
+    "молок!о",  "голов!а", "и",       "вод!а",   "хромос!ома",
+};
+
+// Indices among the entries of one syllable count (list order).
+const float kKot = pick(0, 2), kI = pick(1, 2);
+const float kDoma = pick(0, 2), kVoda = pick(1, 2);
+const float kVesyoly = pick(0, 6), kGolovu = pick(1, 6), kGulyaet = pick(2, 6),
+            kMoloko = pick(4, 6), kGolova = pick(5, 6);
+// Indices among the rhymes on "ома".
+const float kRhymeDoma = pick(0, 3), kRhymeIstoma = pick(1, 3), kRhymeHromosoma = pick(2, 3);
+
+std::vector<float> repeated(int times, float r) { return std::vector<float>(times, r); }
+
+std::vector<float> concat(std::initializer_list<std::vector<float>> parts) {
+    std::vector<float> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+// A line replayed draw by draw: every draw scripted, every yield recorded as
+// the number of draws made before it.
+struct ReplayCase {
+    std::string name;
+    int slog, ritm, sdvig, rifmed;
+    std::string rifmaBefore;
+    std::vector<float> draws;
+    std::string line;
+    std::string rifmaAfter;
+    std::vector<std::size_t> yieldsAfterDraws;
+};
+
+class WriteStrReplayTest : public ::testing::TestWithParam<ReplayCase> {};
+
+TEST_P(WriteStrReplayTest, ReplaysTheScriptedDrawsExactly) {
+    const ReplayCase& c = GetParam();
+    const Vocabulary vocabulary = vocabularyOf(kWords);
+    ScriptedRandom random(c.draws);
+    std::vector<std::size_t> yields;
+    const Composer composer{vocabulary, random, [&] { yields.push_back(random.drawsMade()); }};
+    std::string rifma = cp(c.rifmaBefore);
+
+    const auto outcome =
+        WriteStr(static_cast<std::int16_t>(c.slog), static_cast<std::int16_t>(c.ritm),
+                 static_cast<std::int16_t>(c.sdvig), static_cast<std::int16_t>(c.rifmed), rifma,
+                 composer);
+
+    ASSERT_TRUE(outcome.built) << outcome.reason;
+    EXPECT_EQ(utf8(outcome.line), c.line);
+    EXPECT_EQ(utf8(rifma), c.rifmaAfter);
+    EXPECT_EQ(yields, c.yieldsAfterDraws);
+    EXPECT_EQ(random.drawsLeft(), 0u) << "the line was done before the script was";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, WriteStrReplayTest,
+    ::testing::ValuesIn(std::vector<ReplayCase>{
+        // Nine syllables in a two-syllable foot: 4 words, slots 3, 1, 3, 2;
+        // г!олову would stand stressed at 5 and is drawn again.
+        {"FreeLineOfNine", 9, 2, 0, 0, "",
+         concat({{pick(3, 9)},
+                 {0.125f, 0.125f, 0.125f, 0.375f, 0.625f, 0.625f, 0.625f, 0.875f, 0.875f},
+                 {0.0f, 0.0f, 0.0f, 0.0f},
+                 {kVesyoly, kKot, kGolovu, kGulyaet, kDoma}}),
+         "вес!ёлый к!от гул!яет д!ома", "д!ома", {0, 0}},
+        // The rhymed line after it: ист!ома leaves 6 syllables, slots 3 and 3.
+        {"RhymedLineOfNine", 9, 2, 0, -1, "д!ома",
+         concat({{kRhymeIstoma, pick(1, 6)},
+                 {0.25f, 0.25f, 0.25f, 0.75f, 0.75f, 0.75f},
+                 {0.0f, 0.0f},
+                 {kVesyoly, kGolovu}}),
+         "вес!ёлый г!олову ист!ома", "д!ома", {0, 1}},
+        // Six syllables in a three-syllable foot, stressed at 3 and 6.
+        {"FreeLineOfSixInThreeFoot", 6, 3, 0, 0, "",
+         concat({{pick(1, 6)},
+                 {0.25f, 0.25f, 0.25f, 0.75f, 0.75f, 0.75f},
+                 {0.0f, 0.0f},
+                 {kMoloko, kGolova}}),
+         "молок!о голов!а", "голов!а", {0, 0}},
+        // A rhyme word of all three syllables leaves none: start over, and
+        // a new rhyme word.
+        {"RhymeAsLongAsTheLineStartsOver", 3, 1, 0, -1, "д!ома",
+         {kRhymeIstoma, kRhymeDoma, 0.0f, 0.0f, 0.0f, kKot}, "к!от д!ома", "д!ома", {0, 1, 2}},
+        // A rhyme word longer than the line is treated the same way.
+        {"RhymeLongerThanTheLineStartsOver", 3, 1, 0, -1, "д!ома",
+         {kRhymeHromosoma, kRhymeDoma, 0.0f, 0.0f, 0.0f, kKot}, "к!от д!ома", "д!ома",
+         {0, 1, 2}},
+        // One slot of 5: no word has 5 syllables, so a new division (4 + 1).
+        {"MissingSyllableCountRedivides", 5, 1, 0, 0, "",
+         concat({{pick(0, 5)},
+                 repeated(5, 0.0f),
+                 {0.0f},
+                 {pick(1, 5)},
+                 {0.25f, 0.25f, 0.25f, 0.25f, 0.75f},
+                 {0.0f, 0.0f},
+                 {0.0f, kKot}}),
+         "хромос!ома к!от", "к!от", {0, 0, 7}},
+        // Both syllables dealt to slot 1 of 2: slot 2 is empty. Both slots are
+        // still tested, a word draw each, before the new division.
+        {"EmptySlotRedividesAfterTestingEverySlot", 2, 1, 0, 0, "",
+         {pick(1, 2), 0.0f, 0.0f, 0.0f, 0.0f, pick(0, 2), 0.0f, 0.0f, 0.0f, kDoma},
+         "д!ома", "д!ома", {0, 0, 5}},
+        // к!от stressed at 1 never fits a two-syllable foot; the 100th word
+        // drawn for the slot is still tested.
+        {"HundredthDrawIsStillTested", 1, 2, 0, 0, "",
+         concat({{0.0f, 0.0f, 0.0f}, repeated(99, kKot), {kI}}), "и", "и", {0, 0}},
+        // The 101st draw is not tested: the line starts over.
+        {"HundredAndFirstDrawStartsOver", 1, 2, 0, 0, "",
+         concat({{0.0f, 0.0f, 0.0f}, repeated(100, kKot), {kI}, {0.0f, 0.0f, 0.0f, kI}}), "и",
+         "и", {0, 0, 104, 104}},
+        // Nothing rhymes with шум: the words take all syllables and a space
+        // ends the line.
+        {"NoRhymeEndsWithASpace", 1, 1, 0, -1, "шум", {0.0f, 0.0f, 0.0f, 0.0f, kKot}, "к!от ",
+         "шум", {0, 1}},
+        // The remainder truncates: 1 divided by -2 leaves 1, 2 leaves 0.
+        {"NegativeFootTruncatingRemainder", 2, -2, 1, 0, "",
+         {0.0f, 0.0f, 0.0f, 0.0f, kVoda, kDoma}, "д!ома", "д!ома", {0, 0}},
+        // The metre counts this line's syllables: голов!а would stand stressed
+        // at 3; after вес!ёлый, к!от stands stressed at 3 + 1 = 4.
+        {"StressCountsFromTheLineStart", 4, 2, 0, 0, "",
+         {pick(1, 4), 0.25f, 0.25f, 0.25f, 0.75f, 0.0f, 0.0f, kGolova, kVesyoly, kKot},
+         "вес!ёлый к!от", "к!от", {0, 0}},
+    }),
+    [](const auto& info) { return info.param.name; });
+
+// Lines that cannot be built at all are answered at once: no draw, no yield,
+// Rifma untouched.
+struct RefusalCase {
+    std::string name;
+    const std::vector<std::string>* words;  // null: no dictionary loaded
+    int slog, ritm, rifmed;
+    std::string rifma;
+    LineFault fault;
+};
+
+const std::vector<std::string> kThreeSyllablesOnly = {"вес!ёлый", "ист!ома", "молок!о"};
+
+class WriteStrRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(WriteStrRefusalTest, AnswersAtOnceWithoutDrawing) {
+    const RefusalCase& c = GetParam();
+    const Vocabulary vocabulary = c.words ? vocabularyOf(*c.words) : Vocabulary();
+    ScriptedRandom random({});
+    int yields = 0;
+    const Composer composer{vocabulary, random, [&] { ++yields; }};
+    std::string rifma = cp(c.rifma);
+
+    const auto outcome = WriteStr(static_cast<std::int16_t>(c.slog),
+                                  static_cast<std::int16_t>(c.ritm), 0,
+                                  static_cast<std::int16_t>(c.rifmed), rifma, composer);
+
+    EXPECT_FALSE(outcome.built);
+    EXPECT_EQ(outcome.fault, c.fault);
+    EXPECT_FALSE(outcome.reason.empty());
+    EXPECT_EQ(utf8(rifma), c.rifma);
+    EXPECT_EQ(yields, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, WriteStrRefusalTest,
+    ::testing::ValuesIn(std::vector<RefusalCase>{
+        {"FreeLineOfNoSyllables", &kWords, 0, 2, 0, "д!ома", LineFault::NoSyllables},
+        {"FreeLineOfNegativeSyllables", &kWords, -4, 2, 0, "", LineFault::NoSyllables},
+        {"RhymedLineOfNoSyllables", &kWords, 0, 2, -1, "д!ома", LineFault::NoSyllables},
+        {"FootOfNoSyllables", &kWords, 4, 0, 0, "", LineFault::ZeroFoot},
+        {"NoMixOfCountsMakesTheFreeLine", &kThreeSyllablesOnly, 4, 1, 0, "",
+         LineFault::BudgetCannotBeFilled},
+        {"NoRhymeAndNoMixMakesTheLine", &kThreeSyllablesOnly, 4, 1, -1, "шум",
+         LineFault::BudgetCannotBeFilled},
+        {"EveryRhymeAsLongAsTheLineOrLonger", &kWords, 2, 1, -1, "д!ома",
+         LineFault::NoUsableRhyme},
+        {"TheOnlyRhymeLeavesSyllablesNoWordMakesUp", &kThreeSyllablesOnly, 4, 1, -1, "ист!ома",
+         LineFault::NoUsableRhyme},
+        {"NoDictionary", nullptr, 9, 2, 0, "", LineFault::BudgetCannotBeFilled},
+    }),
+    [](const auto& info) { return info.param.name; });
+
+TEST(WriteStrTest, TooManyRhymesEndTheLineInUnexpectedError) {
+    // 1002 entries rhyme on "ом": FindRifm gives "Unexpected error" without a
+    // draw, and the words take the whole line.
+    std::vector<std::string> words(1002, "д!ом");
+    words.push_back("к!от");
+    const Vocabulary vocabulary = vocabularyOf(words);
+    ScriptedRandom random({0.0f, 0.0f, 0.0f, kLargest});
+    std::string rifma = cp("д!ом");
+
+    const auto outcome = WriteStr(1, 1, 0, -1, rifma, Composer{vocabulary, random, {}});
+
+    ASSERT_TRUE(outcome.built);
+    EXPECT_EQ(utf8(outcome.line), "к!от Unexpected error");
+    EXPECT_EQ(utf8(rifma), "д!ом");
+    EXPECT_EQ(random.drawsLeft(), 0u);
+}
+
+// The search is bounded by counts, not by time: a line the dictionary cannot
+// give ends with a reason after a known number of yields, Rifma untouched.
+TEST(WriteStrBoundTest, NoWordFitsTheMetreEndsAfterTheStartOverBound) {
+    // к!от is stressed at 1: no first word fits a two-syllable foot.
+    const Vocabulary vocabulary = vocabularyOf({"к!от"});
+    prosody::SystemRandom random;
+    random.seed(1.0f);
+    int yields = 0;
+    std::string rifma = cp("прежнее");
+
+    const auto outcome = WriteStr(1, 2, 0, 0, rifma, Composer{vocabulary, random, [&] { ++yields; }});
+
+    EXPECT_FALSE(outcome.built);
+    EXPECT_EQ(outcome.fault, LineFault::SearchBoundReached);
+    // Each start yields, and so does its one division.
+    EXPECT_EQ(yields, 2 * (verse::kMaxStartOvers + 1));
+    EXPECT_EQ(utf8(rifma), "прежнее");
+}
+
+TEST(WriteStrBoundTest, DivisionsThatNeverFitEndAfterTheRedivisionBound) {
+    // Only words of ten syllables: a line of 100 needs exactly ten slots of
+    // ten, which a random deal practically never gives.
+    const Vocabulary vocabulary = vocabularyOf({"!аааааааааа"});
+    prosody::SystemRandom random;
+    random.seed(2.0f);
+    int yields = 0;
+    std::string rifma;
+
+    const auto outcome = WriteStr(100, 1, 0, 0, rifma, Composer{vocabulary, random, [&] { ++yields; }});
+
+    EXPECT_FALSE(outcome.built);
+    EXPECT_EQ(outcome.fault, LineFault::SearchBoundReached);
+    // One start, then one yield per division.
+    EXPECT_EQ(yields, 1 + verse::kMaxRedivisions + 1);
+    EXPECT_TRUE(rifma.empty());
+}
+
+TEST(WriteStrTest, YieldThatThrowsLeavesRifmaUntouched) {
+    const Vocabulary vocabulary = vocabularyOf(kWords);
+    prosody::SystemRandom random;
+    random.seed(3.0f);
+    int yields = 0;
+    std::string rifma = cp("д!ома");
+    const Composer composer{vocabulary, random, [&] {
+                                if (++yields == 2) throw verse::Abandoned{};
+                            }};
+    EXPECT_THROW(WriteStr(9, 2, 0, 0, rifma, composer), verse::Abandoned);
+    EXPECT_EQ(utf8(rifma), "д!ома");
+}
+
+}  // namespace

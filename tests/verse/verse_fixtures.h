@@ -1,0 +1,96 @@
+#pragma once
+// Shared by the verse tests: dictionaries built from UTF-8 words, a fake
+// main window that records what a command does to it, and a reader of the
+// stanzas a command appended.
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lexicon/dictionary_file.h"
+#include "prosody/random_source.h"
+#include "prosody/vocabulary.h"
+#include "support/cp1251_literal.h"
+#include "verse/fixed_stanza.h"
+#include "verse/stanza_window.h"
+
+namespace verse_testing {
+
+using testing_support::cp;
+using testing_support::utf8;
+
+// A vocabulary whose entries are `words` (UTF-8), in this order.
+inline prosody::Vocabulary vocabularyOf(const std::vector<std::string>& words) {
+    std::string bytes;
+    for (const auto& word : words) bytes += cp(word) + "\r\n";
+    return prosody::Vocabulary(lexicon::parseDictionary(bytes));
+}
+
+// The draw that makes ⌊r × count⌋ pick `index`.
+inline float pick(int index, int count) {
+    return (static_cast<float>(index) + 0.5f) / static_cast<float>(count);
+}
+
+// A main window without a screen: the caption, the text box, every caption
+// set, every message shown and every yield, with an optional action run at
+// each yield (another command, a dictionary load, closing the program).
+class FakeWindow final : public verse::StanzaWindow {
+public:
+    explicit FakeWindow(std::string caption = "Ready!") : caption_(std::move(caption)) {}
+
+    std::string caption() const override { return caption_; }
+    void setCaption(const std::string& caption) override {
+        caption_ = caption;
+        captions.push_back(caption);
+    }
+    std::string text() const override { return text_; }
+    void setText(const std::string& text) override { text_ = text; }
+    void appendText(const std::string& text) override { text_ += text; }
+    void yieldToEvents() override {
+        ++yields;
+        if (onYield) onYield();
+    }
+    void showMessage(const std::string& message) override { messages.push_back(message); }
+
+    std::vector<std::string> captions;
+    std::vector<std::string> messages;
+    int yields = 0;
+    std::function<void()> onYield;
+
+private:
+    std::string caption_;
+    std::string text_;
+};
+
+// Rows of a test table print as their names.
+template <typename Row>
+    requires requires(const Row& row) { row.name; }
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << row.name;
+}
+
+inline std::vector<std::string> split(std::string_view text, std::string_view separator) {
+    std::vector<std::string> parts;
+    for (;;) {
+        const auto at = text.find(separator);
+        parts.emplace_back(text.substr(0, at));
+        if (at == std::string_view::npos) return parts;
+        text.remove_prefix(at + separator.size());
+    }
+}
+
+// The stanzas of a text box, each as its lines, after whatever stood before
+// the first separator (returned in `before`).
+inline std::vector<std::vector<std::string>> stanzasIn(const std::string& text,
+                                                       std::string* before = nullptr) {
+    const std::string separator = "\r\n" + std::string(verse::kSeparatorLine) + "\r\n";
+    std::vector<std::string> parts = split(text, separator);
+    if (before) *before = parts.front();
+    std::vector<std::vector<std::string>> stanzas;
+    for (std::size_t i = 1; i < parts.size(); ++i) stanzas.push_back(split(parts[i], "\r\n"));
+    return stanzas;
+}
+
+}  // namespace verse_testing
