@@ -73,7 +73,14 @@ struct StanzaOutcome {
     bool built = false;
     std::string stanza;
     LineOutcome failedLine;
+    bool failedRhymed = false;  // whether the failed line was to rhyme
 };
+
+// Whether composing afresh could change the outcome: a free line refused
+// before its search fails the same way whatever the rhyme words.
+bool worthComposingAfresh(const StanzaOutcome& outcome) {
+    return outcome.failedRhymed || outcome.failedLine.fault == LineFault::SearchBoundReached;
+}
 
 StanzaOutcome composeStanza(const Form& form, const Composer& composer, StanzaWindow& window) {
     std::string A;
@@ -83,10 +90,10 @@ StanzaOutcome composeStanza(const Form& form, const Composer& composer, StanzaWi
         const FormLine& spec = form.lines[i];
         window.setCaption(std::string(spec.caption));
         std::string& rhyme = spec.rhyme == RhymeWord::A ? A : B;
-        LineOutcome line =
-            WriteStr(spec.Slog, spec.Ritm, spec.Sdvig, spec.Rifmed, rhyme, composer);
+        LineOutcome line = WriteStr(spec.Slog, spec.Ritm, spec.Sdvig, spec.Rifmed, rhyme, composer);
         if (!line.built) {
             outcome.failedLine = std::move(line);
+            outcome.failedRhymed = spec.Rifmed != 0;
             return outcome;
         }
         if (i > 0) outcome.stanza += "\r\n";
@@ -120,6 +127,7 @@ void runFixedStanza(FixedForm form, const prosody::Vocabulary& vocabulary,
             window.setCaption(std::string(kReadyCaption));
             return;
         }
+        if (!worthComposingAfresh(outcome)) break;
     }
     window.setCaption(std::string(kReadyCaption));
     window.showMessage("Could not write a " + std::string(spec.name) + ": " +

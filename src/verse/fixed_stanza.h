@@ -18,10 +18,12 @@ inline constexpr std::string_view kNotLoadedCaption = "Dictionary isn't loaded";
 inline constexpr std::string_view kSeparatorLine = "                   ***";
 inline constexpr std::string_view kReadyCaption = "Ready";
 
-// How many times a command composes its stanza afresh from the first line,
-// with new rhyme words, before it gives up and tells the user which line of
-// the form the dictionary could not give.
-inline constexpr int kStanzaAttempts = 6;
+// How many times a command composes its stanza, each time afresh from the
+// first line with new rhyme words, before it gives up and tells the user
+// which line of the form the dictionary could not give. A free line refused
+// at once (the dictionary cannot make up its syllables at all) is refused
+// alike on every try, so that ends the command at its first composition.
+inline constexpr int kStanzaAttempts = 20;
 
 enum class FixedForm { Common, Rubai, Limerick };
 

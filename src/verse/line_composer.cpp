@@ -43,8 +43,9 @@ std::optional<LineOutcome> refuseAtOnce(std::int16_t Slog, std::int16_t Ritm, bo
                                         const std::string& Rifma,
                                         const prosody::Vocabulary& vocabulary) {
     if (Slog <= 0) {
-        return failure(LineFault::NoSyllables, "a line needs at least one syllable, and this one has " +
-                                                   std::to_string(Slog));
+        return failure(
+            LineFault::NoSyllables,
+            "a line needs at least one syllable, and this one has " + std::to_string(Slog));
     }
     if (Ritm == 0) {
         return failure(LineFault::ZeroFoot,
@@ -78,8 +79,8 @@ std::optional<LineOutcome> refuseAtOnce(std::int16_t Slog, std::int16_t Ritm, bo
 
 }  // namespace
 
-LineOutcome WriteStr(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig,
-                     std::int16_t Rifmed, std::string& Rifma, const Composer& composer) {
+LineOutcome WriteStr(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig, std::int16_t Rifmed,
+                     std::string& Rifma, const Composer& composer) {
     const prosody::Vocabulary& vocabulary = composer.vocabulary;
     prosody::RandomSource& random = composer.random;
     const bool rhymed = Rifmed != 0;
@@ -87,10 +88,12 @@ LineOutcome WriteStr(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig,
         if (composer.yieldToEvents) composer.yieldToEvents();
     };
     const auto findSlLen = [&composer, &vocabulary, &random](std::int16_t count) {
-        return composer.draws ? composer.draws->FindSlLen(count, random) : vocabulary.FindSlLen(count, random);
+        return composer.draws ? composer.draws->FindSlLen(count, random)
+                              : vocabulary.FindSlLen(count, random);
     };
     const auto findRifm = [&composer, &vocabulary, &random](std::string_view word) {
-        return composer.draws ? composer.draws->FindRifm(word, random) : vocabulary.FindRifm(word, random);
+        return composer.draws ? composer.draws->FindRifm(word, random)
+                              : vocabulary.FindRifm(word, random);
     };
 
     if (auto refused = refuseAtOnce(Slog, Ritm, rhymed, Rifma, vocabulary)) return *refused;

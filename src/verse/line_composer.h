@@ -39,7 +39,8 @@ class WordDraws {
 public:
     virtual ~WordDraws() = default;
     virtual std::string_view FindSlLen(std::int16_t Slog, prosody::RandomSource& random) const = 0;
-    virtual std::string_view FindRifm(std::string_view word, prosody::RandomSource& random) const = 0;
+    virtual std::string_view FindRifm(std::string_view word,
+                                      prosody::RandomSource& random) const = 0;
 };
 
 // What the composer reads and draws from. `yieldToEvents` runs at every start
@@ -66,7 +67,7 @@ enum class LineFault {
 
 struct LineOutcome {
     bool built = false;
-    std::string line;    // with stress marks, when built
+    std::string line;  // with stress marks, when built
     LineFault fault = LineFault::None;
     std::string reason;  // Windows-1251, for the user, when not built; e.g.
                          // "this dictionary has no words to make a line of 9 syllables"
@@ -77,7 +78,7 @@ struct LineOutcome {
 // writes its last word into `Rifma` once built; a rhymed line (any other
 // `Rifmed`) ends in a rhyme of `Rifma` and leaves it as it was. A line not
 // built leaves `Rifma` untouched.
-LineOutcome WriteStr(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig,
-                     std::int16_t Rifmed, std::string& Rifma, const Composer& composer);
+LineOutcome WriteStr(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig, std::int16_t Rifmed,
+                     std::string& Rifma, const Composer& composer);
 
 }  // namespace verse

@@ -17,9 +17,9 @@ using prosody::Vocabulary;
 using verse::FixedForm;
 using verse::runFixedStanza;
 using verse_testing::cp;
-using verse_testing::PrintTo;
 using verse_testing::FakeWindow;
 using verse_testing::pick;
+using verse_testing::PrintTo;
 using verse_testing::split;
 using verse_testing::stanzasIn;
 using verse_testing::utf8;
@@ -35,6 +35,7 @@ struct KnownWord {
     std::string tail;
 };
 
+// clang-format off
 const std::vector<KnownWord> kKnownWords = {
     {"к!от", 1, 1, "от"},         {"в!от", 1, 1, "от"},          {"д!ом", 1, 1, "ом"},
     {"с!ад", 1, 1, "ад"},         {"и", 1, 0, "и"},              {"вод!а", 2, 2, "а"},
@@ -45,6 +46,7 @@ const std::vector<KnownWord> kKnownWords = {
     {"кол!ено", 3, 2, "ено"},     {"хромос!ома", 4, 3, "ома"},   {"черепах!а", 4, 4, "а"},
     {"красав!ица", 4, 3, "ица"},
 };
+// clang-format on
 
 std::vector<std::string> knownDictionary() {
     std::vector<std::string> words;
@@ -77,6 +79,7 @@ struct FormCase {
     std::vector<std::string> captions;  // set before each line
 };
 
+// clang-format off
 const std::vector<FormCase> kForms = {
     {"CommonStanza", FixedForm::Common, {9, 8, 9, 8}, 2, "ABAB",
      {"Thinking... 0%", "Thinking... 25%", "Thinking... 50%", "Thinking... 75%"}},
@@ -86,6 +89,7 @@ const std::vector<FormCase> kForms = {
      {"Thinking... 0%", "Thinking... 20%", "Thinking... 40%", "Thinking... 60%",
       "Thinking... 80%"}},
 };
+// clang-format on
 
 auto formName = [](const auto& info) { return info.param.name; };
 
@@ -94,8 +98,7 @@ auto formName = [](const auto& info) { return info.param.name; };
 // every line prints as "и" once per syllable whatever the draws, and no free
 // line ends in a word too long for the line that rhymes with it, so every
 // line is built at its first try.
-const std::vector<std::string> kAllPrintAsI = {"и!", "и и!", "и и и!", "и и и и!",
-                                               "и и и и и!"};
+const std::vector<std::string> kAllPrintAsI = {"и!", "и и!", "и и и!", "и и и и!", "и и и и и!"};
 
 // Checks one printed stanza against its form: every word known, the line's
 // syllables, single spaces, every stress of a drawn word on the metre, and
@@ -110,7 +113,8 @@ void expectStanzaOfForm(const std::vector<std::string>& lines, const FormCase& f
         int position = 0;
         for (std::size_t w = 0; w < words.size(); ++w) {
             const auto known = knownByPrint().find(words[w]);
-            ASSERT_NE(known, knownByPrint().end()) << "not a dictionary word: \"" << utf8(words[w]) << "\"";
+            ASSERT_NE(known, knownByPrint().end())
+                << "not a dictionary word: \"" << utf8(words[w]) << "\"";
             const bool rhymeWord = !freeLine && w + 1 == words.size();
             if (known->second.stressed != 0 && !rhymeWord) {
                 EXPECT_EQ((position + known->second.stressed) % form.foot, 0)
@@ -194,6 +198,7 @@ TEST_P(StanzaOutputTest, AppendsSeparatorAndStanzaWithoutStressMarks) {
     EXPECT_EQ(utf8(window.text()), GetParam().after);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Output, StanzaOutputTest,
     ::testing::ValuesIn(std::vector<OutputCase>{
@@ -206,6 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
          "мои стихи\r\n" + kSep + ii(12) + "\r\n" + ii(12) + "\r\n" + ii(13) + "\r\n" + ii(12)},
     }),
     [](const auto& info) { return info.param.name; });
+// clang-format on
 
 TEST(AddStihTest, RemovesEveryStressMark) {
     FakeWindow window;
@@ -243,6 +249,7 @@ TEST_P(CaptionGateTest, OnlyTheExactNotLoadedCaptionStopsTheCommand) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Captions, CaptionGateTest,
     ::testing::ValuesIn(std::vector<GateCase>{
@@ -253,6 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"NotLoadedWithATrailingSpace", "Dictionary isn't loaded ", true},
     }),
     [](const auto& info) { return info.param.name; });
+// clang-format on
 
 // A command that runs inside another's yield, once the outer one has its
 // rhyme word A: the inner stanza goes in first, the outer after it, and each
@@ -277,10 +285,13 @@ TEST(NestedStanzaTest, InnerStanzaFirstThenOuterEachWithItsOwnRhymes) {
         ASSERT_EQ(stanzas.size(), 2u);
         expectStanzaOfForm(stanzas[0], kForms[2]);
         expectStanzaOfForm(stanzas[1], kForms[0]);
+        // clang-format off
         const std::vector<std::string> captions = {
-            "Thinking... 0%",  "Thinking... 25%", "Thinking... 50%", "Thinking... 0%",
-            "Thinking... 20%", "Thinking... 40%", "Thinking... 60%", "Thinking... 80%",
-            "Ready",           "Thinking... 75%", "Ready"};
+            "Thinking... 0%", "Thinking... 25%", "Thinking... 50%",
+            "Thinking... 0%", "Thinking... 20%", "Thinking... 40%", "Thinking... 60%",
+            "Thinking... 80%", "Ready",
+            "Thinking... 75%", "Ready"};
+        // clang-format on
         EXPECT_EQ(window.captions, captions);
     }
 }
@@ -351,9 +362,9 @@ TEST(StanzaCommandTest, LineThatCannotBeBuiltComposesTheStanzaAfreshFromItsFirst
     // ends in и!, and the stanza is built.
     const Vocabulary vocabulary = vocabularyOf({longWord(9), longWord(8), "и!"});
     std::vector<float> draws;
-    for (const auto& part : {oneWordLine(9), oneWordLine(8),                   // first try
-                             oneSyllableWords(9), oneSyllableWords(8),         // afresh
-                             std::vector<float>{0.0f}, oneWordLine(8),         // rhyme и!, 8
+    for (const auto& part : {oneWordLine(9), oneWordLine(8),                    // first try
+                             oneSyllableWords(9), oneSyllableWords(8),          // afresh
+                             std::vector<float>{0.0f}, oneWordLine(8),          // rhyme и!, 8
                              std::vector<float>{0.0f}, oneSyllableWords(7)}) {  // rhyme и!, 7
         draws.insert(draws.end(), part.begin(), part.end());
     }
@@ -364,7 +375,7 @@ TEST(StanzaCommandTest, LineThatCannotBeBuiltComposesTheStanzaAfreshFromItsFirst
     EXPECT_TRUE(window.messages.empty());
     EXPECT_EQ(random.drawsLeft(), 0u);
     const std::vector<std::string> captions = {
-        "Thinking... 0%", "Thinking... 25%", "Thinking... 50%", "Thinking... 0%",
+        "Thinking... 0%",  "Thinking... 25%", "Thinking... 50%", "Thinking... 0%",
         "Thinking... 25%", "Thinking... 50%", "Thinking... 75%", "Ready"};
     EXPECT_EQ(window.captions, captions);
     EXPECT_EQ(utf8(window.text()),
@@ -373,10 +384,14 @@ TEST(StanzaCommandTest, LineThatCannotBeBuiltComposesTheStanzaAfreshFromItsFirst
 
 // A dictionary that cannot give some line of a form: after its fresh tries
 // the command appends nothing, reads "Ready" and says what it could not build.
+// A free line the dictionary cannot make up at all ends the command at its
+// first composition; any other failure may go another way with new rhyme
+// words, so the stanza is composed afresh until the tries run out.
 struct FailureCase {
     std::string name;
     FixedForm form;
     std::vector<std::string> words;
+    int compositions;
     std::string message;  // UTF-8
 };
 
@@ -395,27 +410,31 @@ TEST_P(StanzaFailureTest, AppendsNothingAndNamesTheFormAndTheLine) {
     ASSERT_EQ(window.messages.size(), 1u);
     EXPECT_EQ(utf8(window.messages[0]), GetParam().message);
     EXPECT_EQ(std::count(window.captions.begin(), window.captions.end(), "Thinking... 0%"),
-              verse::kStanzaAttempts);
+              GetParam().compositions);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Dictionaries, StanzaFailureTest,
     ::testing::ValuesIn(std::vector<FailureCase>{
-        {"NoWordsForTheFirstLine", FixedForm::Common, {"вод!а"},
+        {"NoWordsForTheFirstLine", FixedForm::Common, {"вод!а"}, 1,
          "Could not write a common stanza: this dictionary has no words to make a line of 9 "
          "syllables."},
-        {"NoWordsForTheThirdLine", FixedForm::Rubai, {"молок!о"},
+        {"NoWordsForTheThirdLine", FixedForm::Rubai, {"молок!о"}, 1,
          "Could not write a rubai: this dictionary has no words to make a line of 13 syllables."},
         {"NoRhymeShortEnough", FixedForm::Common, {longWord(9), longWord(8)},
+         verse::kStanzaAttempts,
          "Could not write a common stanza: this dictionary has no rhyme for \"бабабабабабабабаба\" "
          "that leaves syllables its words can make up in a line of 9 syllables."},
         // Every word is stressed on its first syllable, which no first word
         // of a three-syllable foot may be.
         {"NoWordFitsTheMetre", FixedForm::Limerick, {"к!от", "д!ома", "г!олову"},
+         verse::kStanzaAttempts,
          "Could not write a limerick: no line of 11 syllables in its metre came out of this "
          "dictionary's words, however often it was tried."},
     }),
     [](const auto& info) { return info.param.name; });
+// clang-format on
 
 TEST(StanzaCommandTest, ImmediateRefusalsMakeNoDraw) {
     const Vocabulary vocabulary = vocabularyOf({"вод!а"});

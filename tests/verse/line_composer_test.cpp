@@ -16,8 +16,8 @@ using verse::Composer;
 using verse::LineFault;
 using verse::WriteStr;
 using verse_testing::cp;
-using verse_testing::PrintTo;
 using verse_testing::pick;
+using verse_testing::PrintTo;
 using verse_testing::utf8;
 using verse_testing::vocabularyOf;
 
@@ -28,7 +28,7 @@ const float kLargest = std::nextafter(1.0f, 0.0f);
 // Three: вес!ёлый (2), г!олову (1), гул!яет (2), ист!ома (2), молок!о (3), голов!а (3).
 // Four: хромос!ома (3). Rhyming on "ома": д!ома, ист!ома, хромос!ома.
 const std::vector<std::string> kWords = {
-    "вес!ёлый", "к!от",    "г!олову", "гул!яет", "д!ома",     "ист!ома",
+    "вес!ёлый", "к!от",    "г!олову", "гул!яет", "д!ома",      "ист!ома",
     "молок!о",  "голов!а", "и",       "вод!а",   "хромос!ома",
 };
 
@@ -70,10 +70,9 @@ TEST_P(WriteStrReplayTest, ReplaysTheScriptedDrawsExactly) {
     const Composer composer{vocabulary, random, [&] { yields.push_back(random.drawsMade()); }};
     std::string rifma = cp(c.rifmaBefore);
 
-    const auto outcome =
-        WriteStr(static_cast<std::int16_t>(c.slog), static_cast<std::int16_t>(c.ritm),
-                 static_cast<std::int16_t>(c.sdvig), static_cast<std::int16_t>(c.rifmed), rifma,
-                 composer);
+    const auto outcome = WriteStr(
+        static_cast<std::int16_t>(c.slog), static_cast<std::int16_t>(c.ritm),
+        static_cast<std::int16_t>(c.sdvig), static_cast<std::int16_t>(c.rifmed), rifma, composer);
 
     ASSERT_TRUE(outcome.built) << outcome.reason;
     EXPECT_EQ(utf8(outcome.line), c.line);
@@ -82,6 +81,7 @@ TEST_P(WriteStrReplayTest, ReplaysTheScriptedDrawsExactly) {
     EXPECT_EQ(random.drawsLeft(), 0u) << "the line was done before the script was";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Lines, WriteStrReplayTest,
     ::testing::ValuesIn(std::vector<ReplayCase>{
@@ -125,10 +125,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {0.0f, 0.0f},
                  {0.0f, kKot}}),
          "хромос!ома к!от", "к!от", {0, 0, 7}},
-        // Both syllables dealt to slot 1 of 2: slot 2 is empty. Both slots are
+        // Both syllables dealt to slot 2 of 2: slot 1 is empty. Both slots are
         // still tested, a word draw each, before the new division.
         {"EmptySlotRedividesAfterTestingEverySlot", 2, 1, 0, 0, "",
-         {pick(1, 2), 0.0f, 0.0f, 0.0f, 0.0f, pick(0, 2), 0.0f, 0.0f, 0.0f, kDoma},
+         {pick(1, 2), pick(1, 2), pick(1, 2), 0.0f, 0.0f, pick(0, 2), 0.0f, 0.0f, 0.0f, kDoma},
          "д!ома", "д!ома", {0, 0, 5}},
         // к!от stressed at 1 never fits a two-syllable foot; the 100th word
         // drawn for the slot is still tested.
@@ -152,6 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
          "вес!ёлый к!от", "к!от", {0, 0}},
     }),
     [](const auto& info) { return info.param.name; });
+// clang-format on
 
 // Lines that cannot be built at all are answered at once: no draw, no yield,
 // Rifma untouched.
@@ -175,9 +176,9 @@ TEST_P(WriteStrRefusalTest, AnswersAtOnceWithoutDrawing) {
     const Composer composer{vocabulary, random, [&] { ++yields; }};
     std::string rifma = cp(c.rifma);
 
-    const auto outcome = WriteStr(static_cast<std::int16_t>(c.slog),
-                                  static_cast<std::int16_t>(c.ritm), 0,
-                                  static_cast<std::int16_t>(c.rifmed), rifma, composer);
+    const auto outcome =
+        WriteStr(static_cast<std::int16_t>(c.slog), static_cast<std::int16_t>(c.ritm), 0,
+                 static_cast<std::int16_t>(c.rifmed), rifma, composer);
 
     EXPECT_FALSE(outcome.built);
     EXPECT_EQ(outcome.fault, c.fault);
@@ -186,6 +187,7 @@ TEST_P(WriteStrRefusalTest, AnswersAtOnceWithoutDrawing) {
     EXPECT_EQ(yields, 0);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Lines, WriteStrRefusalTest,
     ::testing::ValuesIn(std::vector<RefusalCase>{
@@ -204,6 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"NoDictionary", nullptr, 9, 2, 0, "", LineFault::BudgetCannotBeFilled},
     }),
     [](const auto& info) { return info.param.name; });
+// clang-format on
 
 TEST(WriteStrTest, TooManyRhymesEndTheLineInUnexpectedError) {
     // 1002 entries rhyme on "ом": FindRifm gives "Unexpected error" without a
@@ -232,7 +235,8 @@ TEST(WriteStrBoundTest, NoWordFitsTheMetreEndsAfterTheStartOverBound) {
     int yields = 0;
     std::string rifma = cp("прежнее");
 
-    const auto outcome = WriteStr(1, 2, 0, 0, rifma, Composer{vocabulary, random, [&] { ++yields; }});
+    const auto outcome =
+        WriteStr(1, 2, 0, 0, rifma, Composer{vocabulary, random, [&] { ++yields; }});
 
     EXPECT_FALSE(outcome.built);
     EXPECT_EQ(outcome.fault, LineFault::SearchBoundReached);
@@ -250,7 +254,8 @@ TEST(WriteStrBoundTest, DivisionsThatNeverFitEndAfterTheRedivisionBound) {
     int yields = 0;
     std::string rifma;
 
-    const auto outcome = WriteStr(100, 1, 0, 0, rifma, Composer{vocabulary, random, [&] { ++yields; }});
+    const auto outcome =
+        WriteStr(100, 1, 0, 0, rifma, Composer{vocabulary, random, [&] { ++yields; }});
 
     EXPECT_FALSE(outcome.built);
     EXPECT_EQ(outcome.fault, LineFault::SearchBoundReached);

@@ -66,10 +66,8 @@ private:
 
 // Rows of a test table print as their names.
 template <typename Row>
-    requires requires(const Row& row) { row.name; }
-void PrintTo(const Row& row, std::ostream* os) {
-    *os << row.name;
-}
+requires requires(const Row& row) { row.name; }
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 
 inline std::vector<std::string> split(std::string_view text, std::string_view separator) {
     std::vector<std::string> parts;
