@@ -32,12 +32,14 @@ Vocabulary::Vocabulary(lexicon::Glossary glossary)
     const std::size_t n = list.size();
     std::vector<std::int32_t> syllables(n);
     std::vector<std::int32_t> groups(n);
+    std::vector<std::int16_t> stresses(n);
     std::int32_t maxSyllables = 0;
     // tails_ grows as tails are found: a bucket array sized for the entries
     // would be far larger than the tails need and slow every lookup.
     for (std::size_t i = 0; i < n; ++i) {
         const std::string_view entry = list[static_cast<std::int32_t>(i)];
         syllables[i] = Slogs(entry);
+        stresses[i] = NumOfUd(entry);
         maxSyllables = std::max(maxSyllables, syllables[i]);
         const auto [it, added] =
             tails_.try_emplace(rhymeTail(entry), static_cast<std::int32_t>(tails_.size()));
@@ -46,6 +48,22 @@ Vocabulary::Vocabulary(lexicon::Glossary glossary)
     groupByKey(syllables, static_cast<std::size_t>(maxSyllables) + 1, syllableStart_,
                syllableEntries_);
     groupByKey(groups, tails_.size(), tailStart_, tailEntries_);
+
+    // The patterns of syllables and stress, from a grid of (count, stress).
+    {
+        const auto width = static_cast<std::size_t>(maxSyllables) + 2;
+        std::vector<bool> seen(width * width, false);
+        for (std::size_t i = 0; i < n; ++i) {
+            seen[static_cast<std::size_t>(syllables[i]) * width +
+                 static_cast<std::size_t>(stresses[i])] = true;
+        }
+        for (std::size_t cell = 0; cell < seen.size(); ++cell) {
+            if (seen[cell]) {
+                stressPatterns_.push_back({static_cast<std::int16_t>(cell / width),
+                                           static_cast<std::int16_t>(cell % width)});
+            }
+        }
+    }
 
     // Which budgets a mix of the available counts can make up.
     fillable_.assign(static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max()) + 1, false);
@@ -66,7 +84,8 @@ Vocabulary::Vocabulary(lexicon::Glossary glossary)
 }
 
 std::span<const std::int32_t> Vocabulary::bySyllables(int syllables) const {
-    if (syllables < 0 || static_cast<std::size_t>(syllables) + 1 >= syllableStart_.size()) return {};
+    if (syllables < 0 || static_cast<std::size_t>(syllables) + 1 >= syllableStart_.size())
+        return {};
     const auto s = static_cast<std::size_t>(syllables);
     return std::span<const std::int32_t>(syllableEntries_)
         .subspan(static_cast<std::size_t>(syllableStart_[s]),
@@ -109,11 +128,13 @@ bool Vocabulary::canFill(int budget) const {
 std::size_t Vocabulary::memoryUsed() const {
     std::size_t bytes = glossary_->memoryUsed();
     bytes += (syllableEntries_.capacity() + syllableStart_.capacity() + tailEntries_.capacity() +
-              tailStart_.capacity()) * sizeof(std::int32_t);
+              tailStart_.capacity()) *
+             sizeof(std::int32_t);
     // Each map node holds the key, the value, a next pointer and the cached hash.
     bytes += tails_.size() * (sizeof(std::string_view) + 2 * sizeof(void*) + sizeof(std::int32_t)) +
              tails_.bucket_count() * sizeof(void*);
     bytes += fillable_.capacity() / 8;
+    bytes += stressPatterns_.capacity() * sizeof(StressPattern);
     return bytes;
 }
 

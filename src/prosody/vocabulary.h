@@ -25,6 +25,13 @@ inline constexpr std::string_view kUnexpectedError = "Unexpected error";
 // The most candidates FindRifm can hold.
 inline constexpr std::size_t kRhymeCapacity = 1001;
 
+// A syllable count and stressed syllable that some entry has; `stressed` is
+// `syllables` + 1 for an entry without a usable stress mark (as NumOfUd).
+struct StressPattern {
+    std::int16_t syllables;
+    std::int16_t stressed;
+};
+
 class Vocabulary {
 public:
     // No word list yet: FindRifm answers "Unexpected error".
@@ -60,6 +67,10 @@ public:
     // counts (1 or more) that entries of the list have.
     bool canFill(int budget) const;
 
+    // Every pattern of syllables and stress the entries have, each once,
+    // ordered by syllables, then stress.
+    std::span<const StressPattern> stressPatterns() const { return stressPatterns_; }
+
     // Bytes held by the list and its index (for measurements).
     std::size_t memoryUsed() const;
 
@@ -83,6 +94,8 @@ private:
 
     // fillable_[b]: `b` syllables are a sum of available counts.
     std::vector<bool> fillable_;
+
+    std::vector<StressPattern> stressPatterns_;
 };
 
 }  // namespace prosody

@@ -23,7 +23,7 @@ inline constexpr std::string_view kReadyCaption = "Ready";
 // which line of the form the dictionary could not give. A free line refused
 // at once (the dictionary cannot make up its syllables at all) is refused
 // alike on every try, so that ends the command at its first composition.
-inline constexpr int kStanzaAttempts = 20;
+inline constexpr int kStanzaAttempts = 50;
 
 enum class FixedForm { Common, Rubai, Limerick };
 

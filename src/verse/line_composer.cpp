@@ -37,10 +37,31 @@ LineOutcome searchBoundReached(std::int16_t Slog, bool rhymed, const std::string
     return failure(LineFault::SearchBoundReached, std::move(reason));
 }
 
+// fits[b]: whether b syllables from the start of a line can be made up of
+// words of the dictionary with every stress on the metre (a word without a
+// usable stress mark fits anywhere). The search can build exactly those.
+std::vector<char> metreFits(int budget, int Ritm, int Sdvig,
+                            const prosody::Vocabulary& vocabulary) {
+    std::vector<char> fits(static_cast<std::size_t>(budget) + 1, 0);
+    fits[0] = 1;
+    const auto patterns = vocabulary.stressPatterns();  // by syllables
+    for (int at = 0; at < budget; ++at) {
+        if (!fits[static_cast<std::size_t>(at)]) continue;
+        for (const prosody::StressPattern pattern : patterns) {
+            if (pattern.syllables < 1) continue;
+            if (at + pattern.syllables > budget) break;
+            if (pattern.stressed > pattern.syllables || (at + pattern.stressed) % Ritm == Sdvig) {
+                fits[static_cast<std::size_t>(at + pattern.syllables)] = 1;
+            }
+        }
+    }
+    return fits;
+}
+
 // A line that no search can build, told from the dictionary at once, before
 // any draw: an empty outcome when the search may go ahead.
-std::optional<LineOutcome> refuseAtOnce(std::int16_t Slog, std::int16_t Ritm, bool rhymed,
-                                        const std::string& Rifma,
+std::optional<LineOutcome> refuseAtOnce(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig,
+                                        bool rhymed, const std::string& Rifma,
                                         const prosody::Vocabulary& vocabulary) {
     if (Slog <= 0) {
         return failure(
@@ -51,29 +72,32 @@ std::optional<LineOutcome> refuseAtOnce(std::int16_t Slog, std::int16_t Ritm, bo
         return failure(LineFault::ZeroFoot,
                        "a foot of 0 syllables gives no metre to place the stresses in");
     }
-    const LineOutcome noWords =
-        failure(LineFault::BudgetCannotBeFilled,
-                "this dictionary has no words to make a line of " + syllablesText(Slog));
-    if (!rhymed) {
-        if (!vocabulary.canFill(Slog)) return noWords;
-        return std::nullopt;
-    }
     const auto candidates = vocabulary.rhymeCandidates(Rifma);
-    if (candidates.empty() || candidates.size() > prosody::kRhymeCapacity) {
-        // The rhyme word comes out empty or as "Unexpected error", neither of
-        // which has a syllable: the drawn words take the whole line.
-        if (!vocabulary.canFill(Slog)) return noWords;
-        return std::nullopt;
+    // The rhyme word of a rhymed line comes out empty or as "Unexpected
+    // error" when nothing or too much rhymes; neither has a syllable, so the
+    // drawn words take the whole line, as in a free line.
+    const bool wholeLine =
+        !rhymed || candidates.empty() || candidates.size() > prosody::kRhymeCapacity;
+    if (wholeLine && !vocabulary.canFill(Slog)) {
+        return failure(LineFault::BudgetCannotBeFilled,
+                       "this dictionary has no words to make a line of " + syllablesText(Slog));
+    }
+    const std::vector<char> fits = metreFits(Slog, Ritm, Sdvig, vocabulary);
+    if (wholeLine) {
+        if (fits[static_cast<std::size_t>(Slog)]) return std::nullopt;
+        return failure(LineFault::MetreCannotBeFilled,
+                       "this dictionary has no words to make a line of " + syllablesText(Slog) +
+                           " with every stress on the metre");
     }
     for (const std::int32_t entry : candidates) {
         const int rhymeSyllables = Slogs(vocabulary.glossary()[entry]);
-        if (rhymeSyllables < Slog && vocabulary.canFill(Slog - rhymeSyllables)) {
+        if (rhymeSyllables < Slog && fits[static_cast<std::size_t>(Slog - rhymeSyllables)]) {
             return std::nullopt;
         }
     }
     return failure(LineFault::NoUsableRhyme,
                    "this dictionary has no rhyme for " + rhymeText(Rifma) +
-                       " that leaves syllables its words can make up in a line of " +
+                       " that leaves syllables its words can fill in the metre of a line of " +
                        syllablesText(Slog));
 }
 
@@ -96,7 +120,7 @@ LineOutcome WriteStr(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig, s
                               : vocabulary.FindRifm(word, random);
     };
 
-    if (auto refused = refuseAtOnce(Slog, Ritm, rhymed, Rifma, vocabulary)) return *refused;
+    if (auto refused = refuseAtOnce(Slog, Ritm, Sdvig, rhymed, Rifma, vocabulary)) return *refused;
 
     // Working values of this call only: a composition nested in one of the
     // yields has its own. The rhyme word is copied, as a dictionary loaded

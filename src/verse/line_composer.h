@@ -61,7 +61,8 @@ enum class LineFault {
     NoSyllables,           // Slog is 0 or less
     ZeroFoot,              // Ritm is 0: there is no metre to test against
     BudgetCannotBeFilled,  // no mix of the dictionary's syllable counts makes up the line
-    NoUsableRhyme,         // every rhyme is too long or leaves syllables no words make up
+    MetreCannotBeFilled,   // no mix of its words makes up the line with every stress on the metre
+    NoUsableRhyme,         // every rhyme is too long or leaves syllables no words fill in the metre
     SearchBoundReached,    // the counted start-overs or redivisions ran out
 };
 

@@ -425,13 +425,12 @@ INSTANTIATE_TEST_SUITE_P(
         {"NoRhymeShortEnough", FixedForm::Common, {longWord(9), longWord(8)},
          verse::kStanzaAttempts,
          "Could not write a common stanza: this dictionary has no rhyme for \"бабабабабабабабаба\" "
-         "that leaves syllables its words can make up in a line of 9 syllables."},
+         "that leaves syllables its words can fill in the metre of a line of 9 syllables."},
         // Every word is stressed on its first syllable, which no first word
         // of a three-syllable foot may be.
-        {"NoWordFitsTheMetre", FixedForm::Limerick, {"к!от", "д!ома", "г!олову"},
-         verse::kStanzaAttempts,
-         "Could not write a limerick: no line of 11 syllables in its metre came out of this "
-         "dictionary's words, however often it was tried."},
+        {"NoWordFitsTheMetre", FixedForm::Limerick, {"к!от", "д!ома", "г!олову"}, 1,
+         "Could not write a limerick: this dictionary has no words to make a line of 11 "
+         "syllables with every stress on the metre."},
     }),
     [](const auto& info) { return info.param.name; });
 // clang-format on

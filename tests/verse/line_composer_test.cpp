@@ -165,6 +165,7 @@ struct RefusalCase {
 };
 
 const std::vector<std::string> kThreeSyllablesOnly = {"вес!ёлый", "ист!ома", "молок!о"};
+const std::vector<std::string> kStressedFirst = {"к!от", "д!ома", "ист!ома"};
 
 class WriteStrRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
 
@@ -203,6 +204,12 @@ INSTANTIATE_TEST_SUITE_P(
          LineFault::NoUsableRhyme},
         {"TheOnlyRhymeLeavesSyllablesNoWordMakesUp", &kThreeSyllablesOnly, 4, 1, -1, "ист!ома",
          LineFault::NoUsableRhyme},
+        // к!от stressed at 1 never starts a line in a two-syllable foot.
+        {"NoWordFitsTheMetre", &kStressedFirst, 1, 2, 0, "", LineFault::MetreCannotBeFilled},
+        // The rhymes leave 1 or 2 syllables: к!от, к!от к!от or д!ома, all
+        // stressed at 1.
+        {"EveryRhymeLeavesSyllablesOffTheMetre", &kStressedFirst, 4, 2, -1, "д!ома",
+         LineFault::NoUsableRhyme},
         {"NoDictionary", nullptr, 9, 2, 0, "", LineFault::BudgetCannotBeFilled},
     }),
     [](const auto& info) { return info.param.name; });
@@ -227,16 +234,36 @@ TEST(WriteStrTest, TooManyRhymesEndTheLineInUnexpectedError) {
 
 // The search is bounded by counts, not by time: a line the dictionary cannot
 // give ends with a reason after a known number of yields, Rifma untouched.
-TEST(WriteStrBoundTest, NoWordFitsTheMetreEndsAfterTheStartOverBound) {
-    // к!от is stressed at 1: no first word fits a two-syllable foot.
-    const Vocabulary vocabulary = vocabularyOf({"к!от"});
+// Word draws that always give the same word of a syllable count (after the
+// one draw a call makes), whatever the list holds.
+class SameWordDraws final : public verse::WordDraws {
+public:
+    explicit SameWordDraws(std::string word) : word_(cp(word)) {}
+    std::string_view FindSlLen(std::int16_t, prosody::RandomSource& random) const override {
+        random.draw();
+        return word_;
+    }
+    std::string_view FindRifm(std::string_view, prosody::RandomSource& random) const override {
+        random.draw();
+        return word_;
+    }
+
+private:
+    std::string word_;
+};
+
+TEST(WriteStrBoundTest, NoWordDrawnFitsTheMetreEndsAfterTheStartOverBound) {
+    // The list could fill the line with и, but every draw gives к!от,
+    // stressed at 1, which no first word of a two-syllable foot may be.
+    const Vocabulary vocabulary = vocabularyOf({"к!от", "и"});
+    const SameWordDraws draws("к!от");
     prosody::SystemRandom random;
     random.seed(1.0f);
     int yields = 0;
     std::string rifma = cp("прежнее");
 
     const auto outcome =
-        WriteStr(1, 2, 0, 0, rifma, Composer{vocabulary, random, [&] { ++yields; }});
+        WriteStr(1, 2, 0, 0, rifma, Composer{vocabulary, random, [&] { ++yields; }, &draws});
 
     EXPECT_FALSE(outcome.built);
     EXPECT_EQ(outcome.fault, LineFault::SearchBoundReached);
