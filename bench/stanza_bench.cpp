@@ -1,10 +1,16 @@
 // One whole stanza through the real stanza commands, with a window that
-// shows nothing and a yield that does nothing.
+// shows nothing and a yield that does nothing; and the yardstick, the same
+// common stanza with every word draw a full scan of the list.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <map>
+#include <utility>
 #include <string>
+#include <vector>
 
 #include "dictionaries.h"
 #include "full_scan_draws.h"
@@ -16,6 +22,17 @@
 
 namespace bench {
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
 
 // A main window that keeps its caption and counts the text it is given.
 class SilentWindow final : public verse::StanzaWindow {
@@ -37,7 +54,8 @@ private:
     std::uint64_t messages_ = 0;
 };
 
-// The real source, counting its draws.
+// The real source, counting its draws. A copy carries on the same sequence,
+// so a stanza can be composed twice from the same point.
 class CountingRandom final : public prosody::RandomSource {
 public:
     explicit CountingRandom(float seed) { real_.seed(seed); }
@@ -53,6 +71,9 @@ private:
     std::uint64_t draws_ = 0;
 };
 
+// Each iteration is one press of the stanza's button; besides the mean that
+// the table shows, the median stanza is reported, as the rare stanza that
+// needs many fresh starts weighs heavily on the mean.
 void stanza(benchmark::State& state, verse::FixedForm form, Dictionary dictionary) {
     std::string whyMissing;
     const prosody::Vocabulary* vocabulary = loadedVocabulary(dictionary, whyMissing);
@@ -62,22 +83,24 @@ void stanza(benchmark::State& state, verse::FixedForm form, Dictionary dictionar
     }
     CountingRandom random(3.0f);
     SilentWindow window;
+    std::vector<double> times;
+    times.reserve(1 << 16);
     for (auto _ : state) {
+        const auto start = Clock::now();
         verse::runFixedStanza(form, *vocabulary, random, window);
+        times.push_back(microseconds(Clock::now() - start));
         benchmark::DoNotOptimize(window.appended());
     }
-    if (window.messages() != 0) {
-        state.SkipWithError("a stanza was refused");
-        return;
-    }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
-    state.counters["draws"] = benchmark::Counter(static_cast<double>(random.draws()),
-                                                 benchmark::Counter::kAvgIterations);
+    state.counters["draws"] =
+        benchmark::Counter(static_cast<double>(random.draws()), benchmark::Counter::kAvgIterations);
+    state.counters["median_us"] = median(std::move(times));
+    state.counters["refused"] = static_cast<double>(window.messages());
 }
 
-// The common stanza's lines as the command composes them (syllables, foot,
+// The common stanza's lines as its command composes them (syllables, foot,
 // shift, rhymed, rhyme word A or B), here through the composer directly so
-// that its draws can be plain scans.
+// that its draws can be changed.
 struct StanzaLine {
     std::int16_t Slog, Ritm, Sdvig, Rifmed;
     bool rhymeA;
@@ -85,10 +108,78 @@ struct StanzaLine {
 constexpr StanzaLine kCommonStanza[] = {
     {9, 2, 0, 0, true}, {8, 2, 0, 0, false}, {9, 2, 0, -1, true}, {8, 2, 0, -1, false}};
 
-// The yardstick: the same stanza, every FindSlLen and FindRifm a full scan of
-// the list. The composer's own bounds end a search that the dictionary cannot
-// satisfy, and at a second or so per stanza the library's usual half second
-// of measuring stops after a few stanzas.
+// The index's draws, counted.
+class CountedIndex final : public verse::WordDraws {
+public:
+    explicit CountedIndex(const prosody::Vocabulary& vocabulary) : vocabulary_(vocabulary) {}
+    std::string_view FindSlLen(std::int16_t Slog, prosody::RandomSource& random) const override {
+        ++calls_;
+        return vocabulary_.FindSlLen(Slog, random);
+    }
+    std::string_view FindRifm(std::string_view word, prosody::RandomSource& random) const override {
+        ++calls_;
+        return vocabulary_.FindRifm(word, random);
+    }
+    std::uint64_t calls() const { return calls_; }
+
+private:
+    const prosody::Vocabulary& vocabulary_;
+    mutable std::uint64_t calls_ = 0;
+};
+
+// Composes the common stanza; false when one of its lines was not built.
+bool composeCommonStanza(const verse::Composer& composer) {
+    std::string A;
+    std::string B;
+    std::string stanza;
+    for (const StanzaLine& line : kCommonStanza) {
+        verse::LineOutcome outcome =
+            verse::WriteStr(line.Slog, line.Ritm, line.Sdvig, line.Rifmed, line.rhymeA ? A : B, composer);
+        if (!outcome.built) return false;
+        if (!stanza.empty()) stanza += "\r\n";
+        stanza += outcome.line;
+    }
+    benchmark::DoNotOptimize(stanza.data());
+    return true;
+}
+
+// The stanzas both ways are timed on: successive presses of the button from
+// a fixed seed, each kept as the random source's state before it, with its
+// time through the index the first time it is composed (a repeat of the very
+// same stanza would find every word in the cache already). A stanza that
+// needs more word draws than kMostDraws is passed over, so that the full
+// scans end within seconds; both ways are timed on the same stanzas.
+struct Sample {
+    CountingRandom before{0.0f};
+    std::uint64_t draws = 0;  // FindSlLen and FindRifm calls
+    double indexedMicroseconds = 0.0;
+};
+constexpr std::size_t kSamples = 16;
+constexpr std::uint64_t kMostDraws = 1500;
+
+std::vector<Sample> chooseSamples(const prosody::Vocabulary& vocabulary, std::size_t& passedOver) {
+    std::vector<Sample> samples;
+    CountingRandom random(3.0f);
+    passedOver = 0;
+    while (samples.size() < kSamples && passedOver < 1000) {
+        Sample sample;
+        sample.before = random;
+        const auto start = Clock::now();
+        const bool built = composeCommonStanza(verse::Composer{vocabulary, random, {}});
+        sample.indexedMicroseconds = microseconds(Clock::now() - start);
+        CountingRandom again = sample.before;
+        const CountedIndex counted(vocabulary);
+        composeCommonStanza(verse::Composer{vocabulary, again, {}, &counted});
+        sample.draws = counted.calls();
+        if (!built || sample.draws > kMostDraws) {
+            ++passedOver;
+            continue;
+        }
+        samples.push_back(sample);
+    }
+    return samples;
+}
+
 void commonStanzaFullScan(benchmark::State& state, Dictionary dictionary) {
     std::string whyMissing;
     const prosody::Vocabulary* vocabulary = loadedVocabulary(dictionary, whyMissing);
@@ -96,32 +187,41 @@ void commonStanzaFullScan(benchmark::State& state, Dictionary dictionary) {
         state.SkipWithError(whyMissing.c_str());
         return;
     }
-    CountingRandom random(3.0f);
+    static std::map<Dictionary, std::pair<std::vector<Sample>, std::size_t>> chosen;
+    auto& [samples, passedOver] = chosen[dictionary];
+    if (samples.empty()) samples = chooseSamples(*vocabulary, passedOver);
+    if (samples.empty()) {
+        state.SkipWithError("no stanza of the dictionary is short enough to scan for");
+        return;
+    }
     const FullScanDraws scans(vocabulary->glossary());
-    const verse::Composer composer{*vocabulary, random, {}, &scans};
-    std::size_t letters = 0;
+    double fullScanTotal = 0.0;
+    double indexedTotal = 0.0;
+    std::vector<double> ratios;
+    std::size_t next = 0;
     for (auto _ : state) {
-        std::string A;
-        std::string B;
-        std::string stanza;
-        for (const StanzaLine& line : kCommonStanza) {
-            verse::LineOutcome outcome =
-                verse::WriteStr(line.Slog, line.Ritm, line.Sdvig, line.Rifmed, line.rhymeA ? A : B, composer);
-            if (!outcome.built) {
-                state.SkipWithError(outcome.reason.c_str());
-                return;
-            }
-            if (!stanza.empty()) stanza += "\r\n";
-            stanza += outcome.line;
+        const Sample& sample = samples[next++ % samples.size()];
+        CountingRandom random = sample.before;
+        const auto start = Clock::now();
+        const bool built = composeCommonStanza(verse::Composer{*vocabulary, random, {}, &scans});
+        const double elapsed = microseconds(Clock::now() - start);
+        if (!built) {
+            state.SkipWithError("the full scans gave another stanza than the index");
+            return;
         }
-        letters += stanza.size();
-        benchmark::DoNotOptimize(letters);
+        fullScanTotal += elapsed;
+        indexedTotal += sample.indexedMicroseconds;
+        ratios.push_back(elapsed / sample.indexedMicroseconds);
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
-    state.counters["draws"] = benchmark::Counter(static_cast<double>(random.draws()),
-                                                 benchmark::Counter::kAvgIterations);
-    state.counters["scans"] = benchmark::Counter(static_cast<double>(scans.calls()),
-                                                 benchmark::Counter::kAvgIterations);
+    state.counters["scans"] =
+        benchmark::Counter(static_cast<double>(scans.calls()), benchmark::Counter::kAvgIterations);
+    // The same stanzas through the index, and how many times faster that is.
+    state.counters["indexed_us"] = indexedTotal / static_cast<double>(state.iterations());
+    state.counters["times_faster"] = fullScanTotal / indexedTotal;
+    state.counters["median_times_faster"] = median(std::move(ratios));
+    state.counters["passed_over"] = static_cast<double>(passedOver);
+    state.counters["stanzas"] = static_cast<double>(std::min(samples.size(), static_cast<std::size_t>(state.iterations())));
 }
 
 }  // namespace
