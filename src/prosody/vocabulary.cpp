@@ -1,5 +1,6 @@
 #include "prosody/vocabulary.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "prosody/syllables.h"
@@ -39,7 +40,8 @@ Vocabulary::Vocabulary(lexicon::Glossary glossary)
     for (std::size_t i = 0; i < n; ++i) {
         const std::string_view entry = list[static_cast<std::int32_t>(i)];
         syllables[i] = Slogs(entry);
-        stresses[i] = NumOfUd(entry);
+        // NumOfUd(entry), with the count of the whole entry already made.
+        stresses[i] = static_cast<std::int16_t>(syllables[i] - Slogs(Aftersign(entry, kStressMark)) + 1);
         maxSyllables = std::max(maxSyllables, syllables[i]);
         const auto [it, added] =
             tails_.try_emplace(rhymeTail(entry), static_cast<std::int32_t>(tails_.size()));
@@ -49,9 +51,11 @@ Vocabulary::Vocabulary(lexicon::Glossary glossary)
                syllableEntries_);
     groupByKey(groups, tails_.size(), tailStart_, tailEntries_);
 
-    // The patterns of syllables and stress, from a grid of (count, stress).
-    {
-        const auto width = static_cast<std::size_t>(maxSyllables) + 2;
+    // The distinct patterns of syllables and stress, ordered by syllables:
+    // from a grid of (count, stress) for ordinary words, by sorting when some
+    // entry has so many vowels that the grid would be large.
+    const auto width = static_cast<std::size_t>(maxSyllables) + 2;
+    if (width <= 256) {
         std::vector<bool> seen(width * width, false);
         for (std::size_t i = 0; i < n; ++i) {
             seen[static_cast<std::size_t>(syllables[i]) * width +
@@ -62,6 +66,18 @@ Vocabulary::Vocabulary(lexicon::Glossary glossary)
                 stressPatterns_.push_back({static_cast<std::int16_t>(cell / width),
                                            static_cast<std::int16_t>(cell % width)});
             }
+        }
+    } else {
+        std::vector<std::uint32_t> keys(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            keys[i] = static_cast<std::uint32_t>(syllables[i]) << 16 |
+                      static_cast<std::uint32_t>(static_cast<std::uint16_t>(stresses[i]));
+        }
+        std::sort(keys.begin(), keys.end());
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+        for (const std::uint32_t key : keys) {
+            stressPatterns_.push_back({static_cast<std::int16_t>(key >> 16),
+                                       static_cast<std::int16_t>(key & 0xFFFF)});
         }
     }
 

@@ -235,3 +235,28 @@ TEST(VocabularyDifferentialTest, LimitAgreesWithTheScan) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::pair<int, int>> patternsOf(const prosody::Vocabulary& v) {
+    std::vector<std::pair<int, int>> out;
+    for (const auto p : v.stressPatterns()) out.emplace_back(p.syllables, p.stressed);
+    return out;
+}
+
+TEST(StressPatternTest, DistinctPatternsBySyllablesWhateverTheLongestEntry) {
+    const std::vector<std::string> words = {"м!ама", "к!от", "кот", "п!апа", "молок!о", ""};
+    const std::vector<std::pair<int, int>> expected = {{0, 1}, {1, 1}, {1, 2}, {2, 1}, {3, 3}};
+    EXPECT_EQ(patternsOf(vocabularyOf(words)), expected);
+
+    // An entry of 300 vowels takes the other way of collecting them.
+    std::string vowels;
+    for (int i = 0; i < 300; ++i) vowels += "а";
+    auto withLong = words;
+    withLong.push_back(vowels);
+    auto expectedLong = expected;
+    expectedLong.emplace_back(300, 301);
+    EXPECT_EQ(patternsOf(vocabularyOf(withLong)), expectedLong);
+}
+
+}  // namespace
