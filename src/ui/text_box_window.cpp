@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QWidget>
@@ -30,11 +31,24 @@ std::string TextBoxWindow::text() const {
 void TextBoxWindow::setText(const std::string& text) { box_.setPlainText(boxTextFrom1251(text)); }
 
 void TextBoxWindow::appendText(const std::string& text) {
-    // A cursor of its own: what the box holds is not re-encoded, and the
-    // user's cursor and the scroll position stay where they are.
+    // Inserted at the end by a cursor of its own, so what the box holds is not
+    // re-encoded; the user's cursor and the view stay where they were.
+    const QTextCursor user = box_.textCursor();
+    const int userPosition = user.position();
+    const int userAnchor = user.anchor();
+    const int vertical = box_.verticalScrollBar()->value();
+
     QTextCursor end(box_.document());
     end.movePosition(QTextCursor::End);
     end.insertText(boxTextFrom1251(text));
+
+    if (box_.textCursor().position() != userPosition || box_.textCursor().anchor() != userAnchor) {
+        QTextCursor kept(box_.document());
+        kept.setPosition(userAnchor);
+        kept.setPosition(userPosition, QTextCursor::KeepAnchor);
+        box_.setTextCursor(kept);
+    }
+    box_.verticalScrollBar()->setValue(vertical);
 }
 
 void TextBoxWindow::yieldToEvents() {

@@ -1,0 +1,94 @@
+#pragma once
+// Stand-ins for the window's prompt, message box, clock and random source.
+
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+#include "prosody/random_source.h"
+#include "ui/seams.h"
+
+namespace ui_testing {
+
+// Answers prompts from a script; an answer of std::nullopt is a cancel.
+// Records each prompt with its default answer; a prompt beyond the script is
+// counted and cancelled.
+class ScriptedPrompter final : public ui::Prompter {
+public:
+    struct Asked {
+        QString prompt;
+        QString defaultAnswer;
+    };
+    // Stands for "the user pressed OK on the default answer".
+    static inline const QString kAcceptDefault = QStringLiteral("<the default answer>");
+
+    void script(std::optional<QString> answer) { answers_.push_back(std::move(answer)); }
+
+    std::optional<QString> ask(QWidget*, const QString& prompt,
+                               const QString& defaultAnswer) override {
+        asked.push_back({prompt, defaultAnswer});
+        if (answers_.empty()) {
+            ++unexpected;
+            return std::nullopt;
+        }
+        std::optional<QString> answer = answers_.front();
+        answers_.pop_front();
+        if (answer && *answer == kAcceptDefault) return defaultAnswer;
+        return answer;
+    }
+
+    std::size_t answersLeft() const { return answers_.size(); }
+    std::vector<Asked> asked;
+    int unexpected = 0;
+
+private:
+    std::deque<std::optional<QString>> answers_;
+};
+
+// Records messages instead of showing them; answers "Save?" as told.
+class RecordingNotifier final : public ui::Notifier {
+public:
+    void tell(QWidget*, const QString& message) override { told << message; }
+    bool confirmSave(QWidget*, const QString& message) override {
+        asked << message;
+        return saveAnyway;
+    }
+
+    QStringList told;
+    QStringList asked;
+    bool saveAnyway = false;
+};
+
+class FixedClock final : public ui::Clock {
+public:
+    explicit FixedClock(float seconds) : seconds_(seconds) {}
+    float secondsSinceMidnight() const override { return seconds_; }
+
+private:
+    float seconds_;
+};
+
+// The real generator, recording its seed and counting its draws.
+class CountingRandom final : public prosody::RandomSource {
+public:
+    void seed(float secondsSinceMidnight) override {
+        seeds.push_back(secondsSinceMidnight);
+        real_.seed(secondsSinceMidnight);
+    }
+    float draw() override {
+        ++draws;
+        return real_.draw();
+    }
+
+    std::vector<float> seeds;
+    std::size_t draws = 0;
+
+private:
+    prosody::SystemRandom real_;
+};
+
+}  // namespace ui_testing

@@ -1,0 +1,775 @@
+// The main window driven through its buttons and menu items, with a scripted
+// prompt, a recording message box and a fixed clock.
+
+#include <memory>
+#include <optional>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include "form1_test.h"
+#include "rig.h"
+#include "ui/box_text.h"
+
+using ui_testing::cp;
+using ui_testing::Rig;
+using ui_testing::ScriptedPrompter;
+using ui_testing::u;
+using ui_testing::vowels;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kNotLoaded = QStringLiteral("Dictionary isn't loaded");
+const QString kSeparator = QStringLiteral("                   ***");
+
+std::unique_ptr<prosody::RandomSource> scripted(std::vector<float> draws) {
+    return std::make_unique<prosody::ScriptedRandom>(std::move(draws));
+}
+
+// The stanzas that follow `before` in `text`: each is the lines after a
+// separator line, up to the next separator line. Empty when `text` does not
+// start with `before`, a line break and a separator line.
+QList<QStringList> stanzasAfter(const QString& text, const QString& before) {
+    if (!text.startsWith(before + u'\n' + kSeparator + u'\n')) return {};
+    QList<QStringList> stanzas;
+    const QStringList lines = text.mid(before.size() + 1).split(u'\n');
+    for (const QString& line : lines) {
+        if (line == kSeparator) {
+            stanzas.append(QStringList());
+        } else {
+            stanzas.last().append(line);
+        }
+    }
+    return stanzas;
+}
+
+QList<int> syllablesOf(const QStringList& stanza) {
+    QList<int> counts;
+    for (const QString& line : stanza) counts.append(vowels(line));
+    return counts;
+}
+
+QList<int> formSyllables(const QString& form) {
+    if (form == u"Common") return {9, 8, 9, 8};
+    if (form == u"Rubai") return {12, 12, 13, 12};
+    return {11, 11, 6, 6, 11};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- start-up
+
+void Form1Test::startState() {
+    Rig rig;
+    QCOMPARE(rig.caption(), kNotLoaded);
+    QCOMPARE(rig.text(), QString());
+    QVERIFY(!rig.form->vocabulary().exists());
+    QCOMPARE(rig.form->focusWidget(), rig.text1());
+    QCOMPARE(QFileInfo(QDir::currentPath()).canonicalFilePath(),
+             QFileInfo(rig.dir.path()).canonicalFilePath());
+    const auto& seeds = static_cast<ui_testing::CountingRandom&>(rig.random()).seeds;
+    QCOMPARE(seeds.size(), std::size_t{1});
+    QCOMPARE(seeds.front(), 45296.5f);
+    QCOMPARE(rig.prompter.asked.size(), std::size_t{0});
+    QVERIFY(rig.notifier.told.isEmpty());
+}
+
+void Form1Test::controls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("twips");
+    QTest::newRow("Text1") << "Text1" << "" << QRect(0, 1200, 4695, 3495);
+    QTest::newRow("Command1") << "Command1" << "Load dictionary" << QRect(120, 120, 2175, 255);
+    QTest::newRow("Command2") << "Command2" << "Test" << QRect(120, 840, 2175, 255);
+    QTest::newRow("Command3") << "Command3" << "Add word" << QRect(120, 480, 2175, 255);
+    QTest::newRow("Command4") << "Command4" << "Common verse" << QRect(2400, 120, 2295, 255);
+    QTest::newRow("Command5") << "Command5" << "Rubai" << QRect(2400, 480, 2295, 255);
+    QTest::newRow("Command6") << "Command6" << "Limerick" << QRect(2400, 840, 2295, 255);
+}
+
+void Form1Test::controls() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QRect, twips);
+    Rig rig;
+    auto* control = rig.form->findChild<QWidget*>(name);
+    QVERIFY(control);
+    const double x = rig.form->logicalDpiX() / 1440.0;
+    const double y = rig.form->logicalDpiY() / 1440.0;
+    QCOMPARE(control->geometry(), QRect(qRound(twips.x() * x), qRound(twips.y() * y),
+                                        qRound(twips.width() * x), qRound(twips.height() * y)));
+    QCOMPARE(control->parentWidget(), rig.form->centralWidget());
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+        QCOMPARE(button->text(), caption);
+        QVERIFY(!button->isDefault());
+        QVERIFY(!button->autoDefault());
+    }
+}
+
+void Form1Test::layoutAt96Dpi() {
+    Rig rig;
+    if (rig.form->logicalDpiX() != 96 || rig.form->logicalDpiY() != 96) {
+        QSKIP("the screen is not at 96 dpi");
+    }
+    QCOMPARE(rig.form->centralWidget()->size(), QSize(315, 318));
+    QCOMPARE(rig.text1()->geometry(), QRect(0, 80, 313, 233));
+    QCOMPARE(rig.button("Command4")->geometry(), QRect(160, 8, 153, 17));
+}
+
+void Form1Test::window() {
+    Rig rig;
+    rig.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.form.get()));
+    const Qt::WindowFlags flags = rig.form->windowFlags();
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    // Fixed border: the window is exactly the menu bar above the client area.
+    QCOMPARE(rig.form->minimumSize(), rig.form->maximumSize());
+    QCOMPARE(rig.form->size().width(), rig.form->centralWidget()->width());
+    QCOMPARE(rig.form->size().height(),
+             rig.form->menuBar()->height() + rig.form->centralWidget()->height());
+    QCOMPARE(QApplication::focusWidget(), rig.text1());
+
+    QPlainTextEdit* text1 = rig.text1();
+    QCOMPARE(text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(text1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(text1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QVERIFY(!text1->isReadOnly());
+    QCOMPARE(text1->maximumBlockCount(), 0);
+
+    // Tab order: Text1, then the buttons by number.
+    QStringList order;
+    QWidget* next = text1;
+    do {
+        if (next == text1 || qobject_cast<QPushButton*>(next)) order << next->objectName();
+        next = next->nextInFocusChain();
+    } while (next != text1);
+    QCOMPARE(order, (QStringList{"Text1", "Command1", "Command2", "Command3", "Command4",
+                                 "Command5", "Command6"}));
+}
+
+void Form1Test::menus_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("File") << "mnuFil" << "&File"
+                          << QStringList{"mnuFilLoadGl &Load dictionary",
+                                         "mnuFilSaveStih &Save verses",
+                                         "mnuNull1 -",
+                                         "mnuFilCustPoem &Verse parameters",
+                                         "mnuNull2 -",
+                                         "mnuFilExit E&xit"};
+    QTest::newRow("Verse") << "mnuStih" << "&Verse"
+                           << QStringList{"mnuSthCustom &User", "mnuSthRubai &Rubai",
+                                          "mnuSthLimerick &Limerick", "mnuStandard &Common",
+                                          "mnuSthPoem &Poem"};
+}
+
+void Form1Test::menus() {
+    QFETCH(QString, menu);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, items);
+    Rig rig;
+    auto* found = rig.form->findChild<QMenu*>(menu);
+    QVERIFY(found);
+    QCOMPARE(found->title(), caption);
+    QStringList actual;
+    for (QAction* action : found->actions()) {
+        actual << action->objectName() + u' ' + (action->isSeparator() ? u"-"_s : action->text());
+        QVERIFY(action->shortcut().isEmpty());
+    }
+    QCOMPARE(actual, items);
+
+    QStringList bar;
+    for (QAction* action : rig.form->menuBar()->actions()) bar << action->text();
+    QCOMPARE(bar, (QStringList{"&File", "&Verse"}));
+}
+
+// ------------------------------------------------------- the caption gate
+
+void Form1Test::gateHoldsBack_data() {
+    QTest::addColumn<QString>("control");
+    for (const char* name : {"Command2", "Command4", "Command5", "Command6", "mnuStandard",
+                             "mnuSthRubai", "mnuSthLimerick", "mnuSthCustom"}) {
+        QTest::newRow(name) << QString::fromLatin1(name);
+    }
+}
+
+void Form1Test::gateHoldsBack() {
+    QFETCH(QString, control);
+    Rig rig;
+    rig.text1()->setPlainText(u("что было\nдо того"));
+    rig.run(control);
+    QCOMPARE(rig.caption(), kNotLoaded);
+    QCOMPARE(rig.text(), u("что было\nдо того"));
+    QCOMPARE(static_cast<ui_testing::CountingRandom&>(rig.random()).draws, std::size_t{0});
+    QCOMPARE(rig.prompter.unexpected, 0);
+    QVERIFY(rig.notifier.told.isEmpty());
+}
+
+// Only "Dictionary isn't loaded" exactly holds the commands back.
+void Form1Test::gateIsExact_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("runs");
+    QTest::newRow("not loaded") << kNotLoaded << false;
+    QTest::newRow("Ready!") << "Ready!" << true;
+    QTest::newRow("Ready") << "Ready" << true;
+    QTest::newRow("other case") << "dictionary isn't loaded" << true;
+    QTest::newRow("trailing space") << "Dictionary isn't loaded " << true;
+}
+
+void Form1Test::gateIsExact() {
+    QFETCH(QString, caption);
+    QFETCH(bool, runs);
+    Rig rig(scripted({0.0f, 0.0f}));
+    rig.load(QStringLiteral("one"), "к!от@");
+    rig.form->setWindowTitle(caption);
+    rig.run(QStringLiteral("Command2"));
+    QCOMPARE(rig.text(), runs ? u("к!от - к!от") : QString());
+    QCOMPARE(rig.caption(), caption);
+}
+
+// ---------------------------------------------------------- Load dictionary
+
+void Form1Test::load_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("loadedBefore");
+    QTest::addColumn<std::optional<QString>>("answer");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("words");  // the list afterwards; empty: no list
+    QTest::addColumn<QString>("message");    // the start of the message; empty: none
+
+    const QStringList before{"дом", "кот", "сад", "лес", "мак", "рак", "бак", "сок", "лук", "дуб"};
+    const QStringList three{u("вес!ёлый"), u("к!от"), u("д!ома")};
+    const auto answer = [](const char* text) { return std::optional<QString>(u(text)); };
+    const std::optional<QString> cancel;
+
+    QTest::newRow("good file") << "Command1" << false << answer("good") << "Ready!" << three << "";
+    QTest::newRow("good file, menu") << "mnuFilLoadGl" << false << answer("good") << "Ready!"
+                                     << three << "";
+    QTest::newRow("good file replaces a list")
+        << "Command1" << true << answer("good") << "Ready!" << three << "";
+    QTest::newRow("good file replaces a list, menu")
+        << "mnuFilLoadGl" << true << answer("good") << "Ready!" << three << "";
+    QTest::newRow("default answer cool")
+        << "Command1" << false << std::optional<QString>(ScriptedPrompter::kAcceptDefault)
+        << "Ready!" << QStringList{u("ш!ум")} << "";
+
+    QTest::newRow("missing file") << "Command1" << false << answer("nothere") << kNotLoaded
+                                  << QStringList() << "Could not load the dictionary \"nothere.txt\": ";
+    QTest::newRow("missing file, menu") << "mnuFilLoadGl" << false << answer("nothere")
+                                        << kNotLoaded << QStringList()
+                                        << "Could not load the dictionary \"nothere.txt\": ";
+    QTest::newRow("missing file keeps a list")
+        << "Command1" << true << answer("nothere") << "Ready" << before
+        << "Could not load the dictionary \"nothere.txt\": ";
+    QTest::newRow("name with extension") << "Command1" << false << answer("good.txt")
+                                         << kNotLoaded << QStringList()
+                                         << "Could not load the dictionary \"good.txt.txt\": ";
+    QTest::newRow("folder") << "Command1" << true << answer("folder") << "Ready" << before
+                            << "Could not load the dictionary \"folder.txt\": ";
+    QTest::newRow("empty file") << "Command1" << false << answer("empty") << kNotLoaded
+                                << QStringList() << "Could not load the dictionary \"empty.txt\": ";
+    QTest::newRow("empty file keeps a list")
+        << "mnuFilLoadGl" << true << answer("empty") << "Ready" << before
+        << "Could not load the dictionary \"empty.txt\": ";
+    QTest::newRow("empty answer") << "Command1" << false << answer("") << kNotLoaded
+                                  << QStringList() << "Could not load the dictionary \".txt\": ";
+    QTest::newRow("empty answer keeps a list")
+        << "Command1" << true << answer("") << "Ready" << before
+        << "Could not load the dictionary \".txt\": ";
+    QTest::newRow("cancel") << "Command1" << false << cancel << kNotLoaded << QStringList() << "";
+    QTest::newRow("cancel keeps a list")
+        << "mnuFilLoadGl" << true << cancel << "Ready" << before << "";
+}
+
+void Form1Test::load() {
+    QFETCH(QString, control);
+    QFETCH(bool, loadedBefore);
+    QFETCH(std::optional<QString>, answer);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, words);
+    QFETCH(QString, message);
+
+    Rig rig;
+    rig.writeFile(QStringLiteral("good.txt"), cp("вес!ёлый\r\nк!от\r\nд!ома@\r\nпосле\r\n"));
+    rig.writeFile(QStringLiteral("cool.txt"), cp("ш!ум@"));
+    rig.writeFile(QStringLiteral("empty.txt"), std::string());
+    // A dictionary of ".txt" exists: an empty answer must still not load it.
+    rig.writeFile(QStringLiteral(".txt"), cp("т!ут@"));
+    QVERIFY(QDir(rig.dir.path()).mkdir(QStringLiteral("folder.txt")));
+    if (loadedBefore) {
+        rig.load(QStringLiteral("ten"), "дом\r\nкот\r\nсад\r\nлес\r\nмак\r\nрак\r\nбак\r\nсок\r\n"
+                                        "лук\r\nдуб@");
+        QCOMPARE(rig.caption(), u"Ready!"_s);
+        // The caption a stanza leaves: a failed load must bring it back.
+        rig.form->setWindowTitle(QStringLiteral("Ready"));
+    }
+    rig.text1()->setPlainText(QStringLiteral("untouched"));
+    rig.prompter.asked.clear();
+
+    rig.prompter.script(answer);
+    rig.run(control);
+
+    QCOMPARE(rig.prompter.asked.size(), std::size_t{1});
+    QCOMPARE(rig.prompter.asked[0].prompt, u"Enter dictionary file (without extension)"_s);
+    QCOMPARE(rig.prompter.asked[0].defaultAnswer, u"cool"_s);
+    QCOMPARE(rig.caption(), caption);
+    QCOMPARE(rig.text(), u"untouched"_s);
+
+    const prosody::Vocabulary& vocabulary = rig.form->vocabulary();
+    QCOMPARE(vocabulary.exists(), !words.isEmpty());
+    if (vocabulary.exists()) {
+        QStringList actual;
+        for (std::int32_t i = 0; i <= vocabulary.glossary().GlossaryLast(); ++i) {
+            actual << ui::fromWindows1251(vocabulary.glossary()[i]);
+        }
+        QCOMPARE(actual, words);
+    }
+
+    if (message.isEmpty()) {
+        QCOMPARE(rig.notifier.told, QStringList());
+    } else {
+        QCOMPARE(rig.notifier.told.size(), 1);
+        QVERIFY2(rig.notifier.told[0].startsWith(message), qPrintable(rig.notifier.told[0]));
+        QVERIFY(rig.notifier.told[0].size() > message.size() + 1);  // and says why
+    }
+}
+
+// The typed name is a file system name: Cyrillic letters reach the disk as
+// the file system spells them, not as Windows-1251.
+void Form1Test::loadCyrillicFileName() {
+    Rig rig;
+    rig.writeFile(u("словарь.txt"), cp("к!от@"));
+    rig.prompter.script(u("словарь"));
+    rig.run(QStringLiteral("Command1"));
+    QCOMPARE(rig.caption(), u"Ready!"_s);
+    QVERIFY(rig.form->vocabulary().exists());
+    QCOMPARE(rig.form->vocabulary().glossary().GlossaryLast(), 0);
+}
+
+// A later load sets "Ready!" over "Ready", and the list is the new file's alone.
+void Form1Test::loadAgainAfterStanza() {
+    Rig rig;
+    rig.load(QStringLiteral("plain"), ui_testing::kPlainWords);
+    rig.run(QStringLiteral("Command4"));
+    QCOMPARE(rig.caption(), u"Ready"_s);
+    rig.load(QStringLiteral("two"), "к!от\r\nр!от@");
+    QCOMPARE(rig.caption(), u"Ready!"_s);
+    QCOMPARE(rig.form->vocabulary().glossary().GlossaryLast(), 1);
+    QCOMPARE(ui::fromWindows1251(rig.form->vocabulary().glossary()[1]), u("р!от"));
+}
+
+// --------------------------------------------------------------------- Test
+
+void Form1Test::testCommand_data() {
+    QTest::addColumn<QByteArray>("dictionary");  // UTF-8
+    QTest::addColumn<QList<float>>("draws");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("one entry") << QByteArray("д!ом@") << QList<float>{0.99f, 0.5f}
+                               << u("д!ом - д!ом");
+    QTest::newRow("two entries, low draws")
+        << QByteArray("к!от\r\nр!от@") << QList<float>{0.0f, 0.0f} << u("к!от - к!от");
+    QTest::newRow("two entries, high draws")
+        << QByteArray("к!от\r\nр!от@") << QList<float>{0.99f, 0.99f} << u("к!от - р!от");
+    QTest::newRow("index scales by GlossaryLast")
+        << QByteArray("сл!он\r\nк!от\r\nр!от\r\nм!ак@") << QList<float>{0.5f, 0.6f}
+        << u("к!от - р!от");
+    QTest::newRow("no rhyme draw past the limit")
+        << QByteArray(QByteArray("к!от\r\n").repeated(1002) + "м!ак@") << QList<float>{0.3f}
+        << u("к!от - Unexpected error");
+}
+
+void Form1Test::testCommand() {
+    QFETCH(QByteArray, dictionary);
+    QFETCH(QList<float>, draws);
+    QFETCH(QString, shown);
+    Rig rig(scripted(std::vector<float>(draws.begin(), draws.end())));
+    rig.load(QStringLiteral("dict"), dictionary.constData());
+    QCOMPARE(rig.caption(), u"Ready!"_s);
+    rig.form->setWindowTitle(QStringLiteral("Ready"));
+    rig.text1()->setPlainText(u("было\n\nдве строки"));
+    rig.run(QStringLiteral("Command2"));
+    QCOMPARE(rig.text(), shown);
+    QCOMPARE(rig.text1()->document()->blockCount(), 1);
+    QCOMPARE(rig.caption(), u"Ready"_s);
+    QCOMPARE(static_cast<prosody::ScriptedRandom&>(rig.random()).drawsLeft(), std::size_t{0});
+}
+
+// ------------------------------------------------------------- Save verses
+
+void Form1Test::save_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("boxText");
+    QTest::addColumn<QString>("typed");  // typed at the end of the box
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QByteArray>("bytes");  // of the file `answer` afterwards
+
+    QTest::newRow("empty box") << "mnuFilSaveStih" << "" << "" << "stih.txt"
+                               << QByteArray("\r\n");
+    QTest::newRow("lines get CR LF")
+        << "mnuFilSaveStih" << u("\n                   ***\nя!ма тьм!а") << "" << "stih.txt"
+        << QByteArray("\r\n                   ***\r\n") + QByteArray::fromStdString(cp("я!ма тьм!а"))
+               + "\r\n";
+    QTest::newRow("empty lines kept")
+        << "mnuFilSaveStih" << u("а\n\n\nб\n") << "" << "verse.txt"
+        << QByteArray::fromStdString(cp("а\r\n\r\n\r\nб\r\n\r\n"));
+    QTest::newRow("edits kept") << "mnuFilSaveStih" << u("дом") << u(" и сад") << "stih.txt"
+                                << QByteArray::fromStdString(cp("дом и сад\r\n"));
+    QTest::newRow("no-break space and Windows-1251 signs kept")
+        << "mnuFilSaveStih" << u("а\u00a0б — «в» №1 €") << "" << "stih.txt"
+        << QByteArray::fromStdString(cp("а\u00a0б — «в» №1 €\r\n"));
+    QTest::newRow("Cyrillic file name") << "mnuFilSaveStih" << u("ёж") << "" << u("стихи.txt")
+                                        << QByteArray::fromStdString(cp("ёж\r\n"));
+}
+
+void Form1Test::save() {
+    QFETCH(QString, control);
+    QFETCH(QString, boxText);
+    QFETCH(QString, typed);
+    QFETCH(QString, answer);
+    QFETCH(QByteArray, bytes);
+
+    Rig rig;
+    rig.writeFile(answer, std::string(5000, 'x'));  // replaced without asking
+    rig.text1()->setPlainText(boxText);
+    if (!typed.isEmpty()) {
+        rig.text1()->moveCursor(QTextCursor::End);
+        ui_testing::type(rig.text1(), typed);
+    }
+    rig.prompter.script(answer == u"stih.txt" ? ScriptedPrompter::kAcceptDefault : answer);
+    rig.run(control);
+
+    QCOMPARE(rig.prompter.asked.size(), std::size_t{1});
+    QCOMPARE(rig.prompter.asked[0].prompt, u("В какой файл?"));
+    QCOMPARE(rig.prompter.asked[0].defaultAnswer, u"stih.txt"_s);
+    QCOMPARE(rig.readFile(answer), bytes);
+    QCOMPARE(rig.notifier.told, QStringList());
+    QCOMPARE(rig.caption(), kNotLoaded);
+    QCOMPARE(rig.text(), boxText + typed);
+    // Only the file itself: no temporary file is left beside it.
+    QCOMPARE(QDir(rig.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// Refused saves: nothing written, and a message unless the user cancelled.
+void Form1Test::saveRefused_data() {
+    QTest::addColumn<std::optional<QString>>("answer");
+    QTest::addColumn<QString>("message");  // the start of it; empty: none
+    QTest::newRow("cancel") << std::optional<QString>() << "";
+    QTest::newRow("empty answer") << std::optional<QString>(u""_s)
+                                  << "The verses were not saved: no file name was typed.";
+    QTest::newRow("missing folder") << std::optional<QString>(u"nowhere/stih.txt"_s)
+                                    << "Could not save the verses to \"nowhere/stih.txt\": ";
+    QTest::newRow("a folder") << std::optional<QString>(u"folder"_s)
+                              << "Could not save the verses to \"folder\": ";
+}
+
+void Form1Test::saveRefused() {
+    QFETCH(std::optional<QString>, answer);
+    QFETCH(QString, message);
+    Rig rig;
+    QVERIFY(QDir(rig.dir.path()).mkdir(QStringLiteral("folder")));
+    rig.text1()->setPlainText(u("стих"));
+    rig.prompter.script(answer);
+    rig.run(QStringLiteral("mnuFilSaveStih"));
+
+    QCOMPARE(QDir(rig.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QVERIFY(QFileInfo(rig.path(QStringLiteral("folder"))).isDir());
+    if (message.isEmpty()) {
+        QCOMPARE(rig.notifier.told, QStringList());
+    } else {
+        QCOMPARE(rig.notifier.told.size(), 1);
+        QVERIFY2(rig.notifier.told[0].startsWith(message), qPrintable(rig.notifier.told[0]));
+    }
+    QCOMPARE(rig.text(), u("стих"));
+}
+
+// Characters that Windows-1251 lacks: the user is told the first and how
+// many, and chooses between "?" in their place and not saving.
+void Form1Test::saveUnmappable_data() {
+    QTest::addColumn<QString>("boxText");
+    QTest::addColumn<bool>("saveAnyway");
+    QTest::addColumn<QStringList>("named");  // what the question mentions
+    QTest::addColumn<QByteArray>("bytes");   // the file afterwards
+    const QByteArray old("old verse\r\n");
+    QTest::newRow("one, save") << u("кот 中") << true << QStringList{u("\"中\" (U+4E2D)")}
+                               << QByteArray::fromStdString(cp("кот ?\r\n"));
+    QTest::newRow("one, cancel") << u("кот 中") << false << QStringList{u("\"中\" (U+4E2D)")}
+                                 << old;
+    QTest::newRow("two, save") << u("ä и 😀\nдом") << true
+                               << QStringList{u("\"ä\" (U+00E4)"), u("2 characters")}
+                               << QByteArray::fromStdString(cp("? и ?\r\nдом\r\n"));
+    QTest::newRow("two, cancel") << u("ä и 😀\nдом") << false
+                                 << QStringList{u("\"ä\" (U+00E4)"), u("2 characters")} << old;
+}
+
+void Form1Test::saveUnmappable() {
+    QFETCH(QString, boxText);
+    QFETCH(bool, saveAnyway);
+    QFETCH(QStringList, named);
+    QFETCH(QByteArray, bytes);
+    Rig rig;
+    rig.writeFile(QStringLiteral("stih.txt"), "old verse\r\n");
+    rig.text1()->setPlainText(boxText);
+    rig.notifier.saveAnyway = saveAnyway;
+    rig.prompter.script(ScriptedPrompter::kAcceptDefault);
+    rig.run(QStringLiteral("mnuFilSaveStih"));
+
+    QCOMPARE(rig.notifier.asked.size(), 1);
+    for (const QString& part : named) {
+        QVERIFY2(rig.notifier.asked[0].contains(part), qPrintable(rig.notifier.asked[0]));
+    }
+    QCOMPARE(rig.readFile(QStringLiteral("stih.txt")), bytes);
+    QCOMPARE(rig.text(), boxText);  // the box keeps the characters either way
+    QCOMPARE(rig.notifier.told, QStringList());
+}
+
+// ------------------------------------------------------- the stanza commands
+
+void Form1Test::stanza_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("form");
+    QTest::newRow("Command4") << "Command4" << "Common";
+    QTest::newRow("mnuStandard") << "mnuStandard" << "Common";
+    QTest::newRow("Command5") << "Command5" << "Rubai";
+    QTest::newRow("mnuSthRubai") << "mnuSthRubai" << "Rubai";
+    QTest::newRow("Command6") << "Command6" << "Limerick";
+    QTest::newRow("mnuSthLimerick") << "mnuSthLimerick" << "Limerick";
+}
+
+// A stanza goes below what the user typed, characters outside Windows-1251
+// included, without stress marks; the caption ends at "Ready".
+void Form1Test::stanza() {
+    QFETCH(QString, control);
+    QFETCH(QString, form);
+    Rig rig;
+    rig.load(QStringLiteral("plain"), ui_testing::kPlainWords);
+    rig.text1()->setPlainText(u("Мой текст"));
+    rig.text1()->moveCursor(QTextCursor::End);
+    ui_testing::type(rig.text1(), u(" 中 ä"));
+    const QString before = u("Мой текст 中 ä");
+
+    rig.run(control);
+    QCOMPARE(rig.caption(), u"Ready"_s);
+    const QList<QStringList> stanzas = stanzasAfter(rig.text(), before);
+    QCOMPARE(stanzas.size(), 1);
+    QCOMPARE(syllablesOf(stanzas[0]), formSyllables(form));
+    for (const QString& line : stanzas[0]) {
+        QVERIFY2(!line.isEmpty() && !line.startsWith(u' ') && !line.endsWith(u' '),
+                 qPrintable(line));
+    }
+
+    // A second stanza follows the first directly.
+    rig.run(control);
+    const QList<QStringList> two = stanzasAfter(rig.text(), before);
+    QCOMPARE(two.size(), 2);
+    QCOMPARE(two[0], stanzas[0]);
+    QCOMPARE(syllablesOf(two[1]), formSyllables(form));
+}
+
+// Stress-marked words reach the box without their marks.
+void Form1Test::stanzaWithoutStressMarks() {
+    Rig rig;
+    rig.load(QStringLiteral("marked"),
+             "дом\r\nкот\r\nсад\r\nвода\r\nгора\r\nмолоко\r\nвод!ой\r\nвес!ёлый\r\nд!ома@");
+    const QStringList marked{u("водой"), u("весёлый"), u("дома")};
+    bool markedWordSeen = false;
+    for (int i = 0; i < 20 && !markedWordSeen; ++i) {
+        rig.run(QStringLiteral("Command4"));
+        for (const QString& word : marked) markedWordSeen = markedWordSeen || rig.text().contains(word);
+    }
+    QVERIFY(markedWordSeen);
+    QVERIFY2(!rig.text().contains(u'!'), qPrintable(rig.text()));
+}
+
+// A command started while another composes runs to its end first; the
+// interrupted one then appends its own stanza after it.
+void Form1Test::nested_data() {
+    QTest::addColumn<QString>("inner");
+    QTest::addColumn<QString>("textBefore");  // what the inner command leaves above the stanzas
+    QTest::addColumn<QStringList>("forms");   // the stanzas in the box, top down
+    QTest::newRow("limerick inside a common stanza")
+        << "Command6" << "typed by the user" << QStringList{"Limerick", "Common"};
+    QTest::newRow("rubai menu item inside a common stanza")
+        << "mnuSthRubai" << "typed by the user" << QStringList{"Rubai", "Common"};
+    QTest::newRow("Test inside a common stanza") << "Command2" << "*" << QStringList{"Common"};
+}
+
+void Form1Test::nested() {
+    QFETCH(QString, inner);
+    QFETCH(QString, textBefore);
+    QFETCH(QStringList, forms);
+    Rig rig;
+    rig.load(QStringLiteral("plain"), ui_testing::kPlainWords);
+    rig.text1()->setPlainText(QStringLiteral("typed by the user"));
+    QString innerCaption;
+    bool innerRan = false;
+    // Runs at the composition's first yield.
+    QMetaObject::invokeMethod(
+        rig.form.get(),
+        [&] {
+            innerRan = true;
+            rig.run(inner);
+            innerCaption = rig.caption();
+        },
+        Qt::QueuedConnection);
+    rig.run(QStringLiteral("Command4"));
+
+    QVERIFY(innerRan);
+    QCOMPARE(rig.caption(), u"Ready"_s);
+    QString before = textBefore;
+    if (textBefore == u"*") {
+        // Test wrote a word and its rhyme over the whole box.
+        before = rig.text().section(u'\n', 0, 0);
+        QVERIFY2(before.contains(u" - "), qPrintable(before));
+        QVERIFY(innerCaption.startsWith(u"Thinking... 0%"));
+    } else {
+        QCOMPARE(innerCaption, u"Ready"_s);
+    }
+    const QList<QStringList> stanzas = stanzasAfter(rig.text(), before);
+    QCOMPARE(stanzas.size(), forms.size());
+    for (qsizetype i = 0; i < forms.size(); ++i) {
+        QCOMPARE(syllablesOf(stanzas[i]), formSyllables(forms[i]));
+    }
+}
+
+// A load inside a yield: the running composition goes on with the new list.
+void Form1Test::loadInsideComposition() {
+    Rig rig;
+    rig.load(QStringLiteral("plain"), ui_testing::kPlainWords);
+    rig.writeFile(QStringLiteral("other.txt"), cp("ба\r\nбаба\r\nбабаба@"));
+    QMetaObject::invokeMethod(
+        rig.form.get(),
+        [&] {
+            rig.prompter.script(QStringLiteral("other"));
+            rig.run(QStringLiteral("mnuFilLoadGl"));
+        },
+        Qt::QueuedConnection);
+    rig.run(QStringLiteral("Command4"));
+    QCOMPARE(rig.caption(), u"Ready"_s);
+    QCOMPARE(rig.form->vocabulary().glossary().GlossaryLast(), 2);
+    const QList<QStringList> stanzas = stanzasAfter(rig.text(), QString());
+    QCOMPARE(stanzas.size(), 1);
+    // Every word of the stanza comes from the new list.
+    const QStringList words = stanzas[0].join(u' ').split(u' ', Qt::SkipEmptyParts);
+    QVERIFY(!words.isEmpty());
+    for (const QString& word : words) {
+        QVERIFY2(QStringList({u("ба"), u("баба"), u("бабаба")}).contains(word), qPrintable(word));
+    }
+}
+
+// ------------------------------------------------------------------- Exit
+
+void Form1Test::exitWhileIdle_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Exit") << "mnuFilExit";
+    QTest::newRow("close box") << "close box";
+}
+
+void Form1Test::exitWhileIdle() {
+    QFETCH(QString, how);
+    Rig rig;
+    rig.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.form.get()));
+    rig.text1()->setPlainText(QStringLiteral("not saved"));
+    bool watchdog = false;
+    QTimer::singleShot(0, rig.form.get(), [&] {
+        if (how == u"mnuFilExit") {
+            rig.run(how);
+        } else {
+            rig.form->windowHandle()->close();
+        }
+    });
+    QTimer::singleShot(20000, [&] {
+        watchdog = true;
+        QCoreApplication::exit(1);
+    });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!watchdog);
+    QVERIFY(rig.form->isClosing());
+    QVERIFY(!rig.form->isVisible());
+    QCOMPARE(rig.prompter.unexpected, 0);
+    QVERIFY(rig.notifier.told.isEmpty());
+}
+
+// Closing the window while stanzas are composed, however deeply nested,
+// abandons them all; every command returns and the event loop ends.
+void Form1Test::exitDuringComposition_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("depth");
+    QTest::newRow("Exit, one composition") << "mnuFilExit" << 1;
+    QTest::newRow("close box, one composition") << "close box" << 1;
+    QTest::newRow("Exit, three nested") << "mnuFilExit" << 3;
+    QTest::newRow("close box, three nested") << "close box" << 3;
+}
+
+void Form1Test::exitDuringComposition() {
+    QFETCH(QString, how);
+    QFETCH(int, depth);
+    Rig rig;
+    rig.load(QStringLiteral("plain"), ui_testing::kPlainWords);
+    rig.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.form.get()));
+
+    const char* const commands[] = {"Command4", "Command5", "Command6"};
+    int returned = 0;
+    // Level i starts a stanza command; the yield inside it starts level i + 1,
+    // and the innermost level's yield closes the window.
+    std::function<void(int)> level = [&](int i) {
+        if (i == depth) {
+            QMetaObject::invokeMethod(
+                rig.form.get(),
+                [&] {
+                    if (how == u"mnuFilExit") {
+                        rig.run(how);
+                    } else {
+                        rig.form->windowHandle()->close();
+                    }
+                },
+                Qt::QueuedConnection);
+        } else {
+            QMetaObject::invokeMethod(rig.form.get(), [&, i] { level(i + 1); },
+                                      Qt::QueuedConnection);
+        }
+        rig.run(QString::fromLatin1(commands[(i - 1) % 3]));
+        ++returned;
+    };
+    bool watchdog = false;
+    QTimer::singleShot(0, rig.form.get(), [&] { level(1); });
+    QTimer::singleShot(20000, [&] {
+        watchdog = true;
+        rig.form->close();
+    });
+    QCOMPARE(QApplication::exec(), 0);
+
+    QVERIFY(!watchdog);
+    QCOMPARE(returned, depth);
+    QVERIFY(rig.form->isClosing());
+    QVERIFY(!rig.form->isVisible());
+    QCOMPARE(rig.text(), QString());  // no stanza was finished
+    QVERIFY2(rig.caption().startsWith(u"Thinking... "), qPrintable(rig.caption()));
+}
+
+// Without a running event loop too: the command returns at its next yield.
+void Form1Test::closedWindowAbandonsCommand() {
+    Rig rig;
+    rig.load(QStringLiteral("plain"), ui_testing::kPlainWords);
+    rig.form->close();
+    QVERIFY(rig.form->isClosing());
+    rig.run(QStringLiteral("Command5"));
+    QCOMPARE(rig.text(), QString());
+    QCOMPARE(rig.caption(), u"Thinking... 0%"_s);
+}

@@ -1,0 +1,121 @@
+#pragma once
+// A fresh main window with fakes around it, its program folder a temporary
+// folder, and short ways to reach its controls.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTest>
+
+#include "fakes.h"
+#include "lexicon/cp1251.h"
+#include "prosody/random_source.h"
+#include "ui/form1.h"
+
+namespace ui_testing {
+
+// Windows-1251 bytes of a UTF-8 literal, and back.
+inline std::string cp(std::string_view utf8) { return lexicon::cp1251::fromUtf8(utf8).bytes; }
+inline QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The syllables of a line: its lowercase vowels.
+inline int vowels(const QString& line) {
+    static const QString kVowels = QString::fromUtf8("аеиоуыэюяё");
+    int count = 0;
+    for (const QChar c : line) count += kVowels.contains(c) ? 1 : 0;
+    return count;
+}
+
+// Types `text` into `widget` key by key (QTest::keyClicks takes ASCII only).
+inline void type(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(widget, &release);
+    }
+}
+
+// Words without stress marks, of 1 to 4 syllables: every word fits any
+// metre and rhymes only with itself, so any stanza can be composed quickly.
+inline const char* const kPlainWords =
+    "дом\r\nкот\r\nсад\r\nлес\r\nвода\r\nгора\r\nокно\r\nмолоко\r\nдорога\r\n"
+    "собака\r\nогороды\r\nчерепаха@\r\n";
+
+class Rig {
+    std::unique_ptr<prosody::RandomSource> random_;
+
+public:
+    // The real generator (seeded by the window from the clock), or a script.
+    explicit Rig(std::unique_ptr<prosody::RandomSource> random = nullptr)
+        : random_(random ? std::move(random) : std::make_unique<CountingRandom>()) {
+        form = std::make_unique<ui::Form1>(
+            ui::Form1::Services{*random_, clock, prompter, notifier, dir.path()});
+    }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    // Writes `bytes` (Windows-1251 already) as file `name` in the program folder.
+    void writeFile(const QString& name, const std::string& bytes) const {
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+
+    QByteArray readFile(const QString& name) const {
+        QFile file(path(name));
+        if (!file.open(QIODevice::ReadOnly)) return QByteArray("<no file>");
+        return file.readAll();
+    }
+
+    // Writes `utf8` as a Windows-1251 dictionary and loads it through the prompt.
+    void load(const QString& name, const char* utf8) {
+        writeFile(name + QStringLiteral(".txt"), cp(utf8));
+        prompter.script(name);
+        button("Command1")->click();
+    }
+
+    QPushButton* button(const char* name) const {
+        return form->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+    QAction* item(const char* name) const {
+        return form->findChild<QAction*>(QString::fromLatin1(name));
+    }
+    QPlainTextEdit* text1() const { return form->findChild<QPlainTextEdit*>(QStringLiteral("Text1")); }
+
+    // Clicks the button or triggers the menu item of that name.
+    void run(const QString& control) const {
+        if (auto* b = form->findChild<QPushButton*>(control)) {
+            b->click();
+        } else if (auto* a = form->findChild<QAction*>(control)) {
+            a->trigger();
+        } else {
+            QFAIL(qPrintable(QStringLiteral("no control ") + control));
+        }
+    }
+
+    QString caption() const { return form->windowTitle(); }
+    // The box's text exactly, lines separated by "\n" (no-break spaces kept).
+    QString text() const {
+        return text1()->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
+    }
+    prosody::RandomSource& random() const { return *random_; }
+
+    QTemporaryDir dir;
+    ScriptedPrompter prompter;
+    RecordingNotifier notifier;
+    FixedClock clock{45296.5f};
+    std::unique_ptr<ui::Form1> form;
+};
+
+}  // namespace ui_testing

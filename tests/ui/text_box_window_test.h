@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QObject>
+
+// The stanza commands' view of the window: caption, text box and yield.
+class TextBoxWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void text_data();
+    void text();
+    void setText_data();
+    void setText();
+    void appendKeepsWhatTheBoxHolds_data();
+    void appendKeepsWhatTheBoxHolds();
+    void caption();
+    void yield_data();
+    void yield();
+    void showMessage();
+};
