@@ -26,7 +26,9 @@ public:
     // Stands for "the user pressed OK on the default answer".
     static inline const QString kAcceptDefault = QStringLiteral("<the default answer>");
 
-    void script(std::optional<QString> answer) { answers_.push_back(std::move(answer)); }
+    void script(const std::optional<QString>& answer) {
+        answers_.push_back(answer ? Answer{false, *answer} : Answer{true, QString()});
+    }
 
     std::optional<QString> ask(QWidget*, const QString& prompt,
                                const QString& defaultAnswer) override {
@@ -35,10 +37,10 @@ public:
             ++unexpected;
             return std::nullopt;
         }
-        std::optional<QString> answer = answers_.front();
+        const Answer answer = answers_.front();
         answers_.pop_front();
-        if (answer && *answer == kAcceptDefault) return defaultAnswer;
-        return answer;
+        if (answer.cancelled) return std::nullopt;
+        return answer.text == kAcceptDefault ? defaultAnswer : answer.text;
     }
 
     std::size_t answersLeft() const { return answers_.size(); }
@@ -46,7 +48,11 @@ public:
     int unexpected = 0;
 
 private:
-    std::deque<std::optional<QString>> answers_;
+    struct Answer {
+        bool cancelled;
+        QString text;
+    };
+    std::deque<Answer> answers_;
 };
 
 // Records messages instead of showing them; answers "Save?" as told.

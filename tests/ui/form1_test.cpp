@@ -693,6 +693,7 @@ void Form1Test::exitWhileIdle() {
             rig.form->windowHandle()->close();
         }
     });
+    // Guards against a hang only: ends the loop if closing failed to.
     QTimer::singleShot(20000, [&] {
         watchdog = true;
         QCoreApplication::exit(1);
@@ -749,6 +750,7 @@ void Form1Test::exitDuringComposition() {
     };
     bool watchdog = false;
     QTimer::singleShot(0, rig.form.get(), [&] { level(1); });
+    // Guards against a hang only: closes the window if the first close failed to end it.
     QTimer::singleShot(20000, [&] {
         watchdog = true;
         rig.form->close();
