@@ -1,6 +1,7 @@
 #include "prosody/vocabulary.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 #include "prosody/syllables.h"
@@ -23,7 +24,46 @@ void groupByKey(const std::vector<std::int32_t>& keys, std::size_t groups,
     }
 }
 
+// FNV-1a over the tail's bytes, then a finishing mix so that the low bits,
+// which pick the slot, depend on every byte.
+std::uint32_t tailHash(std::string_view tail) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (const char c : tail) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    return static_cast<std::uint32_t>(h);
+}
+
+constexpr std::size_t kFirstTailTableSize = 1024;
+
 }  // namespace
+
+const Vocabulary::TailSlot* Vocabulary::findTail(std::string_view tail, std::uint32_t hash) const {
+    if (tailSlots_.empty()) return nullptr;
+    const std::size_t mask = tailSlots_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const TailSlot& slot = tailSlots_[i];
+        if (slot.count == 0) return nullptr;
+        if (slot.hash == hash && slot.length == tail.size()) {
+            // The group's first entry ends in the slot's tail.
+            const std::string_view entry = (*glossary_)[tailEntries_[slot.start]];
+            if (entry.substr(entry.size() - slot.length) == tail) return &slot;
+        }
+    }
+}
+
+void Vocabulary::growTailTable() {
+    std::vector<TailSlot> old = std::move(tailSlots_);
+    tailSlots_.assign(old.size() * 2, TailSlot{});
+    const std::size_t mask = tailSlots_.size() - 1;
+    for (const TailSlot& slot : old) {
+        if (slot.count == 0) continue;
+        std::size_t i = slot.hash & mask;
+        while (tailSlots_[i].count != 0) i = (i + 1) & mask;
+        tailSlots_[i] = slot;
+    }
+}
 
 Vocabulary::Vocabulary() : glossary_(std::make_unique<lexicon::Glossary>()) {}
 
@@ -35,21 +75,70 @@ Vocabulary::Vocabulary(lexicon::Glossary glossary)
     std::vector<std::int32_t> groups(n);
     std::vector<std::int16_t> stresses(n);
     std::int32_t maxSyllables = 0;
-    // tails_ grows as tails are found: a bucket array sized for the entries
-    // would be far larger than the tails need and slow every lookup.
+    // The tail table: while it is built, a slot's `start` holds its group and
+    // groupFirst the group's first entry. It grows with the tails found, kept
+    // at most half full, from an eighth of the entries, about what a real
+    // dictionary needs.
+    std::vector<std::int32_t> groupFirst;
+    tailSlots_.assign(std::max(kFirstTailTableSize, std::bit_ceil(n / 8 + 1)), TailSlot{});
+    const auto buildTimeGroup = [&](std::string_view tail, std::uint32_t hash) -> std::int32_t {
+        const std::size_t mask = tailSlots_.size() - 1;
+        for (std::size_t k = hash & mask;; k = (k + 1) & mask) {
+            const TailSlot& slot = tailSlots_[k];
+            if (slot.count == 0) return -1;
+            if (slot.hash == hash && slot.length == tail.size()) {
+                const std::string_view first = list[groupFirst[static_cast<std::size_t>(slot.start)]];
+                if (first.substr(first.size() - slot.length) == tail) return slot.start;
+            }
+        }
+    };
     for (std::size_t i = 0; i < n; ++i) {
         const std::string_view entry = list[static_cast<std::int32_t>(i)];
-        syllables[i] = Slogs(entry);
-        // NumOfUd(entry), with the count of the whole entry already made.
-        stresses[i] = static_cast<std::int16_t>(syllables[i] - Slogs(Aftersign(entry, kStressMark)) + 1);
+        // One walk over the entry gives its syllables, the vowels before its
+        // last stress mark and where that mark stands: the syllable count,
+        // NumOfUd and the rhyme tail all follow from these.
+        int vowels = 0;
+        int vowelsBeforeMark = 0;
+        std::size_t afterMark = 0;  // 0: no mark
+        for (std::size_t k = 0; k < entry.size(); ++k) {
+            const auto c = static_cast<unsigned char>(entry[k]);
+            if (c == static_cast<unsigned char>(kStressMark)) {
+                vowelsBeforeMark = vowels;
+                afterMark = k + 1;
+            }
+            vowels += isVowel(c) ? 1 : 0;
+        }
+        // Saturated as Slogs saturates.
+        syllables[i] = std::min(vowels, int{std::numeric_limits<std::int16_t>::max()});
+        stresses[i] = static_cast<std::int16_t>(
+            afterMark == 0 ? syllables[i] + 1
+                           : syllables[i] - std::min(vowels - vowelsBeforeMark, syllables[i]) + 1);
         maxSyllables = std::max(maxSyllables, syllables[i]);
-        const auto [it, added] =
-            tails_.try_emplace(rhymeTail(entry), static_cast<std::int32_t>(tails_.size()));
-        groups[i] = it->second;
+        const std::string_view tail =
+            afterMark == 0 || afterMark == entry.size() ? entry : entry.substr(afterMark);
+        const std::uint32_t hash = tailHash(tail);
+        std::int32_t group = buildTimeGroup(tail, hash);
+        if (group < 0) {
+            if ((groupFirst.size() + 1) * 2 > tailSlots_.size()) growTailTable();
+            group = static_cast<std::int32_t>(groupFirst.size());
+            groupFirst.push_back(static_cast<std::int32_t>(i));
+            const std::size_t mask = tailSlots_.size() - 1;
+            std::size_t slot = hash & mask;
+            while (tailSlots_[slot].count != 0) slot = (slot + 1) & mask;
+            tailSlots_[slot] = TailSlot{hash, static_cast<std::uint32_t>(tail.size()), group, 1};
+        }
+        groups[i] = group;
     }
     groupByKey(syllables, static_cast<std::size_t>(maxSyllables) + 1, syllableStart_,
                syllableEntries_);
-    groupByKey(groups, tails_.size(), tailStart_, tailEntries_);
+    std::vector<std::int32_t> tailStart;
+    groupByKey(groups, groupFirst.size(), tailStart, tailEntries_);
+    for (TailSlot& slot : tailSlots_) {
+        if (slot.count == 0) continue;
+        const auto g = static_cast<std::size_t>(slot.start);
+        slot.start = tailStart[g];
+        slot.count = tailStart[g + 1] - tailStart[g];
+    }
 
     // The distinct patterns of syllables and stress, ordered by syllables:
     // from a grid of (count, stress) for ordinary words, by sorting when some
@@ -109,12 +198,11 @@ std::span<const std::int32_t> Vocabulary::bySyllables(int syllables) const {
 }
 
 std::span<const std::int32_t> Vocabulary::rhymeCandidates(std::string_view word) const {
-    const auto it = tails_.find(rhymeTail(word));
-    if (it == tails_.end()) return {};
-    const auto g = static_cast<std::size_t>(it->second);
+    const std::string_view tail = rhymeTail(word);
+    const TailSlot* slot = findTail(tail, tailHash(tail));
+    if (slot == nullptr) return {};
     return std::span<const std::int32_t>(tailEntries_)
-        .subspan(static_cast<std::size_t>(tailStart_[g]),
-                 static_cast<std::size_t>(tailStart_[g + 1] - tailStart_[g]));
+        .subspan(static_cast<std::size_t>(slot->start), static_cast<std::size_t>(slot->count));
 }
 
 std::string_view Vocabulary::FindSlLen(std::int16_t Slog, RandomSource& random) const {
@@ -143,12 +231,9 @@ bool Vocabulary::canFill(int budget) const {
 
 std::size_t Vocabulary::memoryUsed() const {
     std::size_t bytes = glossary_->memoryUsed();
-    bytes += (syllableEntries_.capacity() + syllableStart_.capacity() + tailEntries_.capacity() +
-              tailStart_.capacity()) *
+    bytes += (syllableEntries_.capacity() + syllableStart_.capacity() + tailEntries_.capacity()) *
              sizeof(std::int32_t);
-    // Each map node holds the key, the value, a next pointer and the cached hash.
-    bytes += tails_.size() * (sizeof(std::string_view) + 2 * sizeof(void*) + sizeof(std::int32_t)) +
-             tails_.bucket_count() * sizeof(void*);
+    bytes += tailSlots_.capacity() * sizeof(TailSlot);
     bytes += fillable_.capacity() / 8;
     bytes += stressPatterns_.capacity() * sizeof(StressPattern);
     return bytes;

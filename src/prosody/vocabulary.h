@@ -12,7 +12,6 @@
 #include <memory>
 #include <span>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "lexicon/glossary.h"
@@ -85,12 +84,22 @@ private:
     std::vector<std::int32_t> syllableEntries_;
     std::vector<std::int32_t> syllableStart_;
 
-    // Entry indices grouped by rhyme tail; tails_ maps a tail (a view into
-    // the list's bytes) to its group; group g owns
-    // tailEntries_[tailStart_[g] .. tailStart_[g + 1]).
+    // Entry indices grouped by rhyme tail, each group in word-list order.
     std::vector<std::int32_t> tailEntries_;
-    std::vector<std::int32_t> tailStart_;
-    std::unordered_map<std::string_view, std::int32_t> tails_;
+
+    // An open-addressing table from a tail to its group: tailEntries_[start
+    // .. start + count). A slot keeps 32 bits of the tail's hash (its low bits
+    // pick the slot) and the tail's length; the tail's bytes are compared
+    // with the group's first entry only when both agree. Count 0: empty.
+    struct TailSlot {
+        std::uint32_t hash = 0;
+        std::uint32_t length = 0;
+        std::int32_t start = 0;
+        std::int32_t count = 0;
+    };
+    std::vector<TailSlot> tailSlots_;
+    const TailSlot* findTail(std::string_view tail, std::uint32_t hash) const;
+    void growTailTable();
 
     // fillable_[b]: `b` syllables are a sum of available counts.
     std::vector<bool> fillable_;
