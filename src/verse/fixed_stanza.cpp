@@ -87,13 +87,13 @@ StanzaOutcome composeStanza(const Form& form, const Composer& composer, StanzaWi
     std::string B;
     StanzaOutcome outcome;
     for (std::size_t i = 0; i < form.lines.size(); ++i) {
-        const FormLine& spec = form.lines[i];
-        window.setCaption(std::string(spec.caption));
-        std::string& rhyme = spec.rhyme == RhymeWord::A ? A : B;
-        LineOutcome line = WriteStr(spec.Slog, spec.Ritm, spec.Sdvig, spec.Rifmed, rhyme, composer);
+        const FormLine& row = form.lines[i];
+        window.setCaption(std::string(row.caption));
+        std::string& rhyme = row.rhyme == RhymeWord::A ? A : B;
+        LineOutcome line = WriteStr(row.Slog, row.Ritm, row.Sdvig, row.Rifmed, rhyme, composer);
         if (!line.built) {
             outcome.failedLine = std::move(line);
-            outcome.failedRhymed = spec.Rifmed != 0;
+            outcome.failedRhymed = row.Rifmed != 0;
             return outcome;
         }
         if (i > 0) outcome.stanza += "\r\n";
@@ -117,11 +117,11 @@ void runFixedStanza(FixedForm form, const prosody::Vocabulary& vocabulary,
                     prosody::RandomSource& random, StanzaWindow& window) {
     if (window.caption() == kNotLoadedCaption) return;
 
-    const Form spec = formOf(form);
+    const Form chosen = formOf(form);
     const Composer composer{vocabulary, random, [&window] { window.yieldToEvents(); }};
     StanzaOutcome outcome;
     for (int attempt = 0; attempt < kStanzaAttempts; ++attempt) {
-        outcome = composeStanza(spec, composer, window);
+        outcome = composeStanza(chosen, composer, window);
         if (outcome.built) {
             AddStih(window, outcome.stanza);
             window.setCaption(std::string(kReadyCaption));
@@ -130,7 +130,7 @@ void runFixedStanza(FixedForm form, const prosody::Vocabulary& vocabulary,
         if (!worthComposingAfresh(outcome)) break;
     }
     window.setCaption(std::string(kReadyCaption));
-    window.showMessage("Could not write a " + std::string(spec.name) + ": " +
+    window.showMessage("Could not write a " + std::string(chosen.name) + ": " +
                        outcome.failedLine.reason + ".");
 }
 
