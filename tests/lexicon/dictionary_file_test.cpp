@@ -1,5 +1,7 @@
 #include "lexicon/dictionary_file.h"
 
+#include "../support/temp_dir.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -89,16 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class LoadFailureTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("stihoplet_load_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(dir_ / "locked.txt", fs::perms::owner_all, ec);
-        fs::remove_all(dir_, ec);
-    }
-    fs::path dir_;
+    testing_support::TempDir dir_;
 };
 
 TEST_F(LoadFailureTest, FailuresComeBackAsValues) {

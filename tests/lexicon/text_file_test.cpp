@@ -1,5 +1,7 @@
 #include "lexicon/text_file.h"
 
+#include "../support/temp_dir.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,15 +16,6 @@ using lexicon::FileError;
 
 class TextFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("stihoplet_file_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(dir_, fs::perms::owner_all, ec);
-        fs::remove_all(dir_, ec);
-    }
     std::string read(const fs::path& p) {
         std::string s;
         EXPECT_EQ(lexicon::readWholeFile(p, s), FileError::None);
@@ -31,7 +24,7 @@ protected:
     std::size_t entriesIn(const fs::path& d) {
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(d), fs::directory_iterator()));
     }
-    fs::path dir_;
+    testing_support::TempDir dir_;
 };
 
 TEST_F(TextFileTest, WriteReplacesTheFileWholeAndLeavesNoTemporary) {
@@ -39,16 +32,16 @@ TEST_F(TextFileTest, WriteReplacesTheFileWholeAndLeavesNoTemporary) {
     ASSERT_EQ(lexicon::writeWholeFile(target, "old, longer text\r\n"), FileError::None);
     ASSERT_EQ(lexicon::writeWholeFile(target, std::string("new\0\xFF\r\n", 7)), FileError::None);
     EXPECT_EQ(read(target), std::string("new\0\xFF\r\n", 7));
-    EXPECT_EQ(entriesIn(dir_), 1u);
+    EXPECT_EQ(entriesIn(dir_.path()), 1u);
 }
 
 TEST_F(TextFileTest, FailedWriteKeepsTheOldFile) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     const fs::path target = dir_ / "stih.txt";
     ASSERT_EQ(lexicon::writeWholeFile(target, "keep me"), FileError::None);
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(dir_.path(), fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_EQ(lexicon::writeWholeFile(target, "lost"), FileError::NotWritable);
-    fs::permissions(dir_, fs::perms::owner_all);
+    fs::permissions(dir_.path(), fs::perms::owner_all);
     EXPECT_EQ(read(target), "keep me");
 }
 
@@ -69,7 +62,7 @@ TEST_F(TextFileTest, WriteKeepsTheOldFilesPermissions) {
 }
 
 TEST_F(TextFileTest, WritesAFileWhoseNameIsAsLongAsAllowed) {
-    const fs::path target = dir_ / std::string(255, 'n');
+    const fs::path target = dir_.path() / std::string(255, 'n');
     ASSERT_EQ(lexicon::writeWholeFile(target, "one"), FileError::None);
     ASSERT_EQ(lexicon::writeWholeFile(target, "two"), FileError::None);
     EXPECT_EQ(read(target), "two");
@@ -78,7 +71,7 @@ TEST_F(TextFileTest, WritesAFileWhoseNameIsAsLongAsAllowed) {
 TEST_F(TextFileTest, ReadReportsMissingAndFolder) {
     std::string s;
     EXPECT_EQ(lexicon::readWholeFile(dir_ / "missing", s), FileError::NoSuchFile);
-    EXPECT_EQ(lexicon::readWholeFile(dir_, s), FileError::IsFolder);
+    EXPECT_EQ(lexicon::readWholeFile(dir_.path(), s), FileError::IsFolder);
 }
 
 }  // namespace
