@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -14,6 +15,7 @@ using lexicon::cp1251::toUtf8;
 struct Mapping {
     unsigned char byte;
     char32_t codePoint;
+    friend void PrintTo(const Mapping& m, std::ostream* os) { *os << "byte " << int{m.byte}; }
 };
 
 class Cp1251MappingTest : public ::testing::TestWithParam<Mapping> {};

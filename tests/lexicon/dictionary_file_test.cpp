@@ -8,6 +8,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct ParseCase {
     const char* name;
     std::string bytes;
     std::vector<std::string> entries;
+    friend void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ParseDictionaryTest : public ::testing::TestWithParam<ParseCase> {};
@@ -61,6 +63,7 @@ fs::path dataFile(const char* name) { return fs::path(STIHOPLET_TEST_DATA) / nam
 struct FixtureCase {
     const char* file;
     std::vector<std::string> entries;
+    friend void PrintTo(const FixtureCase& c, std::ostream* os) { *os << c.file; }
 };
 
 class DictionaryFixtureTest : public ::testing::TestWithParam<FixtureCase> {};

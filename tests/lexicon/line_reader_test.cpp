@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct LineCase {
     const char* name;
     std::string text;
     std::vector<std::string> lines;
+    friend void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LineReaderTest : public ::testing::TestWithParam<LineCase> {};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "../support/cp1251_literal.h"
@@ -15,6 +16,7 @@ struct WordCase {
     int slogs;
     const char* tail;   // Aftersign(word, "!"), UTF-8
     int numOfUd;
+    friend void PrintTo(const WordCase& c, std::ostream* os) { *os << c.word; }
 };
 
 class SyllablesTest : public ::testing::TestWithParam<WordCase> {};
@@ -63,6 +65,7 @@ TEST(SyllablesTest, EveryVowelByteAndNoOther) {
 struct UnsignCase {
     const char* in;
     const char* out;
+    friend void PrintTo(const UnsignCase& c, std::ostream* os) { *os << c.in; }
 };
 
 class UnsignTest : public ::testing::TestWithParam<UnsignCase> {};

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <random>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ struct DrawCase {
     const char* word;
     float r;
     const char* expected;
+    friend void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FindSlLenTest : public ::testing::TestWithParam<DrawCase> {};
