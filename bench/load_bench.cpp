@@ -15,12 +15,8 @@ namespace bench {
 namespace {
 
 void plainRead(benchmark::State& state, Dictionary dictionary) {
-    std::string whyMissing;
-    const auto path = dictionaryFile(dictionary, whyMissing);
-    if (path.empty()) {
-        state.SkipWithError(whyMissing.c_str());
-        return;
-    }
+    const auto path = fileOrSkip(state, dictionary);
+    if (path.empty()) return;
     std::size_t bytes = 0;
     for (auto _ : state) {
         std::string text;
@@ -38,12 +34,8 @@ void plainRead(benchmark::State& state, Dictionary dictionary) {
 // A whole load as the Load dictionary command does it; the list of the
 // previous iteration is freed within the loop, as a new load frees the old list.
 void load(benchmark::State& state, Dictionary dictionary) {
-    std::string whyMissing;
-    const auto path = dictionaryFile(dictionary, whyMissing);
-    if (path.empty()) {
-        state.SkipWithError(whyMissing.c_str());
-        return;
-    }
+    const auto path = fileOrSkip(state, dictionary);
+    if (path.empty()) return;
     const auto fileBytes = std::filesystem::file_size(path);
     std::size_t entries = 0;
     for (auto _ : state) {

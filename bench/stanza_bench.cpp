@@ -75,12 +75,8 @@ private:
 // the table shows, the median stanza is reported, as the rare stanza that
 // needs many fresh starts weighs heavily on the mean.
 void stanza(benchmark::State& state, verse::FixedForm form, Dictionary dictionary) {
-    std::string whyMissing;
-    const prosody::Vocabulary* vocabulary = loadedVocabulary(dictionary, whyMissing);
-    if (vocabulary == nullptr) {
-        state.SkipWithError(whyMissing.c_str());
-        return;
-    }
+    const prosody::Vocabulary* vocabulary = vocabularyOrSkip(state, dictionary);
+    if (vocabulary == nullptr) return;
     CountingRandom random(3.0f);
     SilentWindow window;
     std::vector<double> times;
@@ -181,12 +177,8 @@ std::vector<Sample> chooseSamples(const prosody::Vocabulary& vocabulary, std::si
 }
 
 void commonStanzaFullScan(benchmark::State& state, Dictionary dictionary) {
-    std::string whyMissing;
-    const prosody::Vocabulary* vocabulary = loadedVocabulary(dictionary, whyMissing);
-    if (vocabulary == nullptr) {
-        state.SkipWithError(whyMissing.c_str());
-        return;
-    }
+    const prosody::Vocabulary* vocabulary = vocabularyOrSkip(state, dictionary);
+    if (vocabulary == nullptr) return;
     static std::map<Dictionary, std::pair<std::vector<Sample>, std::size_t>> chosen;
     auto& [samples, passedOver] = chosen[dictionary];
     if (samples.empty()) samples = chooseSamples(*vocabulary, passedOver);

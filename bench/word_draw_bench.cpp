@@ -19,12 +19,8 @@ namespace {
 constexpr std::size_t kRhymeWords = 4096;  // a power of two, indexed by a mask
 
 void findSlLen(benchmark::State& state, Dictionary dictionary) {
-    std::string whyMissing;
-    const prosody::Vocabulary* vocabulary = loadedVocabulary(dictionary, whyMissing);
-    if (vocabulary == nullptr) {
-        state.SkipWithError(whyMissing.c_str());
-        return;
-    }
+    const prosody::Vocabulary* vocabulary = vocabularyOrSkip(state, dictionary);
+    if (vocabulary == nullptr) return;
     // The counts a verse line's slots ask for, in turn.
     constexpr std::array<std::int16_t, 8> counts = {1, 2, 3, 4, 5, 6, 7, 8};
     prosody::SystemRandom random;
@@ -38,12 +34,8 @@ void findSlLen(benchmark::State& state, Dictionary dictionary) {
 }
 
 void findRifm(benchmark::State& state, Dictionary dictionary) {
-    std::string whyMissing;
-    const prosody::Vocabulary* vocabulary = loadedVocabulary(dictionary, whyMissing);
-    if (vocabulary == nullptr) {
-        state.SkipWithError(whyMissing.c_str());
-        return;
-    }
+    const prosody::Vocabulary* vocabulary = vocabularyOrSkip(state, dictionary);
+    if (vocabulary == nullptr) return;
     // Words to rhyme with: entries of the list at random, as a stanza's free
     // lines leave them.
     prosody::SystemRandom random;

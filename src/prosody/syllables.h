@@ -33,4 +33,12 @@ std::string Unsign(std::string_view Express);
 // The rhyme tail: the text after the last "!", or the whole word when that is empty.
 std::string_view rhymeTail(std::string_view word);
 
+// Slogs, NumOfUd and rhymeTail of one word, from a single walk over it.
+struct WordShape {
+    std::int16_t syllables;
+    std::int16_t stressed;
+    std::string_view tail;
+};
+WordShape shapeOf(std::string_view word);
+
 }  // namespace prosody

@@ -35,33 +35,37 @@ std::uint32_t tailHash(std::string_view tail) {
     return static_cast<std::uint32_t>(h);
 }
 
-constexpr std::size_t kFirstTailTableSize = 1024;
+constexpr std::size_t kFirstTailTableSize = 1024;  // a power of two
 
 }  // namespace
 
-const Vocabulary::TailSlot* Vocabulary::findTail(std::string_view tail, std::uint32_t hash) const {
-    if (tailSlots_.empty()) return nullptr;
+template <typename Matches>
+std::size_t Vocabulary::probe(std::uint32_t hash, std::size_t tailLength, Matches matches) const {
     const std::size_t mask = tailSlots_.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         const TailSlot& slot = tailSlots_[i];
-        if (slot.count == 0) return nullptr;
-        if (slot.hash == hash && slot.length == tail.size()) {
-            // The group's first entry ends in the slot's tail.
-            const std::string_view entry = (*glossary_)[tailEntries_[slot.start]];
-            if (entry.substr(entry.size() - slot.length) == tail) return &slot;
-        }
+        if (slot.count == 0) return i;
+        if (slot.hash == hash && slot.length == tailLength && matches(slot)) return i;
     }
+}
+
+const Vocabulary::TailSlot* Vocabulary::findTail(std::string_view tail, std::uint32_t hash) const {
+    if (tailSlots_.empty()) return nullptr;
+    // A group's first entry ends in the group's tail.
+    const TailSlot& slot = tailSlots_[probe(hash, tail.size(), [&](const TailSlot& s) {
+        const std::string_view first = (*glossary_)[tailEntries_[static_cast<std::size_t>(s.start)]];
+        return first.substr(first.size() - s.length) == tail;
+    })];
+    return slot.count == 0 ? nullptr : &slot;
 }
 
 void Vocabulary::growTailTable() {
     std::vector<TailSlot> old = std::move(tailSlots_);
     tailSlots_.assign(old.size() * 2, TailSlot{});
-    const std::size_t mask = tailSlots_.size() - 1;
     for (const TailSlot& slot : old) {
-        if (slot.count == 0) continue;
-        std::size_t i = slot.hash & mask;
-        while (tailSlots_[i].count != 0) i = (i + 1) & mask;
-        tailSlots_[i] = slot;
+        if (slot.count != 0) {
+            tailSlots_[probe(slot.hash, slot.length, [](const TailSlot&) { return false; })] = slot;
+        }
     }
 }
 
@@ -72,62 +76,38 @@ Vocabulary::Vocabulary(lexicon::Glossary glossary)
     const lexicon::Glossary& list = *glossary_;
     const std::size_t n = list.size();
     std::vector<std::int32_t> syllables(n);
-    std::vector<std::int32_t> groups(n);
     std::vector<std::int16_t> stresses(n);
+    std::vector<std::int32_t> groups(n);
     std::int32_t maxSyllables = 0;
-    // The tail table: while it is built, a slot's `start` holds its group and
-    // groupFirst the group's first entry. It grows with the tails found, kept
-    // at most half full, from an eighth of the entries, about what a real
-    // dictionary needs.
+
+    // The tail table. While it is built, a slot's `start` is its group and
+    // groupFirst[group] the group's first entry; it grows with the tails
+    // found, kept at most half full, from an eighth of the entries, about
+    // what a real dictionary needs.
     std::vector<std::int32_t> groupFirst;
     tailSlots_.assign(std::max(kFirstTailTableSize, std::bit_ceil(n / 8 + 1)), TailSlot{});
-    const auto buildTimeGroup = [&](std::string_view tail, std::uint32_t hash) -> std::int32_t {
-        const std::size_t mask = tailSlots_.size() - 1;
-        for (std::size_t k = hash & mask;; k = (k + 1) & mask) {
-            const TailSlot& slot = tailSlots_[k];
-            if (slot.count == 0) return -1;
-            if (slot.hash == hash && slot.length == tail.size()) {
-                const std::string_view first = list[groupFirst[static_cast<std::size_t>(slot.start)]];
-                if (first.substr(first.size() - slot.length) == tail) return slot.start;
-            }
-        }
-    };
     for (std::size_t i = 0; i < n; ++i) {
-        const std::string_view entry = list[static_cast<std::int32_t>(i)];
-        // One walk over the entry gives its syllables, the vowels before its
-        // last stress mark and where that mark stands: the syllable count,
-        // NumOfUd and the rhyme tail all follow from these.
-        int vowels = 0;
-        int vowelsBeforeMark = 0;
-        std::size_t afterMark = 0;  // 0: no mark
-        for (std::size_t k = 0; k < entry.size(); ++k) {
-            const auto c = static_cast<unsigned char>(entry[k]);
-            if (c == static_cast<unsigned char>(kStressMark)) {
-                vowelsBeforeMark = vowels;
-                afterMark = k + 1;
-            }
-            vowels += isVowel(c) ? 1 : 0;
-        }
-        // Saturated as Slogs saturates.
-        syllables[i] = std::min(vowels, int{std::numeric_limits<std::int16_t>::max()});
-        stresses[i] = static_cast<std::int16_t>(
-            afterMark == 0 ? syllables[i] + 1
-                           : syllables[i] - std::min(vowels - vowelsBeforeMark, syllables[i]) + 1);
+        const WordShape shape = shapeOf(list[static_cast<std::int32_t>(i)]);
+        syllables[i] = shape.syllables;
+        stresses[i] = shape.stressed;
         maxSyllables = std::max(maxSyllables, syllables[i]);
-        const std::string_view tail =
-            afterMark == 0 || afterMark == entry.size() ? entry : entry.substr(afterMark);
-        const std::uint32_t hash = tailHash(tail);
-        std::int32_t group = buildTimeGroup(tail, hash);
-        if (group < 0) {
-            if ((groupFirst.size() + 1) * 2 > tailSlots_.size()) growTailTable();
-            group = static_cast<std::int32_t>(groupFirst.size());
+
+        const std::uint32_t hash = tailHash(shape.tail);
+        const auto sameTail = [&](const TailSlot& slot) {
+            const std::string_view first = list[groupFirst[static_cast<std::size_t>(slot.start)]];
+            return first.substr(first.size() - slot.length) == shape.tail;
+        };
+        std::size_t at = probe(hash, shape.tail.size(), sameTail);
+        if (tailSlots_[at].count == 0) {
+            if ((groupFirst.size() + 1) * 2 > tailSlots_.size()) {
+                growTailTable();
+                at = probe(hash, shape.tail.size(), sameTail);
+            }
+            tailSlots_[at] = TailSlot{hash, static_cast<std::uint32_t>(shape.tail.size()),
+                                      static_cast<std::int32_t>(groupFirst.size()), 1};
             groupFirst.push_back(static_cast<std::int32_t>(i));
-            const std::size_t mask = tailSlots_.size() - 1;
-            std::size_t slot = hash & mask;
-            while (tailSlots_[slot].count != 0) slot = (slot + 1) & mask;
-            tailSlots_[slot] = TailSlot{hash, static_cast<std::uint32_t>(tail.size()), group, 1};
         }
-        groups[i] = group;
+        groups[i] = tailSlots_[at].start;
     }
     groupByKey(syllables, static_cast<std::size_t>(maxSyllables) + 1, syllableStart_,
                syllableEntries_);
@@ -140,49 +120,18 @@ Vocabulary::Vocabulary(lexicon::Glossary glossary)
         slot.count = tailStart[g + 1] - tailStart[g];
     }
 
-    // The distinct patterns of syllables and stress, ordered by syllables:
-    // from a grid of (count, stress) for ordinary words, by sorting when some
-    // entry has so many vowels that the grid would be large.
-    const auto width = static_cast<std::size_t>(maxSyllables) + 2;
-    if (width <= 256) {
-        std::vector<bool> seen(width * width, false);
-        for (std::size_t i = 0; i < n; ++i) {
-            seen[static_cast<std::size_t>(syllables[i]) * width +
-                 static_cast<std::size_t>(stresses[i])] = true;
+    // The distinct patterns of syllables and stress, count by count: a word
+    // of s syllables is stressed on 1 .. s, or s + 1 without a usable mark.
+    std::vector<bool> seen;
+    for (int s = 0; s <= maxSyllables; ++s) {
+        seen.assign(static_cast<std::size_t>(s) + 2, false);
+        for (const std::int32_t entry : bySyllables(s)) {
+            seen[static_cast<std::size_t>(stresses[static_cast<std::size_t>(entry)])] = true;
         }
-        for (std::size_t cell = 0; cell < seen.size(); ++cell) {
-            if (seen[cell]) {
-                stressPatterns_.push_back({static_cast<std::int16_t>(cell / width),
-                                           static_cast<std::int16_t>(cell % width)});
-            }
-        }
-    } else {
-        std::vector<std::uint32_t> keys(n);
-        for (std::size_t i = 0; i < n; ++i) {
-            keys[i] = static_cast<std::uint32_t>(syllables[i]) << 16 |
-                      static_cast<std::uint32_t>(static_cast<std::uint16_t>(stresses[i]));
-        }
-        std::sort(keys.begin(), keys.end());
-        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-        for (const std::uint32_t key : keys) {
-            stressPatterns_.push_back({static_cast<std::int16_t>(key >> 16),
-                                       static_cast<std::int16_t>(key & 0xFFFF)});
-        }
-    }
-
-    // Which budgets a mix of the available counts can make up.
-    fillable_.assign(static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max()) + 1, false);
-    fillable_[0] = true;
-    std::vector<int> counts;
-    for (int s = 1; s <= maxSyllables; ++s) {
-        if (!bySyllables(s).empty()) counts.push_back(s);
-    }
-    for (std::size_t b = 1; b < fillable_.size(); ++b) {
-        for (int c : counts) {
-            if (static_cast<std::size_t>(c) > b) break;
-            if (fillable_[b - static_cast<std::size_t>(c)]) {
-                fillable_[b] = true;
-                break;
+        for (std::size_t stressed = 0; stressed < seen.size(); ++stressed) {
+            if (seen[stressed]) {
+                stressPatterns_.push_back(
+                    {static_cast<std::int16_t>(s), static_cast<std::int16_t>(stressed)});
             }
         }
     }
@@ -225,8 +174,21 @@ std::string_view Vocabulary::FindRifm(std::string_view word, RandomSource& rando
 bool Vocabulary::hasSyllableCount(int syllables) const { return !bySyllables(syllables).empty(); }
 
 bool Vocabulary::canFill(int budget) const {
-    return budget >= 1 && static_cast<std::size_t>(budget) < fillable_.size() &&
-           fillable_[static_cast<std::size_t>(budget)];
+    if (budget < 1 || budget > std::numeric_limits<std::int16_t>::max()) return false;
+    std::vector<int> counts;  // the syllable counts (1 or more) that entries have
+    for (int s = 1; static_cast<std::size_t>(s) + 1 < syllableStart_.size(); ++s) {
+        if (hasSyllableCount(s)) counts.push_back(s);
+    }
+    // fillable[b]: b syllables are a sum of those counts.
+    std::vector<bool> fillable(static_cast<std::size_t>(budget) + 1, false);
+    fillable[0] = true;
+    for (int b = 0; b < budget; ++b) {
+        if (!fillable[static_cast<std::size_t>(b)]) continue;
+        for (const int c : counts) {
+            if (b + c <= budget) fillable[static_cast<std::size_t>(b + c)] = true;
+        }
+    }
+    return fillable[static_cast<std::size_t>(budget)];
 }
 
 std::size_t Vocabulary::memoryUsed() const {
@@ -234,7 +196,6 @@ std::size_t Vocabulary::memoryUsed() const {
     bytes += (syllableEntries_.capacity() + syllableStart_.capacity() + tailEntries_.capacity()) *
              sizeof(std::int32_t);
     bytes += tailSlots_.capacity() * sizeof(TailSlot);
-    bytes += fillable_.capacity() / 8;
     bytes += stressPatterns_.capacity() * sizeof(StressPattern);
     return bytes;
 }

@@ -98,11 +98,12 @@ private:
         std::int32_t count = 0;
     };
     std::vector<TailSlot> tailSlots_;
+    // The slot that holds the tail (`matches` confirms its bytes) or, when no
+    // slot does, the empty slot where it would go.
+    template <typename Matches>
+    std::size_t probe(std::uint32_t hash, std::size_t tailLength, Matches matches) const;
     const TailSlot* findTail(std::string_view tail, std::uint32_t hash) const;
     void growTailTable();
-
-    // fillable_[b]: `b` syllables are a sum of available counts.
-    std::vector<bool> fillable_;
 
     std::vector<StressPattern> stressPatterns_;
 };

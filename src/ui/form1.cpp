@@ -77,19 +77,18 @@ void Form1::createControls() {
     Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Text1->setTabChangesFocus(true);
 
-    QPushButton* command1 = addButton("Command1", QStringLiteral("Load dictionary"), 120, 120, 2175, 255);
-    QPushButton* command2 = addButton("Command2", QStringLiteral("Test"), 120, 840, 2175, 255);
-    QPushButton* command3 = addButton("Command3", QStringLiteral("Add word"), 120, 480, 2175, 255);
-    QPushButton* command4 = addButton("Command4", QStringLiteral("Common verse"), 2400, 120, 2295, 255);
-    QPushButton* command5 = addButton("Command5", QStringLiteral("Rubai"), 2400, 480, 2295, 255);
-    QPushButton* command6 = addButton("Command6", QStringLiteral("Limerick"), 2400, 840, 2295, 255);
-
-    connect(command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-    connect(command2, &QPushButton::clicked, this, &Form1::Command2_Click);
-    connect(command3, &QPushButton::clicked, this, &Form1::Command3_Click);
-    connect(command4, &QPushButton::clicked, this, &Form1::Command4_Click);
-    connect(command5, &QPushButton::clicked, this, &Form1::Command5_Click);
-    connect(command6, &QPushButton::clicked, this, &Form1::Command6_Click);
+    QPushButton* command1 = addButton("Command1", QStringLiteral("Load dictionary"), 120, 120, 2175, 255,
+                                      &Form1::Command1_Click);
+    QPushButton* command2 = addButton("Command2", QStringLiteral("Test"), 120, 840, 2175, 255,
+                                      &Form1::Command2_Click);
+    QPushButton* command3 = addButton("Command3", QStringLiteral("Add word"), 120, 480, 2175, 255,
+                                      &Form1::Command3_Click);
+    QPushButton* command4 = addButton("Command4", QStringLiteral("Common verse"), 2400, 120, 2295,
+                                      255, &Form1::Command4_Click);
+    QPushButton* command5 = addButton("Command5", QStringLiteral("Rubai"), 2400, 480, 2295, 255,
+                                      &Form1::Command5_Click);
+    QPushButton* command6 = addButton("Command6", QStringLiteral("Limerick"), 2400, 840, 2295, 255,
+                                      &Form1::Command6_Click);
 
     setTabOrder(Text1, command1);
     setTabOrder(command1, command2);
@@ -101,8 +100,9 @@ void Form1::createControls() {
 }
 
 QPushButton* Form1::addButton(const char* name, const QString& caption, int left, int top,
-                              int width, int height) {
+                              int width, int height, void (Form1::*slot)()) {
     auto* button = new QPushButton(caption, centralWidget());
+    connect(button, &QPushButton::clicked, this, slot);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(pixelsX(left), pixelsY(top), pixelsX(width), pixelsY(height));
     button->setAutoDefault(false);
@@ -110,40 +110,31 @@ QPushButton* Form1::addButton(const char* name, const QString& caption, int left
     return button;
 }
 
-QAction* Form1::addItem(QMenu* menu, const char* name, const QString& caption) {
+void Form1::addItem(QMenu* menu, const char* name, const QString& caption, void (Form1::*slot)()) {
     QAction* item = menu->addAction(caption);
     item->setObjectName(QString::fromLatin1(name));
-    return item;
+    connect(item, &QAction::triggered, this, slot);
 }
 
 void Form1::createMenus() {
     QMenu* mnuFil = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFil->setObjectName(QStringLiteral("mnuFil"));
-    QAction* mnuFilLoadGl = addItem(mnuFil, "mnuFilLoadGl", QStringLiteral("&Load dictionary"));
-    QAction* mnuFilSaveStih = addItem(mnuFil, "mnuFilSaveStih", QStringLiteral("&Save verses"));
+    // An item that repeats a button runs the button's very slot.
+    addItem(mnuFil, "mnuFilLoadGl", QStringLiteral("&Load dictionary"), &Form1::Command1_Click);
+    addItem(mnuFil, "mnuFilSaveStih", QStringLiteral("&Save verses"), &Form1::mnuFilSaveStih_Click);
     mnuFil->addSeparator()->setObjectName(QStringLiteral("mnuNull1"));
-    QAction* mnuFilCustPoem = addItem(mnuFil, "mnuFilCustPoem", QStringLiteral("&Verse parameters"));
+    addItem(mnuFil, "mnuFilCustPoem", QStringLiteral("&Verse parameters"),
+            &Form1::mnuFilCustPoem_Click);
     mnuFil->addSeparator()->setObjectName(QStringLiteral("mnuNull2"));
-    QAction* mnuFilExit = addItem(mnuFil, "mnuFilExit", QStringLiteral("E&xit"));
+    addItem(mnuFil, "mnuFilExit", QStringLiteral("E&xit"), &Form1::mnuFilExit_Click);
 
     QMenu* mnuStih = menuBar()->addMenu(QStringLiteral("&Verse"));
     mnuStih->setObjectName(QStringLiteral("mnuStih"));
-    QAction* mnuSthCustom = addItem(mnuStih, "mnuSthCustom", QStringLiteral("&User"));
-    QAction* mnuSthRubai = addItem(mnuStih, "mnuSthRubai", QStringLiteral("&Rubai"));
-    QAction* mnuSthLimerick = addItem(mnuStih, "mnuSthLimerick", QStringLiteral("&Limerick"));
-    QAction* mnuStandard = addItem(mnuStih, "mnuStandard", QStringLiteral("&Common"));
-    QAction* mnuSthPoem = addItem(mnuStih, "mnuSthPoem", QStringLiteral("&Poem"));
-
-    // An item that repeats a button runs the button's very slot.
-    connect(mnuFilLoadGl, &QAction::triggered, this, &Form1::Command1_Click);
-    connect(mnuFilSaveStih, &QAction::triggered, this, &Form1::mnuFilSaveStih_Click);
-    connect(mnuFilCustPoem, &QAction::triggered, this, &Form1::mnuFilCustPoem_Click);
-    connect(mnuFilExit, &QAction::triggered, this, &Form1::mnuFilExit_Click);
-    connect(mnuSthCustom, &QAction::triggered, this, &Form1::mnuSthCustom_Click);
-    connect(mnuSthRubai, &QAction::triggered, this, &Form1::Command5_Click);
-    connect(mnuSthLimerick, &QAction::triggered, this, &Form1::Command6_Click);
-    connect(mnuStandard, &QAction::triggered, this, &Form1::Command4_Click);
-    connect(mnuSthPoem, &QAction::triggered, this, &Form1::mnuSthPoem_Click);
+    addItem(mnuStih, "mnuSthCustom", QStringLiteral("&User"), &Form1::mnuSthCustom_Click);
+    addItem(mnuStih, "mnuSthRubai", QStringLiteral("&Rubai"), &Form1::Command5_Click);
+    addItem(mnuStih, "mnuSthLimerick", QStringLiteral("&Limerick"), &Form1::Command6_Click);
+    addItem(mnuStih, "mnuStandard", QStringLiteral("&Common"), &Form1::Command4_Click);
+    addItem(mnuStih, "mnuSthPoem", QStringLiteral("&Poem"), &Form1::mnuSthPoem_Click);
 }
 
 void Form1::Form_Load() {
@@ -185,9 +176,9 @@ void Form1::Command1_Click() {
 }
 
 void Form1::Command2_Click() {
+    // A vocabulary exists only after a load that found at least one entry.
     if (!dictionaryLoaded() || !vocabulary_.exists()) return;
     const lexicon::Glossary& glossary = vocabulary_.glossary();
-    if (glossary.empty()) return;
     const std::size_t index = prosody::scaledIndex(
         services_.random.draw(), static_cast<std::size_t>(glossary.GlossaryLast()));
     const std::string word(glossary[static_cast<std::int32_t>(index)]);

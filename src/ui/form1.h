@@ -68,8 +68,8 @@ private:
     void createControls();
     void createMenus();
     QPushButton* addButton(const char* name, const QString& caption, int left, int top, int width,
-                           int height);
-    QAction* addItem(QMenu* menu, const char* name, const QString& caption);
+                           int height, void (Form1::*slot)());
+    void addItem(QMenu* menu, const char* name, const QString& caption, void (Form1::*slot)());
     int pixelsX(int twips) const;
     int pixelsY(int twips) const;
 

@@ -179,8 +179,10 @@ LineOutcome WriteStr(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig, s
             for (;;) {
                 word = findSlLen(slot);
                 if (++draws > kDrawsPerSlot) break;
+                // The word has exactly the slot's syllables; a stress past
+                // them means the word has no usable stress mark.
                 const int stressed = NumOfUd(word);
-                if (stressed > Slogs(word)) break;
+                if (stressed > slot) break;
                 if ((lineSyllables + stressed) % Ritm == Sdvig) break;
             }
             if (draws > kDrawsPerSlot) {

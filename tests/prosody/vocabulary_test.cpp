@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../support/cp1251_literal.h"
+#include "../support/vocabulary_of.h"
 #include "lexicon/dictionary_file.h"
 #include "prosody/syllables.h"
 
@@ -18,12 +19,7 @@ using prosody::ScriptedRandom;
 using prosody::Vocabulary;
 using testing_support::cp;
 
-// A vocabulary from dictionary lines written in UTF-8.
-Vocabulary vocabularyOf(const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const auto& line : lines) bytes += cp(line) + "\r\n";
-    return Vocabulary(lexicon::parseDictionary(bytes));
-}
+using testing_support::vocabularyOf;
 
 const float kLargest = std::nextafter(1.0f, 0.0f);
 

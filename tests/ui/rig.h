@@ -18,23 +18,19 @@
 #include <QTest>
 
 #include "fakes.h"
-#include "lexicon/cp1251.h"
 #include "prosody/random_source.h"
+#include "prosody/syllables.h"
+#include "support/cp1251_literal.h"
+#include "ui/box_text.h"
 #include "ui/form1.h"
 
 namespace ui_testing {
 
-// Windows-1251 bytes of a UTF-8 literal, and back.
-inline std::string cp(std::string_view utf8) { return lexicon::cp1251::fromUtf8(utf8).bytes; }
+using testing_support::cp;
 inline QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
-// The syllables of a line: its lowercase vowels.
-inline int vowels(const QString& line) {
-    static const QString kVowels = QString::fromUtf8("аеиоуыэюяё");
-    int count = 0;
-    for (const QChar c : line) count += kVowels.contains(c) ? 1 : 0;
-    return count;
-}
+// The syllables of a line as the window shows it.
+inline int vowels(const QString& line) { return prosody::Slogs(ui::toWindows1251(line)); }
 
 // Types `text` into `widget` key by key (QTest::keyClicks takes ASCII only).
 inline void type(QWidget* widget, const QString& text) {

@@ -9,10 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "lexicon/dictionary_file.h"
 #include "prosody/random_source.h"
 #include "prosody/vocabulary.h"
 #include "support/cp1251_literal.h"
+#include "support/vocabulary_of.h"
+#include "support/vocabulary_of.h"
 #include "verse/fixed_stanza.h"
 #include "verse/stanza_window.h"
 
@@ -21,12 +22,7 @@ namespace verse_testing {
 using testing_support::cp;
 using testing_support::utf8;
 
-// A vocabulary whose entries are `words` (UTF-8), in this order.
-inline prosody::Vocabulary vocabularyOf(const std::vector<std::string>& words) {
-    std::string bytes;
-    for (const auto& word : words) bytes += cp(word) + "\r\n";
-    return prosody::Vocabulary(lexicon::parseDictionary(bytes));
-}
+using testing_support::vocabularyOf;
 
 // The draw that makes ⌊r × count⌋ pick `index`.
 inline float pick(int index, int count) {
