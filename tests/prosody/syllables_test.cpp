@@ -27,6 +27,11 @@ TEST_P(SyllablesTest, CountsStressAndTail) {
     EXPECT_EQ(prosody::Slogs(word), c.slogs);
     EXPECT_EQ(std::string(prosody::Aftersign(word, '!')), cp(c.tail));
     EXPECT_EQ(prosody::NumOfUd(word), c.numOfUd);
+    // The single walk the index uses agrees with the three operations.
+    const prosody::WordShape shape = prosody::shapeOf(word);
+    EXPECT_EQ(shape.syllables, c.slogs);
+    EXPECT_EQ(shape.stressed, c.numOfUd);
+    EXPECT_EQ(shape.tail, prosody::rhymeTail(word));
 }
 
 INSTANTIATE_TEST_SUITE_P(
