@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -18,6 +19,7 @@
 #include "registration.h"
 #include "verse/fixed_stanza.h"
 #include "verse/line_composer.h"
+#include "verse/stanza.h"
 #include "verse/stanza_window.h"
 
 namespace bench {
@@ -94,16 +96,6 @@ void stanza(benchmark::State& state, verse::FixedForm form, Dictionary dictionar
     state.counters["refused"] = static_cast<double>(window.messages());
 }
 
-// The common stanza's lines as its command composes them (syllables, foot,
-// shift, rhymed, rhyme word A or B), here through the composer directly so
-// that its draws can be changed.
-struct StanzaLine {
-    std::int16_t Slog, Ritm, Sdvig, Rifmed;
-    bool rhymeA;
-};
-constexpr StanzaLine kCommonStanza[] = {
-    {9, 2, 0, 0, true}, {8, 2, 0, 0, false}, {9, 2, 0, -1, true}, {8, 2, 0, -1, false}};
-
 // The index's draws, counted.
 class CountedIndex final : public verse::WordDraws {
 public:
@@ -123,18 +115,15 @@ private:
     mutable std::uint64_t calls_ = 0;
 };
 
-// Composes the common stanza; false when one of its lines was not built.
+// Composes the common stanza through the stanza engine with the composer's
+// draws as given; false when one of its lines was not built.
 bool composeCommonStanza(const verse::Composer& composer) {
-    std::string A;
-    std::string B;
-    std::string stanza;
-    for (const StanzaLine& line : kCommonStanza) {
-        verse::LineOutcome outcome =
-            verse::WriteStr(line.Slog, line.Ritm, line.Sdvig, line.Rifmed, line.rhymeA ? A : B, composer);
-        if (!outcome.built) return false;
-        if (!stanza.empty()) stanza += "\r\n";
-        stanza += outcome.line;
-    }
+    SilentWindow window;
+    std::array<std::string, 2> rhymeWords;
+    const verse::StanzaOutcome outcome = verse::composeStanza(
+        verse::planOf(verse::FixedForm::Common).lines, rhymeWords, composer, window);
+    if (!outcome.built) return false;
+    const std::string stanza = verse::joinLines(outcome.lines);
     benchmark::DoNotOptimize(stanza.data());
     return true;
 }

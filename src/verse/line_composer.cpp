@@ -101,6 +101,26 @@ std::optional<LineOutcome> refuseAtOnce(std::int16_t Slog, std::int16_t Ritm, st
                        syllablesText(Slog));
 }
 
+// fillable[b]: whether b syllables are a sum of syllable counts (1 or more)
+// that entries of the dictionary have, for b up to `budget`: exactly the
+// budgets that some division of the line can give words to.
+std::vector<char> fillableBudgets(int budget, const prosody::Vocabulary& vocabulary) {
+    std::vector<int> counts;
+    for (int s = 1; s <= budget; ++s) {
+        if (vocabulary.hasSyllableCount(s)) counts.push_back(s);
+    }
+    std::vector<char> fillable(static_cast<std::size_t>(budget) + 1, 0);
+    fillable[0] = 1;
+    for (int b = 0; b < budget; ++b) {
+        if (!fillable[static_cast<std::size_t>(b)]) continue;
+        for (const int c : counts) {
+            if (b + c > budget) break;
+            fillable[static_cast<std::size_t>(b + c)] = 1;
+        }
+    }
+    return fillable;
+}
+
 }  // namespace
 
 LineOutcome WriteStr(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig, std::int16_t Rifmed,
@@ -132,6 +152,11 @@ LineOutcome WriteStr(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig, s
     slots.reserve(static_cast<std::size_t>(Slog));
     int startOvers = 0;
     int redivisions = 0;
+    // A rhymed line's budget is what its rhyme word leaves; one that no
+    // division can give words to would be divided anew for ever, and one
+    // that divisions keep missing is better tried with another rhyme word.
+    const std::vector<char> fillable =
+        rhymed ? fillableBudgets(Slog, vocabulary) : std::vector<char>();
 
     for (;;) {
         // Start, and every start-over.
@@ -142,9 +167,10 @@ LineOutcome WriteStr(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig, s
             rhymeWord.assign(findRifm(Rifma));
             budget -= Slogs(rhymeWord);
         }
-        if (budget <= 0) {
-            // The rhyme word leaves no syllables (or is longer than the
-            // line): another rhyme word.
+        if (budget <= 0 || (rhymed && !fillable[static_cast<std::size_t>(budget)])) {
+            // The rhyme word leaves no syllables, is longer than the line, or
+            // leaves syllables no words of the dictionary add up to: another
+            // rhyme word.
             if (++startOvers > kMaxStartOvers) return searchBoundReached(Slog, rhymed, Rifma);
             continue;
         }
@@ -152,6 +178,8 @@ LineOutcome WriteStr(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig, s
         // Division: a word count from 1 to the budget, and a random deal of
         // the syllables to the words, redrawn until every slot has syllables
         // and the dictionary has words of each slot's count.
+        int divisionsOfThisRhyme = 0;
+        bool divided = true;
         for (;;) {
             yield();
             const auto count = scaledIndex(random.draw(), static_cast<std::size_t>(budget)) + 1;
@@ -166,6 +194,14 @@ LineOutcome WriteStr(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig, s
             }
             if (usable) break;
             if (++redivisions > kMaxRedivisions) return searchBoundReached(Slog, rhymed, Rifma);
+            if (rhymed && ++divisionsOfThisRhyme >= kRedivisionsPerRhyme) {
+                divided = false;
+                break;
+            }
+        }
+        if (!divided) {
+            if (++startOvers > kMaxStartOvers) return searchBoundReached(Slog, rhymed, Rifma);
+            continue;
         }
 
         // Words, slot by slot: a word is kept when it has no usable stress

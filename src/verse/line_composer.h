@@ -32,6 +32,9 @@ inline constexpr int kMaxStartOvers = 2000;
 // The most times one line is divided anew because a slot got no syllable or
 // a syllable count the dictionary lacks, over all its start-overs.
 inline constexpr int kMaxRedivisions = 20000;
+// The most divisions a rhymed line tries with one rhyme word before it
+// starts over with another.
+inline constexpr int kRedivisionsPerRhyme = 200;
 
 // The two word draws, for a composer that takes them from elsewhere than the
 // vocabulary's index (a plain scan of the same list, to compare against).

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "verse/line_composer.h"
+#include "verse/known_words.h"
 #include "verse/verse_fixtures.h"
 
 namespace {
@@ -18,55 +19,13 @@ using verse::FixedForm;
 using verse::runFixedStanza;
 using verse_testing::cp;
 using verse_testing::FakeWindow;
+using verse_testing::knownDictionary;
 using verse_testing::pick;
 using verse_testing::PrintTo;
 using verse_testing::split;
 using verse_testing::stanzasIn;
 using verse_testing::utf8;
 using verse_testing::vocabularyOf;
-
-// A dictionary whose syllables, stresses and rhyme tails are written out by
-// hand, so the stanzas are checked against what is known of the words rather
-// than against the program's own counting.
-struct KnownWord {
-    std::string word;  // as the dictionary writes it
-    int syllables;
-    int stressed;  // 0: no usable stress mark, fits anywhere
-    std::string tail;
-};
-
-// clang-format off
-const std::vector<KnownWord> kKnownWords = {
-    {"к!от", 1, 1, "от"},         {"в!от", 1, 1, "от"},          {"д!ом", 1, 1, "ом"},
-    {"с!ад", 1, 1, "ад"},         {"и", 1, 0, "и"},              {"вод!а", 2, 2, "а"},
-    {"рук!а", 2, 2, "а"},         {"д!ома", 2, 1, "ома"},        {"м!ама", 2, 1, "ама"},
-    {"окн!о", 2, 2, "о"},         {"л!ето", 2, 1, "ето"},        {"вес!ёлый", 3, 2, "ёлый"},
-    {"г!олову", 3, 1, "олову"},   {"гул!яет", 3, 2, "яет"},      {"ист!ома", 3, 2, "ома"},
-    {"молок!о", 3, 3, "о"},       {"голов!а", 3, 3, "а"},        {"дорог!а", 3, 3, "а"},
-    {"кол!ено", 3, 2, "ено"},     {"хромос!ома", 4, 3, "ома"},   {"черепах!а", 4, 4, "а"},
-    {"красав!ица", 4, 3, "ица"},
-};
-// clang-format on
-
-std::vector<std::string> knownDictionary() {
-    std::vector<std::string> words;
-    for (const auto& known : kKnownWords) words.push_back(known.word);
-    return words;
-}
-
-// The known words by their printed form (stress marks removed), in Windows-1251.
-const std::map<std::string, KnownWord>& knownByPrint() {
-    static const std::map<std::string, KnownWord> byPrint = [] {
-        std::map<std::string, KnownWord> m;
-        for (const auto& known : kKnownWords) {
-            std::string print = known.word;
-            std::erase(print, '!');
-            m.emplace(cp(print), known);
-        }
-        return m;
-    }();
-    return byPrint;
-}
 
 struct FormCase {
     std::string name;
@@ -100,37 +59,8 @@ auto formName = [](const auto& info) { return info.param.name; };
 // line is built at its first try.
 const std::vector<std::string> kAllPrintAsI = {"и!", "и и!", "и и и!", "и и и и!", "и и и и и!"};
 
-// Checks one printed stanza against its form: every word known, the line's
-// syllables, single spaces, every stress of a drawn word on the metre, and
-// each rhymed line ending in a rhyme of its letter's free line.
 void expectStanzaOfForm(const std::vector<std::string>& lines, const FormCase& form) {
-    ASSERT_EQ(lines.size(), form.syllables.size());
-    std::map<char, std::string> rhymeTails;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        SCOPED_TRACE("line " + std::to_string(i + 1) + ": " + utf8(lines[i]));
-        const bool freeLine = !rhymeTails.contains(form.rhymes[i]);
-        const std::vector<std::string> words = split(lines[i], " ");
-        int position = 0;
-        for (std::size_t w = 0; w < words.size(); ++w) {
-            const auto known = knownByPrint().find(words[w]);
-            ASSERT_NE(known, knownByPrint().end())
-                << "not a dictionary word: \"" << utf8(words[w]) << "\"";
-            const bool rhymeWord = !freeLine && w + 1 == words.size();
-            if (known->second.stressed != 0 && !rhymeWord) {
-                EXPECT_EQ((position + known->second.stressed) % form.foot, 0)
-                    << utf8(words[w]) << " stressed off the metre";
-            }
-            position += known->second.syllables;
-            if (w + 1 == words.size()) {
-                if (freeLine) {
-                    rhymeTails[form.rhymes[i]] = known->second.tail;
-                } else {
-                    EXPECT_EQ(known->second.tail, rhymeTails[form.rhymes[i]]) << "no rhyme";
-                }
-            }
-        }
-        EXPECT_EQ(position, form.syllables[i]);
-    }
+    verse_testing::expectStanzaOfShape(lines, {form.syllables, form.foot, 0, form.rhymes});
 }
 
 class FormTest : public ::testing::TestWithParam<FormCase> {};

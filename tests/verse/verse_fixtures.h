@@ -13,7 +13,6 @@
 #include "prosody/vocabulary.h"
 #include "support/cp1251_literal.h"
 #include "support/vocabulary_of.h"
-#include "support/vocabulary_of.h"
 #include "verse/fixed_stanza.h"
 #include "verse/stanza_window.h"
 

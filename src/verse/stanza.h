@@ -1,0 +1,58 @@
+#pragma once
+// The stanza engine every stanza command runs on: a stanza is a list of
+// lines (syllables, foot, shift, whether it rhymes, and which rhyme word slot
+// it reads or fills) composed in order against a span of rhyme word slots.
+//
+// for line i of n: caption "Thinking... P%" -> WriteStr with the line's
+// metre and its slot -> the line kept; a line that cannot be built composes
+// the stanza afresh from its first line, up to kStanzaAttempts times.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "verse/line_composer.h"
+#include "verse/stanza_window.h"
+
+namespace verse {
+
+// How many times a stanza is composed, each time afresh from its first line,
+// before the command gives up and tells the user which line the dictionary
+// could not give. A free line refused at once (the dictionary cannot make up
+// its syllables at all) is refused alike on every try, so that ends the
+// search at its first composition.
+inline constexpr int kStanzaAttempts = 50;
+
+// One line of a stanza. `slot` indexes the rhyme word slots: a free line
+// (`Rifmed` 0) leaves its last word there, a rhymed line rhymes with it.
+struct StanzaLine {
+    std::int16_t Slog;
+    std::int16_t Ritm;
+    std::int16_t Sdvig;
+    std::int16_t Rifmed;
+    std::size_t slot;
+};
+
+// The caption before line `index` (0-based) of `count`: "Thinking... P%",
+// P the whole part of (index / count) x 100 in double precision.
+std::string thinkingCaption(std::size_t index, std::size_t count);
+
+struct StanzaOutcome {
+    bool built = false;
+    std::vector<std::string> lines;  // with stress marks, when built
+    std::size_t failedLine = 0;      // 0-based, when not built
+    LineOutcome failure;             // of that line, when not built
+};
+
+// Composes the stanza: before each line its caption, then WriteStr with the
+// line's slot of `slots` as the rhyme word (every slot a line names must
+// lie in `slots`). Abandoned (from a yield) passes through.
+StanzaOutcome composeStanza(std::span<const StanzaLine> lines, std::span<std::string> slots,
+                            const Composer& composer, StanzaWindow& window);
+
+// The stanza text: the lines joined by CR LF, none after the last.
+std::string joinLines(const std::vector<std::string>& lines);
+
+}  // namespace verse

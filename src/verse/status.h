@@ -1,0 +1,18 @@
+#pragma once
+// The main window's caption is the program's status line and its only record
+// of whether a dictionary is loaded: every status text, and the one test
+// that the commands needing a dictionary begin with.
+
+#include <string_view>
+
+namespace verse {
+
+inline constexpr std::string_view kNotLoadedCaption = "Dictionary isn't loaded";
+inline constexpr std::string_view kLoadedCaption = "Ready!";
+inline constexpr std::string_view kReadyCaption = "Ready";
+
+// A dictionary counts as loaded unless the caption is exactly "Dictionary
+// isn't loaded" (case and trailing spaces count).
+inline bool dictionaryLoaded(std::string_view caption) { return caption != kNotLoadedCaption; }
+
+}  // namespace verse
