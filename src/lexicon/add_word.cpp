@@ -1,0 +1,44 @@
+#include "lexicon/add_word.h"
+
+#include "lexicon/line_reader.h"
+
+namespace lexicon {
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr char kMarker = '@';
+
+}  // namespace
+
+std::optional<std::string> refuseWord(std::string_view word) {
+    // One entry is one line: a line break would split the word in two.
+    if (word.find_first_of("\r\n") != std::string_view::npos) {
+        return "A word cannot hold a line break: each entry of the dictionary is one line.";
+    }
+    return std::nullopt;
+}
+
+std::string addWordTo(std::string_view oldFile, std::string_view word) {
+    std::string text;
+    text.reserve(oldFile.size() + word.size() + 2 * kLineEnd.size() + 1);
+
+    // Every line goes over, the marker line and the lines after it too; each
+    // loses its final "@" so that the new word's line is the only marker.
+    // While nothing is kept yet an empty line is not kept either.
+    LineReader reader(oldFile);
+    std::string_view line;
+    while (reader.next(line)) {
+        if (!line.empty() && line.back() == kMarker) line.remove_suffix(1);
+        if (!text.empty()) text += kLineEnd;
+        text += line;
+    }
+
+    text += kLineEnd;
+    text += word;
+    text += kMarker;
+    text += kLineEnd;
+    return text;
+}
+
+}  // namespace lexicon
