@@ -43,6 +43,7 @@ public:
     void setCaption(const std::string& caption) override { caption_ = caption; }
     std::string text() const override { return {}; }
     void setText(const std::string&) override {}
+    std::size_t textLength() const override { return 0; }
     void appendText(const std::string& text) override { appended_ += text.size(); }
     void yieldToEvents() override {}
     void showMessage(const std::string&) override { ++messages_; }

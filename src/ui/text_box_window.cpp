@@ -1,5 +1,6 @@
 #include "ui/text_box_window.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QCoreApplication>
@@ -29,6 +30,11 @@ std::string TextBoxWindow::text() const {
 }
 
 void TextBoxWindow::setText(const std::string& text) { box_.setPlainText(boxTextFrom1251(text)); }
+
+std::size_t TextBoxWindow::textLength() const {
+    // The document counts a final paragraph separator of its own.
+    return static_cast<std::size_t>(std::max(0, box_.document()->characterCount() - 1));
+}
 
 void TextBoxWindow::appendText(const std::string& text) {
     // Inserted at the end by a cursor of its own, so what the box holds is not

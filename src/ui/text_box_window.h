@@ -25,6 +25,7 @@ public:
     void setCaption(const std::string& caption) override;
     std::string text() const override;
     void setText(const std::string& text) override;
+    std::size_t textLength() const override;
     void appendText(const std::string& text) override;
     void yieldToEvents() override;
     void showMessage(const std::string& message) override;

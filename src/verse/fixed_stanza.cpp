@@ -60,9 +60,9 @@ void AddStih(StanzaWindow& window, std::string_view stanza) {
     window.appendText(addition);
 }
 
-bool runFixedStanza(FixedForm form, const prosody::Vocabulary& vocabulary,
-                    prosody::RandomSource& random, StanzaWindow& window) {
-    if (!dictionaryLoaded(window.caption())) return true;
+std::optional<std::string> writeFixedStanza(FixedForm form, const prosody::Vocabulary& vocabulary,
+                                            prosody::RandomSource& random, StanzaWindow& window) {
+    if (!dictionaryLoaded(window.caption())) return std::nullopt;
 
     const FormPlan plan = planOf(form);
     const Composer composer{vocabulary, random, [&window] { window.yieldToEvents(); }};
@@ -71,10 +71,15 @@ bool runFixedStanza(FixedForm form, const prosody::Vocabulary& vocabulary,
     const StanzaOutcome outcome = composeStanza(plan.lines, rhymeWords, composer, window);
     if (outcome.built) AddStih(window, joinLines(outcome.lines));
     window.setCaption(std::string(kReadyCaption));
-    if (outcome.built) return true;
-    window.showMessage("Could not write a " + std::string(plan.name) + ": " +
-                       outcome.failure.reason + ".");
-    return false;
+    if (outcome.built) return std::nullopt;
+    return "Could not write a " + std::string(plan.name) + ": " + outcome.failure.reason + ".";
+}
+
+bool runFixedStanza(FixedForm form, const prosody::Vocabulary& vocabulary,
+                    prosody::RandomSource& random, StanzaWindow& window) {
+    const std::optional<std::string> failure = writeFixedStanza(form, vocabulary, random, window);
+    if (failure) window.showMessage(*failure);
+    return !failure;
 }
 
 }  // namespace verse

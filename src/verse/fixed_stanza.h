@@ -6,6 +6,7 @@
 // rhyme words A and B as its slots -> lines joined by CR LF -> AddStih ->
 // caption "Ready".
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,14 +38,19 @@ FormPlan planOf(FixedForm form);
 // Appends CR LF, the separator line, CR LF and `stanza` without its stress marks.
 void AddStih(StanzaWindow& window, std::string_view stanza);
 
-// Runs one fixed stanza command against `window`. Does nothing (and returns
-// true) while the caption reads "Dictionary isn't loaded". `vocabulary` is
-// read afresh at every draw, so a load inside a yield takes effect at once.
-// Abandoned (from the window's yield) passes through. When a line cannot be
+// Writes one stanza of `form` into `window`, as its command does, without
+// telling the user anything: nothing at all while the caption reads
+// "Dictionary isn't loaded"; otherwise the caption goes through the form's
+// "Thinking..." texts to "Ready". `vocabulary` is read afresh at every draw,
+// so a load inside a yield takes effect at once. When a line cannot be
 // built, the stanza is composed afresh from its first line; when that keeps
-// failing, nothing is appended, the caption reads "Ready", the window shows
-// a message naming the form and the line it could not build, and the result
-// is false.
+// failing, nothing is appended and the result is the sentence that tells
+// why, naming the form and the line. Abandoned (from a yield) passes through.
+std::optional<std::string> writeFixedStanza(FixedForm form, const prosody::Vocabulary& vocabulary,
+                                            prosody::RandomSource& random, StanzaWindow& window);
+
+// The stanza command: writeFixedStanza, and its failure shown to the user.
+// False when the stanza could not be written.
 bool runFixedStanza(FixedForm form, const prosody::Vocabulary& vocabulary,
                     prosody::RandomSource& random, StanzaWindow& window);
 

@@ -3,7 +3,7 @@
 // and a way to let the window process its events while a line is sought.
 // The Qt main window implements it; tests use a plain fake.
 
-#include <stdexcept>
+#include <cstddef>
 #include <string>
 
 namespace verse {
@@ -22,6 +22,8 @@ public:
     // The text box's whole text, Windows-1251, lines separated by CR LF.
     virtual std::string text() const = 0;
     virtual void setText(const std::string& text) = 0;
+    // How many characters the text box holds, without copying them.
+    virtual std::size_t textLength() const = 0;
 
     // Appends Windows-1251 text (CR LF line ends) to the end of the text box,
     // leaving what it holds untouched, characters outside Windows-1251 included.

@@ -42,6 +42,7 @@ public:
     }
     std::string text() const override { return text_; }
     void setText(const std::string& text) override { text_ = text; }
+    std::size_t textLength() const override { return text_.size() + extraLength; }
     void appendText(const std::string& text) override { text_ += text; }
     void yieldToEvents() override {
         ++yields;
@@ -53,6 +54,9 @@ public:
     std::vector<std::string> messages;
     int yields = 0;
     std::function<void()> onYield;
+    // Added to the length the text box reports, to stand for a box that is
+    // nearly full without filling it.
+    std::size_t extraLength = 0;
 
 private:
     std::string caption_;

@@ -1,0 +1,56 @@
+#include "verse/poem.h"
+
+#include <optional>
+#include <string>
+
+#include "verse/status.h"
+
+namespace verse {
+namespace {
+
+std::string stanzasText(std::uint64_t count) {
+    return std::to_string(count) + (count == 1 ? " stanza" : " stanzas");
+}
+
+}  // namespace
+
+FixedForm formOf(PoemKind kind) {
+    switch (kind) {
+        case PoemKind::Rubai:
+            return FixedForm::Rubai;
+        case PoemKind::Limerick:
+            return FixedForm::Limerick;
+        case PoemKind::Common:
+            break;
+    }
+    return FixedForm::Common;
+}
+
+std::uint64_t runPoem(PoemKind kind, double count, const prosody::Vocabulary& vocabulary,
+                      prosody::RandomSource& random, StanzaWindow& window) {
+    window.setText(std::string());
+    std::uint64_t written = 0;
+    // k counts in double precision, as the count does, so that any count
+    // compares as typed; the loop ends at the text limit long before k
+    // could stop growing.
+    for (double k = 1; k <= count; k += 1) {
+        // Without a dictionary every stanza command would do nothing.
+        if (!dictionaryLoaded(window.caption())) return written;
+        if (window.textLength() >= kPoemTextLimit) {
+            window.showMessage("The poem stopped after " + stanzasText(written) +
+                               ": the text box holds as much verse as it can take. Save it, "
+                               "and write the rest as another poem.");
+            return written;
+        }
+        const std::optional<std::string> failure =
+            writeFixedStanza(formOf(kind), vocabulary, random, window);
+        if (failure) {
+            window.showMessage(*failure + " The poem stopped after " + stanzasText(written) + ".");
+            return written;
+        }
+        ++written;
+    }
+    return written;
+}
+
+}  // namespace verse

@@ -1,0 +1,38 @@
+#pragma once
+// A poem: a batch of stanzas of one fixed form written in one go into the
+// main window's text box, which is emptied first.
+//
+// empty the text box -> stanza 1, 2, ... while k <= count (fixed stanza
+// command) -> stop at the first stanza that cannot be written, or when the
+// text box holds kPoemTextLimit characters, with one message.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "prosody/random_source.h"
+#include "prosody/vocabulary.h"
+#include "verse/fixed_stanza.h"
+#include "verse/stanza_window.h"
+
+namespace verse {
+
+// The form a poem is written in, as the poem window keeps it.
+enum class PoemKind : std::uint8_t { Common = 0, Rubai = 1, Limerick = 2 };
+
+FixedForm formOf(PoemKind kind);
+
+// A poem stops once the text box holds this many characters (about 60 MB of
+// text in the box), so that a count of a billion ends cleanly instead of
+// exhausting memory.
+inline constexpr std::size_t kPoemTextLimit = std::size_t{32} * 1024 * 1024;
+
+// Empties the text box, then writes stanzas of `kind` for k = 1, 2, ... as
+// long as k <= `count` (a fractional count gives its whole part; none for a
+// count below 1). Without a dictionary the box is only emptied. A stanza
+// that cannot be written, or a full text box, ends the poem with one message
+// that says how many stanzas were written. Abandoned (the program closing)
+// passes through and ends the poem at once. Returns the stanzas written.
+std::uint64_t runPoem(PoemKind kind, double count, const prosody::Vocabulary& vocabulary,
+                      prosody::RandomSource& random, StanzaWindow& window);
+
+}  // namespace verse

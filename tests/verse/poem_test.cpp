@@ -1,0 +1,146 @@
+#include "verse/poem.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "scheme/number_reading.h"
+#include "verse/verse_fixtures.h"
+
+namespace {
+
+using prosody::SystemRandom;
+using prosody::Vocabulary;
+using verse::PoemKind;
+using verse::runPoem;
+using verse_testing::FakeWindow;
+using verse_testing::PrintTo;
+using verse_testing::stanzasIn;
+using verse_testing::utf8;
+using verse_testing::vocabularyOf;
+
+// Words that fit any metre (their marks stand after the last vowel) and
+// rhyme only with themselves: every stanza is built at its first try.
+const std::vector<std::string> kAllPrintAsI = {"и!", "и и!", "и и и!", "и и и и!", "и и и и и!"};
+
+struct CountCase {
+    std::string name;
+    std::string countText;  // as typed in the count box
+    std::size_t stanzas;
+};
+
+class PoemCountTest : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(PoemCountTest, WritesTheWholePartOfTheTypedCount) {
+    const Vocabulary vocabulary = vocabularyOf(kAllPrintAsI);
+    SystemRandom random;
+    random.seed(4.0f);
+    FakeWindow window;
+    window.setText("the old verse");
+    const auto written = runPoem(PoemKind::Rubai, scheme::readNumber(GetParam().countText),
+                                 vocabulary, random, window);
+
+    EXPECT_EQ(written, GetParam().stanzas);
+    std::string before;
+    const auto stanzas = stanzasIn(window.text(), &before);
+    EXPECT_EQ(before, "") << "the box is emptied first and each stanza starts below a line break";
+    ASSERT_EQ(stanzas.size(), GetParam().stanzas);
+    for (const auto& stanza : stanzas) EXPECT_EQ(stanza.size(), 4u) << "a rubai has four lines";
+    EXPECT_EQ(window.caption(), GetParam().stanzas == 0 ? "Ready!" : "Ready");
+    EXPECT_TRUE(window.messages.empty());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Counts, PoemCountTest,
+    ::testing::ValuesIn(std::vector<CountCase>{
+        {"Empty", "", 0},
+        {"Zero", "0", 0},
+        {"Negative", "-1", 0},
+        {"Letters", "abc", 0},
+        {"BlanksBeforeTheNumber", "  2", 2},
+        {"BlankBetweenDigits", "1 2", 12},
+        {"Fraction", "2.5", 2},
+        {"Three", "3", 3},
+        {"JustBelowOne", "0.999", 0},
+    }),
+    [](const auto& info) { return info.param.name; });
+// clang-format on
+
+TEST(PoemTest, EachFormWritesItsOwnStanzas) {
+    const Vocabulary vocabulary = vocabularyOf(kAllPrintAsI);
+    SystemRandom random;
+    random.seed(5.0f);
+    const std::vector<std::pair<PoemKind, std::size_t>> kinds = {
+        {PoemKind::Common, 4}, {PoemKind::Rubai, 4}, {PoemKind::Limerick, 5}};
+    for (const auto& [kind, lines] : kinds) {
+        FakeWindow window;
+        runPoem(kind, 2, vocabulary, random, window);
+        const auto stanzas = stanzasIn(window.text());
+        ASSERT_EQ(stanzas.size(), 2u);
+        EXPECT_EQ(stanzas[0].size(), lines);
+    }
+}
+
+TEST(PoemTest, WithoutADictionaryOnlyEmptiesTheBox) {
+    const Vocabulary vocabulary = vocabularyOf(kAllPrintAsI);
+    SystemRandom random;
+    FakeWindow window("Dictionary isn't loaded");
+    window.setText("text");
+    EXPECT_EQ(runPoem(PoemKind::Common, 1e9, vocabulary, random, window), 0u);
+    EXPECT_EQ(window.text(), "");
+    EXPECT_EQ(window.caption(), "Dictionary isn't loaded");
+    EXPECT_TRUE(window.captions.empty());
+    EXPECT_TRUE(window.messages.empty());
+}
+
+TEST(PoemTest, StanzaThatCannotBeWrittenStopsThePoemWithOneMessage) {
+    // No word makes up a line of 9 syllables.
+    const Vocabulary vocabulary = vocabularyOf({"вод!а"});
+    SystemRandom random;
+    FakeWindow window;
+    EXPECT_EQ(runPoem(PoemKind::Common, 1000, vocabulary, random, window), 0u);
+    EXPECT_EQ(window.text(), "");
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_EQ(window.messages[0],
+              "Could not write a common stanza: this dictionary has no words to make a line of 9 "
+              "syllables. The poem stopped after 0 stanzas.");
+}
+
+TEST(PoemTest, ClosingTheProgramLeavesThePoemAtOnce) {
+    const Vocabulary vocabulary = vocabularyOf(kAllPrintAsI);
+    SystemRandom random;
+    FakeWindow window;
+    // The program closes while the third stanza's first line is sought.
+    window.onYield = [&] {
+        if (std::count(window.captions.begin(), window.captions.end(), "Thinking... 0%") == 3) {
+            throw verse::Abandoned{};
+        }
+    };
+    EXPECT_THROW(runPoem(PoemKind::Limerick, 1000, vocabulary, random, window), verse::Abandoned);
+    EXPECT_EQ(stanzasIn(window.text()).size(), 2u);
+    EXPECT_TRUE(window.messages.empty());
+}
+
+TEST(PoemTest, FullTextBoxStopsAnEndlessCountWithOneMessage) {
+    const Vocabulary vocabulary = vocabularyOf(kAllPrintAsI);
+    SystemRandom random;
+    FakeWindow window;
+    // The box reports itself a few stanzas short of full.
+    window.extraLength = verse::kPoemTextLimit - 200;
+    const auto written = runPoem(PoemKind::Common, std::numeric_limits<double>::infinity(),
+                                 vocabulary, random, window);
+    EXPECT_GT(written, 0u);
+    EXPECT_EQ(stanzasIn(window.text()).size(), written);
+    EXPECT_GE(window.textLength(), verse::kPoemTextLimit);
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_NE(window.messages[0].find("The poem stopped after " + std::to_string(written) +
+                                      " stanzas"),
+              std::string::npos)
+        << window.messages[0];
+}
+
+}  // namespace
