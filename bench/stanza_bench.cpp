@@ -1,6 +1,7 @@
 // One whole stanza through the real stanza commands, with a window that
-// shows nothing and a yield that does nothing; and the yardstick, the same
-// common stanza with every word draw a full scan of the list.
+// shows nothing and a yield that does nothing (the fixed forms, and the
+// custom stanza command on the ready-made onegin scheme); and the yardstick,
+// the same common stanza with every word draw a full scan of the list.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <utility>
 #include <string>
 #include <vector>
@@ -17,6 +19,9 @@
 #include "full_scan_draws.h"
 #include "prosody/random_source.h"
 #include "registration.h"
+#include "scheme/module1.h"
+#include "scheme/ready_schemes.h"
+#include "verse/custom_stanza.h"
 #include "verse/fixed_stanza.h"
 #include "verse/line_composer.h"
 #include "verse/stanza.h"
@@ -74,19 +79,18 @@ private:
     std::uint64_t draws_ = 0;
 };
 
-// Each iteration is one press of the stanza's button; besides the mean that
-// the table shows, the median stanza is reported, as the rare stanza that
-// needs many fresh starts weighs heavily on the mean.
-void stanza(benchmark::State& state, verse::FixedForm form, Dictionary dictionary) {
-    const prosody::Vocabulary* vocabulary = vocabularyOrSkip(state, dictionary);
-    if (vocabulary == nullptr) return;
-    CountingRandom random(3.0f);
-    SilentWindow window;
+// Each iteration is one press of a stanza's button, `press` running the
+// command; besides the mean that the table shows, the median stanza is
+// reported, as the rare stanza that needs many fresh starts weighs heavily
+// on the mean.
+template <typename Press>
+void timePresses(benchmark::State& state, CountingRandom& random, SilentWindow& window,
+                 Press press) {
     std::vector<double> times;
     times.reserve(1 << 16);
     for (auto _ : state) {
         const auto start = Clock::now();
-        verse::runFixedStanza(form, *vocabulary, random, window);
+        press();
         times.push_back(microseconds(Clock::now() - start));
         benchmark::DoNotOptimize(window.appended());
     }
@@ -95,6 +99,33 @@ void stanza(benchmark::State& state, verse::FixedForm form, Dictionary dictionar
         benchmark::Counter(static_cast<double>(random.draws()), benchmark::Counter::kAvgIterations);
     state.counters["median_us"] = median(std::move(times));
     state.counters["refused"] = static_cast<double>(window.messages());
+}
+
+void stanza(benchmark::State& state, verse::FixedForm form, Dictionary dictionary) {
+    const prosody::Vocabulary* vocabulary = vocabularyOrSkip(state, dictionary);
+    if (vocabulary == nullptr) return;
+    CountingRandom random(3.0f);
+    SilentWindow window;
+    timePresses(state, random, window,
+                [&] { verse::runFixedStanza(form, *vocabulary, random, window); });
+}
+
+// Start! on the ready-made onegin scheme, grouped once beforehand as Start!
+// groups it.
+void oneginStanza(benchmark::State& state, Dictionary dictionary) {
+    const prosody::Vocabulary* vocabulary = vocabularyOrSkip(state, dictionary);
+    if (vocabulary == nullptr) return;
+    const scheme::ReadyScheme* onegin = scheme::findReadyScheme("onegin");
+    auto module = std::make_unique<scheme::Module1>();
+    if (onegin == nullptr || !scheme::fillModule(*module, *onegin)) {
+        state.SkipWithError("there is no ready-made onegin scheme");
+        return;
+    }
+    scheme::GroupRifms(*module);
+    CountingRandom random(3.0f);
+    SilentWindow window;
+    timePresses(state, random, window,
+                [&] { verse::runCustomStanza(*module, *vocabulary, random, window); });
 }
 
 // The index's draws, counted.
@@ -222,6 +253,9 @@ void registerStanzaBenchmarks() {
                 ->Unit(benchmark::kMicrosecond);
         }
     }
+    benchmark::RegisterBenchmark(benchmarkName("BM_OneginStanza", Dictionary::Default).c_str(),
+                                 oneginStanza, Dictionary::Default)
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(benchmarkName("BM_CommonStanzaFullScan", Dictionary::Default).c_str(),
                                  commonStanzaFullScan, Dictionary::Default)
         ->Unit(benchmark::kMillisecond);
