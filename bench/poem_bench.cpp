@@ -1,0 +1,112 @@
+// A poem of 10,000 rubais through the real text box window under the
+// offscreen platform, against the same 10,000 rubais composed with a window
+// that shows nothing: the text box must never become the bottleneck of a
+// long batch.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+#include "dictionaries.h"
+#include "prosody/random_source.h"
+#include "registration.h"
+#include "ui/seams.h"
+#include "ui/text_box_window.h"
+#include "verse/poem.h"
+#include "verse/stanza_window.h"
+
+namespace bench {
+namespace {
+
+constexpr double kRubais = 10'000;
+
+// A main window that keeps its caption and counts the text it is given.
+class SilentWindow final : public verse::StanzaWindow {
+public:
+    std::string caption() const override { return caption_; }
+    void setCaption(const std::string& caption) override { caption_ = caption; }
+    std::string text() const override { return {}; }
+    void setText(const std::string&) override { length_ = 0; }
+    std::size_t textLength() const override { return length_; }
+    void appendText(const std::string& text) override { length_ += text.size(); }
+    void yieldToEvents() override {}
+    void showMessage(const std::string&) override {}
+
+private:
+    std::string caption_ = "Ready!";
+    std::size_t length_ = 0;
+};
+
+class QuietNotifier final : public ui::Notifier {
+public:
+    void tell(QWidget*, const QString&) override {}
+    bool confirmSave(QWidget*, const QString&) override { return false; }
+};
+
+QApplication& application() {
+    static int argc = 1;
+    static char name[] = "stihoplet_poem_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+void poemSilent(benchmark::State& state) {
+    const prosody::Vocabulary* vocabulary = vocabularyOrSkip(state, Dictionary::Default);
+    if (vocabulary == nullptr) return;
+    prosody::SystemRandom random;
+    random.seed(3.0f);
+    SilentWindow window;
+    std::uint64_t written = 0;
+    for (auto _ : state) {
+        written = verse::runPoem(verse::PoemKind::Rubai, kRubais, *vocabulary, random, window);
+        benchmark::DoNotOptimize(written);
+    }
+    state.counters["stanzas"] = static_cast<double>(written);
+}
+
+void poemInTextBox(benchmark::State& state) {
+    const prosody::Vocabulary* vocabulary = vocabularyOrSkip(state, Dictionary::Default);
+    if (vocabulary == nullptr) return;
+    application();
+    prosody::SystemRandom random;
+    random.seed(3.0f);
+    QWidget main;
+    main.setWindowTitle(QStringLiteral("Ready!"));
+    auto* box = new QPlainTextEdit(&main);
+    box->resize(313, 233);
+    main.show();
+    QuietNotifier notifier;
+    ui::TextBoxWindow window(main, *box, notifier, [] { return false; });
+    std::uint64_t written = 0;
+    for (auto _ : state) {
+        written = verse::runPoem(verse::PoemKind::Rubai, kRubais, *vocabulary, random, window);
+        benchmark::DoNotOptimize(written);
+    }
+    state.counters["stanzas"] = static_cast<double>(written);
+    state.counters["characters"] = static_cast<double>(window.textLength());
+}
+
+}  // namespace
+}  // namespace bench
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::RegisterBenchmark("BM_PoemBatch/silent", bench::poemSilent)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+    benchmark::RegisterBenchmark("BM_PoemBatch/textbox", bench::poemInTextBox)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
