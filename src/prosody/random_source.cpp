@@ -14,6 +14,11 @@ void SystemRandom::seed(float secondsSinceMidnight) {
     engine_.seed(seq);
 }
 
+void SystemRandom::seedWith(std::uint64_t seed) {
+    std::seed_seq seq{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)};
+    engine_.seed(seq);
+}
+
 float SystemRandom::draw() {
     const std::uint32_t top24 = engine_() >> 8;
     return static_cast<float>(top24) * (1.0f / 16777216.0f);

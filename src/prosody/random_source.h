@@ -23,6 +23,9 @@ class SystemRandom final : public RandomSource {
 public:
     SystemRandom() = default;
     void seed(float secondsSinceMidnight) override;
+    // Seeds from a whole number, every bit of it: the same number gives the
+    // same draws on every run.
+    void seedWith(std::uint64_t seed);
     float draw() override;
 
 private:

@@ -56,7 +56,7 @@ void AddStih(StanzaWindow& window, std::string_view stanza) {
     std::string addition = "\r\n";
     addition += kSeparatorLine;
     addition += "\r\n";
-    addition += prosody::Unsign(stanza);
+    addition += window.keepsStressMarks() ? std::string(stanza) : prosody::Unsign(stanza);
     window.appendText(addition);
 }
 

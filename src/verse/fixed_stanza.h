@@ -35,7 +35,8 @@ struct FormPlan {
 };
 FormPlan planOf(FixedForm form);
 
-// Appends CR LF, the separator line, CR LF and `stanza` without its stress marks.
+// Appends CR LF, the separator line, CR LF and `stanza` without its stress
+// marks (with them, for a window that keeps them).
 void AddStih(StanzaWindow& window, std::string_view stanza);
 
 // Writes one stanza of `form` into `window`, as its command does, without

@@ -35,6 +35,10 @@ public:
 
     // Tells the user something went wrong (Windows-1251 text).
     virtual void showMessage(const std::string& message) = 0;
+
+    // Whether stanzas reach this window with their stress marks; a text box
+    // shows verse without them.
+    virtual bool keepsStressMarks() const { return false; }
 };
 
 }  // namespace verse
