@@ -1,8 +1,11 @@
 #include "dictionaries.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -11,7 +14,6 @@
 #include <vector>
 
 #include "lexicon/dictionary_file.h"
-#include "lexicon/text_file.h"
 
 namespace bench {
 namespace {
@@ -70,20 +72,48 @@ std::vector<Tail> makeTails(SplitMix& random) {
     return tails;
 }
 
-std::filesystem::path& syntheticPath() {
-    static std::filesystem::path path;
-    return path;
+std::map<Dictionary, std::filesystem::path>& madePaths() {
+    static std::map<Dictionary, std::filesystem::path> paths;
+    return paths;
 }
 
-void removeSyntheticFile() {
+void removeMadeFiles() {
     std::error_code ec;
-    if (!syntheticPath().empty()) std::filesystem::remove(syntheticPath(), ec);
+    for (const auto& [dictionary, path] : madePaths()) std::filesystem::remove(path, ec);
+}
+
+// Distinct tails in the default dictionary by their length in bytes, 1 to
+// 15 (the few longer ones counted as 15).
+constexpr std::array<std::size_t, 15> kTailLengths = {10,   190,  1067, 5074, 7943, 7810, 7601, 4799,
+                                                      2881, 1470, 558,  200,  73,   13,   8};
+
+bool isVowelByte(char c) {
+    for (const char v : kVowels) {
+        if (v == c) return true;
+    }
+    return false;
+}
+
+// A tail of `length` bytes: the stressed vowel, then consonants and vowels,
+// never two vowels running.
+std::string shapedTail(SplitMix& random, std::size_t length) {
+    std::string tail(1, kVowels[random.below(kVowels.size())]);
+    while (tail.size() < length) {
+        const bool vowel = !isVowelByte(tail.back()) && random.below(5) < 3;
+        tail += vowel ? kVowels[random.below(kVowels.size())] : kConsonants[random.below(kConsonants.size())];
+    }
+    return tail;
 }
 
 }  // namespace
 
 std::string_view name(Dictionary dictionary) {
-    return dictionary == Dictionary::Default ? "default" : "synthetic1m";
+    switch (dictionary) {
+        case Dictionary::Default: return "default";
+        case Dictionary::Synthetic1m: return "synthetic1m";
+        case Dictionary::Shaped1m: return "shaped1m";
+    }
+    return "unknown";
 }
 
 std::string benchmarkName(std::string_view base, Dictionary dictionary) {
@@ -91,6 +121,13 @@ std::string benchmarkName(std::string_view base, Dictionary dictionary) {
     full += '/';
     full += name(dictionary);
     return full;
+}
+
+bool writeFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return static_cast<bool>(out);
 }
 
 std::string syntheticDictionaryBytes() {
@@ -122,6 +159,73 @@ std::string syntheticDictionaryBytes() {
     return bytes;
 }
 
+std::string shapedDictionaryBytes() {
+    SplitMix random(20251223);
+    constexpr std::size_t kCrowded = 1001;
+
+    // Group sizes by rank: 3141 / (rank + 1)^0.55, at most 1001, until the
+    // sizes make up all the entries: about 62,000 tails, the first eight of
+    // 1001 entries, the last of 7.
+    std::vector<std::size_t> sizes;
+    std::size_t total = 0;
+    while (total < kSyntheticEntries) {
+        const double ideal = 3141.0 / std::pow(static_cast<double>(sizes.size() + 1), 0.55);
+        std::size_t size = std::min(kCrowded, static_cast<std::size_t>(std::ceil(ideal)));
+        size = std::min(size, kSyntheticEntries - total);
+        sizes.push_back(size);
+        total += size;
+    }
+
+    // As many distinct tails, their lengths drawn in the default's proportions.
+    std::size_t lengthWeights = 0;
+    for (const std::size_t w : kTailLengths) lengthWeights += w;
+    std::vector<std::string> tails;
+    std::set<std::string> seen;
+    while (tails.size() < sizes.size()) {
+        std::size_t pick = random.below(lengthWeights);
+        std::size_t length = 1;
+        while (pick >= kTailLengths[length - 1]) pick -= kTailLengths[length++ - 1];
+        std::string tail = shapedTail(random, length);
+        if (seen.insert(tail).second) tails.push_back(std::move(tail));
+    }
+    // The crowded groups go to the short tails, roughly: by length, shuffled a little.
+    std::vector<std::pair<std::size_t, std::size_t>> order;  // (length and noise, tail)
+    for (std::size_t t = 0; t < tails.size(); ++t) order.emplace_back(tails[t].size() * 4 + random.below(12), t);
+    std::sort(order.begin(), order.end());
+
+    // Each entry's tail, the entries shuffled.
+    std::vector<std::uint32_t> entryTail;
+    entryTail.reserve(kSyntheticEntries);
+    for (std::size_t rank = 0; rank < sizes.size(); ++rank) {
+        entryTail.insert(entryTail.end(), sizes[rank], static_cast<std::uint32_t>(order[rank].second));
+    }
+    for (std::size_t i = entryTail.size(); i > 1; --i) std::swap(entryTail[i - 1], entryTail[random.below(i)]);
+
+    std::string bytes;
+    bytes.reserve(kSyntheticEntries * 16);
+    for (std::size_t i = 0; i < entryTail.size(); ++i) {
+        const std::string& tail = tails[entryTail[i]];
+        std::size_t tailSyllables = 0;
+        for (const char c : tail) tailSyllables += isVowelByte(c) ? 1 : 0;
+        const std::size_t room = tailSyllables < kMaxSyllables ? kMaxSyllables - tailSyllables : 0;
+        const std::size_t before = random.below(room + 1);
+        if (random.below(4) == 0) bytes += kConsonants[random.below(kConsonants.size())];
+        for (std::size_t s = 0; s < before; ++s) {
+            bytes += kVowels[random.below(kVowels.size())];
+            bytes += kConsonants[random.below(kConsonants.size())];
+        }
+        bytes += '!';
+        bytes += tail;
+        if (i + 1 == entryTail.size()) bytes += '@';
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+std::string madeDictionaryBytes(Dictionary dictionary) {
+    return dictionary == Dictionary::Shaped1m ? shapedDictionaryBytes() : syntheticDictionaryBytes();
+}
+
 std::filesystem::path dictionaryFile(Dictionary dictionary, std::string& whyMissing) {
     if (dictionary == Dictionary::Default) {
         const std::filesystem::path path = STIHOPLET_BENCH_DEFAULT_DICTIONARY;
@@ -132,17 +236,19 @@ std::filesystem::path dictionaryFile(Dictionary dictionary, std::string& whyMiss
         }
         return path;
     }
-    if (syntheticPath().empty()) {
-        const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                           ("stihoplet_synthetic1m_" + std::to_string(::getpid()) + ".txt");
-        if (lexicon::writeWholeFile(path, syntheticDictionaryBytes()) != lexicon::FileError::None) {
+    auto found = madePaths().find(dictionary);
+    if (found == madePaths().end()) {
+        const std::filesystem::path path =
+            std::filesystem::temp_directory_path() /
+            ("stihoplet_" + std::string(name(dictionary)) + "_" + std::to_string(::getpid()) + ".txt");
+        if (!writeFile(path, madeDictionaryBytes(dictionary))) {
             whyMissing = "cannot write " + path.string();
             return {};
         }
-        syntheticPath() = path;
-        std::atexit(removeSyntheticFile);
+        if (madePaths().empty()) std::atexit(removeMadeFiles);
+        found = madePaths().emplace(dictionary, path).first;
     }
-    return syntheticPath();
+    return found->second;
 }
 
 const prosody::Vocabulary* loadedVocabulary(Dictionary dictionary, std::string& whyMissing) {

@@ -1,6 +1,6 @@
 #pragma once
 // The dictionaries the benchmarks run on: the shipped default dictionary and
-// a synthetic one of 1,000,000 entries made here, the same on every run.
+// two synthetic ones of 1,000,000 entries made here, the same on every run.
 
 #include <cstddef>
 #include <filesystem>
@@ -11,11 +11,12 @@
 
 namespace bench {
 
-enum class Dictionary { Default, Synthetic1m };
+enum class Dictionary { Default, Synthetic1m, Shaped1m };
 
-inline constexpr Dictionary kDictionaries[] = {Dictionary::Default, Dictionary::Synthetic1m};
+inline constexpr Dictionary kDictionaries[] = {Dictionary::Default, Dictionary::Synthetic1m,
+                                               Dictionary::Shaped1m};
 
-// "default" or "synthetic1m", the suffix of every benchmark name.
+// "default", "synthetic1m" or "shaped1m", the suffix of every benchmark name.
 std::string_view name(Dictionary dictionary);
 
 // `base` and the dictionary's name: "BM_Load" gives "BM_Load/default".
@@ -32,8 +33,21 @@ inline constexpr std::size_t kSyntheticTailLimit = 1000;
 // over 2,000 rhyme tails of 1 to 3 syllables.
 std::string syntheticDictionaryBytes();
 
+// The shaped dictionary file's bytes: 1,000,000 entries whose rhyme tails are
+// spread as the default dictionary's are, scaled up: about 60,000 tails of 1
+// to 15 bytes (their lengths in the default's proportions, an eighth of them
+// longer than 8 bytes), a few crowded ones of exactly 1001 entries, most of
+// a few dozen, the crowded ones the short ones; the entries in random order.
+std::string shapedDictionaryBytes();
+
+// The bytes of a dictionary made here (not the default one).
+std::string madeDictionaryBytes(Dictionary dictionary);
+
+// Writes `bytes` as the file at `path`, in place; false when it cannot.
+bool writeFile(const std::filesystem::path& path, const std::string& bytes);
+
 // The dictionary's file, or an empty path (and `whyMissing` set) when there
-// is none. The synthetic one is written to a temporary file on first use and
+// is none. A synthetic one is written to a temporary file on first use and
 // removed when the program ends.
 std::filesystem::path dictionaryFile(Dictionary dictionary, std::string& whyMissing);
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "dictionaries.h"
 #include "lexicon/dictionary_file.h"
-#include "lexicon/text_file.h"
 #include "prosody/vocabulary.h"
 
 namespace {
@@ -89,19 +89,27 @@ int main() {
     std::printf("Memory added by loading a dictionary and building its index (MiB; x = times the file's size)\n");
     std::printf("%-12s %9s %10s %10s %7s %10s %7s %10s %7s\n", "dictionary", "entries", "file", "resident",
                 "", "counted", "", "peak", "");
-    // The synthetic file is written by a child of its own, so that making it
+    // The made files are written by a child of their own, so that making them
     // leaves nothing in this process's allocator for the measured loads to reuse.
-    const std::filesystem::path synthetic =
-        std::filesystem::temp_directory_path() / ("stihoplet_memory_" + std::to_string(::getpid()) + ".txt");
-    const bool syntheticWritten = inChild([&] {
-        return lexicon::writeWholeFile(synthetic, bench::syntheticDictionaryBytes()) == lexicon::FileError::None;
-    });
+    std::vector<std::filesystem::path> made;
+    for (bench::Dictionary dictionary : bench::kDictionaries) {
+        if (dictionary == bench::Dictionary::Default) continue;
+        const std::filesystem::path path =
+            std::filesystem::temp_directory_path() /
+            ("stihoplet_memory_" + std::string(bench::name(dictionary)) + "_" + std::to_string(::getpid()) + ".txt");
+        if (inChild([&] { return bench::writeFile(path, bench::madeDictionaryBytes(dictionary)); })) {
+            made.push_back(path);
+        } else {
+            made.emplace_back();
+        }
+    }
+    std::size_t nextMade = 0;
     for (bench::Dictionary dictionary : bench::kDictionaries) {
         std::string whyMissing;
         std::filesystem::path path;
-        if (dictionary == bench::Dictionary::Synthetic1m) {
-            if (syntheticWritten) path = synthetic;
-            else whyMissing = "cannot write " + synthetic.string();
+        if (dictionary != bench::Dictionary::Default) {
+            path = made[nextMade++];
+            if (path.empty()) whyMissing = "cannot write its file";
         } else {
             path = bench::dictionaryFile(dictionary, whyMissing);
         }
@@ -112,7 +120,9 @@ int main() {
         inChild([&] { return report(dictionary, path); });
     }
     std::error_code ec;
-    std::filesystem::remove(synthetic, ec);
+    for (const auto& path : made) {
+        if (!path.empty()) std::filesystem::remove(path, ec);
+    }
     std::printf("resident: resident set after the load minus before (/proc/self/statm)\n");
     std::printf("counted:  the word list's and index's own count of their bytes (memoryUsed)\n");
     std::printf("peak:     highest resident set during the load minus before (VmHWM)\n");

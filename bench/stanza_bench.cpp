@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <string>
 #include <vector>
@@ -148,16 +149,16 @@ private:
 };
 
 // Composes the common stanza through the stanza engine with the composer's
-// draws as given; false when one of its lines was not built.
-bool composeCommonStanza(const verse::Composer& composer) {
+// draws as given: its text, or nothing when one of its lines was not built.
+std::optional<std::string> composeCommonStanza(const verse::Composer& composer) {
     SilentWindow window;
     std::array<std::string, 2> rhymeWords;
     const verse::StanzaOutcome outcome = verse::composeStanza(
         verse::planOf(verse::FixedForm::Common).lines, rhymeWords, composer, window);
-    if (!outcome.built) return false;
-    const std::string stanza = verse::joinLines(outcome.lines);
+    if (!outcome.built) return std::nullopt;
+    std::string stanza = verse::joinLines(outcome.lines);
     benchmark::DoNotOptimize(stanza.data());
-    return true;
+    return stanza;
 }
 
 // The stanzas both ways are timed on: successive presses of the button from
@@ -170,6 +171,7 @@ struct Sample {
     CountingRandom before{0.0f};
     std::uint64_t draws = 0;  // FindSlLen and FindRifm calls
     double indexedMicroseconds = 0.0;
+    std::string text;  // the stanza the index made
 };
 constexpr std::size_t kSamples = 16;
 constexpr std::uint64_t kMostDraws = 1500;
@@ -182,8 +184,10 @@ std::vector<Sample> chooseSamples(const prosody::Vocabulary& vocabulary, std::si
         Sample sample;
         sample.before = random;
         const auto start = Clock::now();
-        const bool built = composeCommonStanza(verse::Composer{vocabulary, random, {}});
+        const std::optional<std::string> text = composeCommonStanza(verse::Composer{vocabulary, random, {}});
         sample.indexedMicroseconds = microseconds(Clock::now() - start);
+        const bool built = text.has_value();
+        if (built) sample.text = *text;
         CountingRandom again = sample.before;
         const CountedIndex counted(vocabulary);
         composeCommonStanza(verse::Composer{vocabulary, again, {}, &counted});
@@ -216,9 +220,11 @@ void commonStanzaFullScan(benchmark::State& state, Dictionary dictionary) {
         const Sample& sample = samples[next++ % samples.size()];
         CountingRandom random = sample.before;
         const auto start = Clock::now();
-        const bool built = composeCommonStanza(verse::Composer{*vocabulary, random, {}, &scans});
+        const std::optional<std::string> text =
+            composeCommonStanza(verse::Composer{*vocabulary, random, {}, &scans});
         const double elapsed = microseconds(Clock::now() - start);
-        if (!built) {
+        // The yardstick times the same work only when it gives the same stanza.
+        if (!text || *text != sample.text) {
             state.SkipWithError("the full scans gave another stanza than the index");
             return;
         }

@@ -1,4 +1,6 @@
-// One indexed word draw: FindSlLen by syllable count, FindRifm by rhyme.
+// One indexed word draw: FindSlLen by syllable count, FindRifm by rhyme. Each
+// drawn word is read (its length and its last byte), as the composer reads
+// it, so that a draw cannot be timed without the word it gives.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +20,11 @@ namespace {
 
 constexpr std::size_t kRhymeWords = 4096;  // a power of two, indexed by a mask
 
+// What reading `word` adds to the running value the loop keeps.
+std::uint64_t readOf(std::string_view word) {
+    return word.size() + (word.empty() ? 0u : static_cast<unsigned char>(word.back()));
+}
+
 void findSlLen(benchmark::State& state, Dictionary dictionary) {
     const prosody::Vocabulary* vocabulary = vocabularyOrSkip(state, dictionary);
     if (vocabulary == nullptr) return;
@@ -26,9 +33,10 @@ void findSlLen(benchmark::State& state, Dictionary dictionary) {
     prosody::SystemRandom random;
     random.seed(1.0f);
     std::size_t next = 0;
+    std::uint64_t read = 0;
     for (auto _ : state) {
-        std::string_view word = vocabulary->FindSlLen(counts[next++ & 7], random);
-        benchmark::DoNotOptimize(word);
+        read += readOf(vocabulary->FindSlLen(counts[next++ & 7], random));
+        benchmark::DoNotOptimize(read);
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
@@ -47,9 +55,10 @@ void findRifm(benchmark::State& state, Dictionary dictionary) {
         words.emplace_back(list[static_cast<std::int32_t>(prosody::scaledIndex(random.draw(), list.size()))]);
     }
     std::size_t next = 0;
+    std::uint64_t read = 0;
     for (auto _ : state) {
-        std::string_view rhyme = vocabulary->FindRifm(words[next++ & (kRhymeWords - 1)], random);
-        benchmark::DoNotOptimize(rhyme);
+        read += readOf(vocabulary->FindRifm(words[next++ & (kRhymeWords - 1)], random));
+        benchmark::DoNotOptimize(read);
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }

@@ -1,12 +1,17 @@
-// stihoplet: starts the application with its main window.
+// stihoplet: starts the application with its main window, or, given a form
+// or a scheme on the command line, prints verse without one.
 
 #include <QApplication>
 
 #include "prosody/random_source.h"
+#include "ui/command_line.h"
 #include "ui/form1.h"
+#include "ui/save_file_writer.h"
 #include "ui/seams.h"
 
 int main(int argc, char* argv[]) {
+    if (ui::wantsCommandLine(argc, argv)) return ui::runCommandLine(argc, argv);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(ui::kProgramName));
 
@@ -14,7 +19,9 @@ int main(int argc, char* argv[]) {
     ui::SystemClock clock;
     ui::DialogPrompter prompter;
     ui::MessageBoxNotifier notifier;
-    ui::Form1 form({random, clock, prompter, notifier, QCoreApplication::applicationDirPath()});
+    ui::SaveFileWriter writer;
+    ui::Form1 form(
+        {random, clock, prompter, notifier, writer, QCoreApplication::applicationDirPath()});
     form.show();
     return app.exec();
 }

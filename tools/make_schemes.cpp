@@ -9,10 +9,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "lexicon/file_writer.h"
@@ -22,6 +24,20 @@
 #include "scheme/scheme_file.h"
 
 namespace {
+
+// Writes in place: the files are the build's own output, and a failed run
+// fails the build, which writes them again.
+class PlainWriter final : public lexicon::FileWriter {
+public:
+    lexicon::FileError write(const std::filesystem::path& path, const std::string& bytes) override {
+        std::error_code ec;
+        if (std::filesystem::is_directory(path, ec)) return lexicon::FileError::IsFolder;
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        return out ? lexicon::FileError::None : lexicon::FileError::NotWritable;
+    }
+};
 
 // Whether `expected` names every ready-made scheme once and nothing else.
 bool namesEveryScheme(std::vector<std::string_view> expected) {
@@ -49,7 +65,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    lexicon::DiskWriter writer;
+    PlainWriter writer;
     int failures = 0;
     for (const scheme::ReadyScheme& ready : scheme::readySchemes()) {
         // The module is large (its arrays hold a thousand lines), so it lives

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "lexicon/dictionary_encoding.h"
 #include "lexicon/line_reader.h"
 #include "lexicon/text_file.h"
 
@@ -60,6 +61,13 @@ LoadResult loadDictionary(const std::filesystem::path& path) {
         case FileError::IsFolder: result.error = LoadResult::Error::IsFolder; return result;
         case FileError::TooLarge: result.error = LoadResult::Error::TooLarge; return result;
         default: result.error = LoadResult::Error::NotReadable; return result;
+    }
+    if (isUtf8Dictionary(bytes)) {
+        Transcoded transcoded = transcodeUtf8Dictionary(bytes);
+        result.utf8 = true;
+        result.entriesDropped = transcoded.linesDropped;
+        result.firstDropped = transcoded.firstDropped;
+        bytes = std::move(transcoded.bytes);
     }
     result.glossary = parseDictionary(std::move(bytes));
     if (result.glossary.empty()) result.error = LoadResult::Error::NoLines;

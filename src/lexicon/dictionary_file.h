@@ -3,6 +3,7 @@
 // character is "@" is the last entry (stored without that "@"), lines after
 // it are not read; a file without such a line is read to its end.
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -19,12 +20,18 @@ struct LoadResult {
     Error error = Error::None;
     Glossary glossary;  // empty unless ok()
     bool ok() const { return error == Error::None; }
+    // A UTF-8 file is read as UTF-8; its lines that hold characters
+    // Windows-1251 lacks are left out, and counted here.
+    bool utf8 = false;
+    std::size_t entriesDropped = 0;
+    char32_t firstDropped = 0;
     // A sentence a window can show, such as "There is no such file.".
     std::string reason() const;
 };
 
-// Reads the dictionary file at `path`. Nothing throws; a failure comes back
-// as `error`, and the caller's current word list is never touched.
+// Reads the dictionary file at `path`, Windows-1251 or UTF-8 (see
+// dictionary_encoding.h). Nothing throws; a failure comes back as `error`,
+// and the caller's current word list is never touched.
 LoadResult loadDictionary(const std::filesystem::path& path);
 
 }  // namespace lexicon

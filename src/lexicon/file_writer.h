@@ -1,6 +1,7 @@
 #pragma once
 // The one way the program rewrites a file (verses, dictionary, scheme): the
-// core produces the bytes, a FileWriter puts them on disk. Tests replace it.
+// core produces the bytes, a FileWriter puts them on disk. The program's
+// writer is ui::SaveFileWriter; tests and tools bring their own.
 
 #include <filesystem>
 #include <string>
@@ -15,14 +16,6 @@ public:
     // Replaces (or creates) the file at `path` with `bytes`; on failure the
     // old file, if any, is left whole.
     virtual FileError write(const std::filesystem::path& path, const std::string& bytes) = 0;
-};
-
-// Writes through writeWholeFile.
-class DiskWriter final : public FileWriter {
-public:
-    FileError write(const std::filesystem::path& path, const std::string& bytes) override {
-        return writeWholeFile(path, bytes);
-    }
 };
 
 }  // namespace lexicon

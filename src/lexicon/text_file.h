@@ -1,7 +1,7 @@
 #pragma once
-// Whole-file reading and writing for the program's text files. A file is
-// rewritten by writing a temporary file beside it and renaming that over it,
-// so a failed write never destroys the old file.
+// Whole-file reading for the program's text files, and the failures that
+// reading and writing them can meet. Writing goes through a FileWriter
+// (lexicon/file_writer.h).
 
 #include <filesystem>
 #include <string>
@@ -15,9 +15,5 @@ std::string describe(FileError error);
 
 // Reads the whole file into `out`. Nothing throws.
 FileError readWholeFile(const std::filesystem::path& path, std::string& out);
-
-// Replaces (or creates) the file at `path` with `bytes`. On failure the old
-// file, if any, is left as it was. Nothing throws.
-FileError writeWholeFile(const std::filesystem::path& path, const std::string& bytes);
 
 }  // namespace lexicon

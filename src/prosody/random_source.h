@@ -14,6 +14,11 @@ class RandomSource {
 public:
     virtual ~RandomSource() = default;
     virtual void seed(float secondsSinceMidnight) = 0;
+    // Seeds from the time of day at the clock's full resolution; a source
+    // that can take no more than a float takes the seconds.
+    virtual void seedFromTime(std::uint64_t nanosecondsSinceMidnight) {
+        seed(static_cast<float>(static_cast<double>(nanosecondsSinceMidnight) / 1e9));
+    }
     virtual float draw() = 0;
 };
 
@@ -26,6 +31,10 @@ public:
     // Seeds from a whole number, every bit of it: the same number gives the
     // same draws on every run.
     void seedWith(std::uint64_t seed);
+    // Every nanosecond counts, so two starts in the same second differ.
+    void seedFromTime(std::uint64_t nanosecondsSinceMidnight) override {
+        seedWith(nanosecondsSinceMidnight);
+    }
     float draw() override;
 
 private:

@@ -1,7 +1,7 @@
 #include "prosody/vocabulary.h"
 
 #include <algorithm>
-#include <bit>
+#include <array>
 #include <limits>
 
 #include "prosody/syllables.h"
@@ -9,65 +9,47 @@
 namespace prosody {
 namespace {
 
-// Groups entry indices 0..keys.size()-1 by key (0..groups-1), keeping
-// word-list order inside each group: a counting sort.
-void groupByKey(const std::vector<std::int32_t>& keys, std::size_t groups,
-                std::vector<std::int32_t>& start, std::vector<std::int32_t>& entries) {
-    start.assign(groups + 1, 0);
-    for (std::int32_t k : keys) ++start[static_cast<std::size_t>(k) + 1];
-    for (std::size_t g = 0; g < groups; ++g) start[g + 1] += start[g];
-    entries.resize(keys.size());
-    std::vector<std::int32_t> fill(start.begin(), start.end() - 1);
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        entries[static_cast<std::size_t>(fill[static_cast<std::size_t>(keys[i])]++)] =
-            static_cast<std::int32_t>(i);
-    }
-}
-
-// FNV-1a over the tail's bytes, then a finishing mix so that the low bits,
-// which pick the slot, depend on every byte.
-std::uint32_t tailHash(std::string_view tail) {
-    std::uint64_t h = 0xcbf29ce484222325ull;
-    for (const char c : tail) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdull;
-    h ^= h >> 33;
-    return static_cast<std::uint32_t>(h);
-}
-
-constexpr std::size_t kFirstTailTableSize = 1024;  // a power of two
-
-}  // namespace
-
-template <typename Matches>
-std::size_t Vocabulary::probe(std::uint32_t hash, std::size_t tailLength, Matches matches) const {
-    const std::size_t mask = tailSlots_.size() - 1;
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        const TailSlot& slot = tailSlots_[i];
-        if (slot.count == 0) return i;
-        if (slot.hash == hash && slot.length == tailLength && matches(slot)) return i;
-    }
-}
-
-const Vocabulary::TailSlot* Vocabulary::findTail(std::string_view tail, std::uint32_t hash) const {
-    if (tailSlots_.empty()) return nullptr;
-    // A group's first entry ends in the group's tail.
-    const TailSlot& slot = tailSlots_[probe(hash, tail.size(), [&](const TailSlot& s) {
-        const std::string_view first = (*glossary_)[tailEntries_[static_cast<std::size_t>(s.start)]];
-        return first.substr(first.size() - s.length) == tail;
-    })];
-    return slot.count == 0 ? nullptr : &slot;
-}
-
-void Vocabulary::growTailTable() {
-    std::vector<TailSlot> old = std::move(tailSlots_);
-    tailSlots_.assign(old.size() * 2, TailSlot{});
-    for (const TailSlot& slot : old) {
-        if (slot.count != 0) {
-            tailSlots_[probe(slot.hash, slot.length, [](const TailSlot&) { return false; })] = slot;
+// The distinct patterns of syllables and stress among the entries. The
+// usual ones (under 64 syllables) are marked in a bit set, the rest listed.
+class PatternSet {
+public:
+    void add(std::int16_t syllables, std::int16_t stressed) {
+        if (syllables < kMarked && stressed < kMarked) {
+            marked_[static_cast<std::size_t>(syllables)] |= std::uint64_t{1} << stressed;
+        } else {
+            rare_.push_back({syllables, stressed});
         }
     }
-}
+
+    // Each pattern once, by syllables, then stress.
+    std::vector<StressPattern> sorted() const {
+        std::vector<StressPattern> patterns = rare_;
+        for (int s = 0; s < kMarked; ++s) {
+            for (int stressed = 0; stressed < kMarked; ++stressed) {
+                if ((marked_[static_cast<std::size_t>(s)] >> stressed) & 1) {
+                    patterns.push_back({static_cast<std::int16_t>(s), static_cast<std::int16_t>(stressed)});
+                }
+            }
+        }
+        const auto order = [](StressPattern a, StressPattern b) {
+            return a.syllables != b.syllables ? a.syllables < b.syllables : a.stressed < b.stressed;
+        };
+        const auto same = [](StressPattern a, StressPattern b) {
+            return a.syllables == b.syllables && a.stressed == b.stressed;
+        };
+        std::sort(patterns.begin(), patterns.end(), order);
+        patterns.erase(std::unique(patterns.begin(), patterns.end(), same), patterns.end());
+        patterns.shrink_to_fit();
+        return patterns;
+    }
+
+private:
+    static constexpr int kMarked = 64;
+    std::array<std::uint64_t, kMarked> marked_{};
+    std::vector<StressPattern> rare_;
+};
+
+}  // namespace
 
 Vocabulary::Vocabulary() : glossary_(std::make_unique<lexicon::Glossary>()) {}
 
@@ -75,83 +57,44 @@ Vocabulary::Vocabulary(lexicon::Glossary glossary)
     : glossary_(std::make_unique<lexicon::Glossary>(std::move(glossary))), exists_(true) {
     const lexicon::Glossary& list = *glossary_;
     const std::size_t n = list.size();
-    std::vector<std::int32_t> syllables(n);
-    std::vector<std::int16_t> stresses(n);
-    std::vector<std::int32_t> groups(n);
-    std::int32_t maxSyllables = 0;
 
-    // The tail table. While it is built, a slot's `start` is its group and
-    // groupFirst[group] the group's first entry; it grows with the tails
-    // found, kept at most half full, from an eighth of the entries, about
-    // what a real dictionary needs.
-    std::vector<std::int32_t> groupFirst;
-    tailSlots_.assign(std::max(kFirstTailTableSize, std::bit_ceil(n / 8 + 1)), TailSlot{});
+    // One walk over each entry for its syllables and stress.
+    auto syllables = std::make_unique_for_overwrite<std::int16_t[]>(n);
+    std::vector<std::uint32_t> perCount;  // entries of each syllable count
+    PatternSet patterns;
     for (std::size_t i = 0; i < n; ++i) {
         const WordShape shape = shapeOf(list[static_cast<std::int32_t>(i)]);
+        const auto count = static_cast<std::size_t>(shape.syllables);
         syllables[i] = shape.syllables;
-        stresses[i] = shape.stressed;
-        maxSyllables = std::max(maxSyllables, syllables[i]);
-
-        const std::uint32_t hash = tailHash(shape.tail);
-        const auto sameTail = [&](const TailSlot& slot) {
-            const std::string_view first = list[groupFirst[static_cast<std::size_t>(slot.start)]];
-            return first.substr(first.size() - slot.length) == shape.tail;
-        };
-        std::size_t at = probe(hash, shape.tail.size(), sameTail);
-        if (tailSlots_[at].count == 0) {
-            if ((groupFirst.size() + 1) * 2 > tailSlots_.size()) {
-                growTailTable();
-                at = probe(hash, shape.tail.size(), sameTail);
-            }
-            tailSlots_[at] = TailSlot{hash, static_cast<std::uint32_t>(shape.tail.size()),
-                                      static_cast<std::int32_t>(groupFirst.size()), 1};
-            groupFirst.push_back(static_cast<std::int32_t>(i));
-        }
-        groups[i] = tailSlots_[at].start;
+        if (count >= perCount.size()) perCount.resize(count + 1, 0);
+        ++perCount[count];
+        patterns.add(shape.syllables, shape.stressed);
     }
-    groupByKey(syllables, static_cast<std::size_t>(maxSyllables) + 1, syllableStart_,
-               syllableEntries_);
-    std::vector<std::int32_t> tailStart;
-    groupByKey(groups, groupFirst.size(), tailStart, tailEntries_);
-    for (TailSlot& slot : tailSlots_) {
-        if (slot.count == 0) continue;
-        const auto g = static_cast<std::size_t>(slot.start);
-        slot.start = tailStart[g];
-        slot.count = tailStart[g + 1] - tailStart[g];
+    stressPatterns_ = patterns.sorted();
+
+    // The entries' places grouped by syllable count, each count in word-list
+    // order: a counting sort.
+    syllableStart_.assign(perCount.size() + 1, 0);
+    for (std::size_t s = 0; s < perCount.size(); ++s) syllableStart_[s + 1] = syllableStart_[s] + perCount[s];
+    std::vector<std::uint32_t> next(syllableStart_.begin(), syllableStart_.end() - 1);
+    syllablePlaces_ = std::make_unique_for_overwrite<lexicon::Glossary::Place[]>(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto entry = static_cast<std::int32_t>(i);
+        syllablePlaces_[next[static_cast<std::size_t>(syllables[i])]++] = list.place(entry);
     }
 
-    // The distinct patterns of syllables and stress, count by count: a word
-    // of s syllables is stressed on 1 .. s, or s + 1 without a usable mark.
-    std::vector<bool> seen;
-    for (int s = 0; s <= maxSyllables; ++s) {
-        seen.assign(static_cast<std::size_t>(s) + 2, false);
-        for (const std::int32_t entry : bySyllables(s)) {
-            seen[static_cast<std::size_t>(stresses[static_cast<std::size_t>(entry)])] = true;
-        }
-        for (std::size_t stressed = 0; stressed < seen.size(); ++stressed) {
-            if (seen[stressed]) {
-                stressPatterns_.push_back(
-                    {static_cast<std::int16_t>(s), static_cast<std::int16_t>(stressed)});
-            }
-        }
-    }
+    tails_ = TailIndex(list);
 }
 
-std::span<const std::int32_t> Vocabulary::bySyllables(int syllables) const {
+std::span<const lexicon::Glossary::Place> Vocabulary::bySyllables(int syllables) const {
     if (syllables < 0 || static_cast<std::size_t>(syllables) + 1 >= syllableStart_.size())
         return {};
     const auto s = static_cast<std::size_t>(syllables);
-    return std::span<const std::int32_t>(syllableEntries_)
-        .subspan(static_cast<std::size_t>(syllableStart_[s]),
-                 static_cast<std::size_t>(syllableStart_[s + 1] - syllableStart_[s]));
+    return {syllablePlaces_.get() + syllableStart_[s], syllableStart_[s + 1] - syllableStart_[s]};
 }
 
 std::span<const std::int32_t> Vocabulary::rhymeCandidates(std::string_view word) const {
-    const std::string_view tail = rhymeTail(word);
-    const TailSlot* slot = findTail(tail, tailHash(tail));
-    if (slot == nullptr) return {};
-    return std::span<const std::int32_t>(tailEntries_)
-        .subspan(static_cast<std::size_t>(slot->start), static_cast<std::size_t>(slot->count));
+    return tails_.find(rhymeTail(word)).entries;
 }
 
 std::string_view Vocabulary::FindSlLen(std::int16_t Slog, RandomSource& random) const {
@@ -159,16 +102,16 @@ std::string_view Vocabulary::FindSlLen(std::int16_t Slog, RandomSource& random) 
     const auto candidates = bySyllables(Slog);
     const float r = random.draw();
     if (candidates.empty()) return {};
-    return (*glossary_)[candidates[scaledIndex(r, candidates.size())]];
+    return glossary_->at(candidates[scaledIndex(r, candidates.size())]);
 }
 
 std::string_view Vocabulary::FindRifm(std::string_view word, RandomSource& random) const {
     if (!exists_) return kUnexpectedError;
-    const auto candidates = rhymeCandidates(word);
+    const auto candidates = tails_.find(rhymeTail(word)).places;
     if (candidates.size() > kRhymeCapacity) return kUnexpectedError;
     const float r = random.draw();
     if (candidates.empty()) return {};
-    return (*glossary_)[candidates[scaledIndex(r, candidates.size())]];
+    return glossary_->at(candidates[scaledIndex(r, candidates.size())]);
 }
 
 bool Vocabulary::hasSyllableCount(int syllables) const { return !bySyllables(syllables).empty(); }
@@ -193,9 +136,9 @@ bool Vocabulary::canFill(int budget) const {
 
 std::size_t Vocabulary::memoryUsed() const {
     std::size_t bytes = glossary_->memoryUsed();
-    bytes += (syllableEntries_.capacity() + syllableStart_.capacity() + tailEntries_.capacity()) *
-             sizeof(std::int32_t);
-    bytes += tailSlots_.capacity() * sizeof(TailSlot);
+    bytes += syllableStart_.capacity() * sizeof(std::uint32_t);
+    bytes += (syllableStart_.empty() ? 0 : syllableStart_.back()) * sizeof(lexicon::Glossary::Place);
+    bytes += tails_.memoryUsed();
     bytes += stressPatterns_.capacity() * sizeof(StressPattern);
     return bytes;
 }

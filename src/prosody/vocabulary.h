@@ -16,6 +16,7 @@
 
 #include "lexicon/glossary.h"
 #include "prosody/random_source.h"
+#include "prosody/tail_index.h"
 
 namespace prosody {
 
@@ -74,36 +75,18 @@ public:
     std::size_t memoryUsed() const;
 
 private:
-    std::span<const std::int32_t> bySyllables(int syllables) const;
+    // The places of the entries with exactly `syllables` syllables, in word-list order.
+    std::span<const lexicon::Glossary::Place> bySyllables(int syllables) const;
 
     std::unique_ptr<lexicon::Glossary> glossary_;
     bool exists_ = false;
 
-    // Entry indices grouped by syllable count: count s owns
-    // syllableEntries_[syllableStart_[s] .. syllableStart_[s + 1]).
-    std::vector<std::int32_t> syllableEntries_;
-    std::vector<std::int32_t> syllableStart_;
+    // The entries' places grouped by syllable count: count s owns
+    // syllablePlaces_[syllableStart_[s] .. syllableStart_[s + 1]).
+    std::vector<std::uint32_t> syllableStart_;
+    std::unique_ptr<lexicon::Glossary::Place[]> syllablePlaces_;
 
-    // Entry indices grouped by rhyme tail, each group in word-list order.
-    std::vector<std::int32_t> tailEntries_;
-
-    // An open-addressing table from a tail to its group: tailEntries_[start
-    // .. start + count). A slot keeps 32 bits of the tail's hash (its low bits
-    // pick the slot) and the tail's length; the tail's bytes are compared
-    // with the group's first entry only when both agree. Count 0: empty.
-    struct TailSlot {
-        std::uint32_t hash = 0;
-        std::uint32_t length = 0;
-        std::int32_t start = 0;
-        std::int32_t count = 0;
-    };
-    std::vector<TailSlot> tailSlots_;
-    // The slot that holds the tail (`matches` confirms its bytes) or, when no
-    // slot does, the empty slot where it would go.
-    template <typename Matches>
-    std::size_t probe(std::uint32_t hash, std::size_t tailLength, Matches matches) const;
-    const TailSlot* findTail(std::string_view tail, std::uint32_t hash) const;
-    void growTailTable();
+    TailIndex tails_;
 
     std::vector<StressPattern> stressPatterns_;
 };

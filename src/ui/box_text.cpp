@@ -12,18 +12,23 @@ std::string toWindows1251(const QString& text) {
 }
 
 QString boxTextFrom1251(std::string_view bytes) {
-    std::string lines;
-    lines.reserve(bytes.size());
+    QString text;
+    text.reserve(static_cast<qsizetype>(bytes.size()));
+    std::size_t start = 0;  // of the characters not yet converted
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const char c = bytes[i];
+        if (c != '\r' && c != '\n') continue;
+        text += fromWindows1251(bytes.substr(start, i - start));
         if (c == '\r') {
-            lines += '\n';
+            text += u'\n';
             if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
         } else {
-            lines += c;
+            text += QChar(kLoneLineFeed);
         }
+        start = i + 1;
     }
-    return fromWindows1251(lines);
+    text += fromWindows1251(bytes.substr(start));
+    return text;
 }
 
 lexicon::cp1251::Encoded boxTextTo1251(const QString& rawText) {
@@ -32,6 +37,8 @@ lexicon::cp1251::Encoded boxTextTo1251(const QString& rawText) {
     for (const QChar c : rawText) {
         if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == u'\n') {
             crlf += u"\r\n";
+        } else if (c == kLoneLineFeed) {
+            crlf += u'\n';
         } else {
             crlf += c;
         }

@@ -16,16 +16,23 @@
 #include <QPushButton>
 #include <QTextDocument>
 
+#include "lexicon/add_word.h"
+#include "lexicon/dictionary_encoding.h"
 #include "lexicon/dictionary_file.h"
 #include "lexicon/text_file.h"
+#include "scheme/module1.h"
+#include "scheme/number_reading.h"
 #include "ui/box_text.h"
+#include "ui/form5.h"
+#include "ui/form6.h"
+#include "ui/twips.h"
+#include "verse/custom_stanza.h"
+#include "verse/poem.h"
 
 namespace ui {
 
 namespace {
 
-// Twips per inch; the layout is given in twips.
-constexpr double kTwipsPerInch = 1440.0;
 // The client area below the menu bar.
 constexpr int kClientWidth = 4725;
 constexpr int kClientHeight = 4770;
@@ -49,7 +56,8 @@ Form1::Form1(Services services, QWidget* parent)
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                       Qt::MSWindowsFixedSizeDialogHint),
-      services_(std::move(services)) {
+      services_(std::move(services)),
+      scheme_(std::make_unique<scheme::Module1>()) {
     createControls();
     createMenus();
     textBox_ = std::make_unique<TextBoxWindow>(*this, *Text1, services_.notifier,
@@ -59,19 +67,17 @@ Form1::Form1(Services services, QWidget* parent)
 
 Form1::~Form1() = default;
 
-int Form1::pixelsX(int twips) const { return qRound(twips * logicalDpiX() / kTwipsPerInch); }
-int Form1::pixelsY(int twips) const { return qRound(twips * logicalDpiY() / kTwipsPerInch); }
-
 void Form1::createControls() {
     auto* client = new QWidget(this);
-    client->setFixedSize(pixelsX(kClientWidth), pixelsY(kClientHeight));
+    client->setFixedSize(twipsToPixelsX(*this, kClientWidth),
+                         twipsToPixelsY(*this, kClientHeight));
     setCentralWidget(client);
     // Fixed border: the window is exactly the menu bar and the client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     Text1 = new QPlainTextEdit(client);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(pixelsX(0), pixelsY(1200), pixelsX(4695), pixelsY(3495));
+    Text1->setGeometry(twipsRect(*this, 0, 1200, 4695, 3495));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -104,7 +110,7 @@ QPushButton* Form1::addButton(const char* name, const QString& caption, int left
     auto* button = new QPushButton(caption, centralWidget());
     connect(button, &QPushButton::clicked, this, slot);
     button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(pixelsX(left), pixelsY(top), pixelsX(width), pixelsY(height));
+    button->setGeometry(twipsRect(*this, left, top, width, height));
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;
@@ -114,6 +120,15 @@ void Form1::addItem(QMenu* menu, const char* name, const QString& caption, void 
     QAction* item = menu->addAction(caption);
     item->setObjectName(QString::fromLatin1(name));
     connect(item, &QAction::triggered, this, slot);
+}
+
+void Form1::addOption(QMenu* menu, const char* name, const QString& caption,
+                      bool verse::VerseOptions::*option) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(QString::fromLatin1(name));
+    item->setCheckable(true);
+    item->setChecked(verseOptions_.*option);
+    connect(item, &QAction::toggled, this, [this, option](bool on) { verseOptions_.*option = on; });
 }
 
 void Form1::createMenus() {
@@ -135,10 +150,17 @@ void Form1::createMenus() {
     addItem(mnuStih, "mnuSthLimerick", QStringLiteral("&Limerick"), &Form1::Command6_Click);
     addItem(mnuStih, "mnuStandard", QStringLiteral("&Common"), &Form1::Command4_Click);
     addItem(mnuStih, "mnuSthPoem", QStringLiteral("&Poem"), &Form1::mnuSthPoem_Click);
+    // How the verse is composed, read by every stanza command and the poem
+    // as the items stand when it starts.
+    mnuStih->addSeparator()->setObjectName(QStringLiteral("mnuNull3"));
+    addOption(mnuStih, "mnuFreshRhymes", QStringLiteral("&Fresh rhymes"),
+              &verse::VerseOptions::freshRhymes);
+    addOption(mnuStih, "mnuTrueEndings", QStringLiteral("&True endings"),
+              &verse::VerseOptions::trueEndings);
 }
 
 void Form1::Form_Load() {
-    services_.random.seed(services_.clock.secondsSinceMidnight());
+    services_.random.seedFromTime(services_.clock.nanosecondsSinceMidnight());
     QDir::setCurrent(services_.programFolder);
     setWindowTitle(notLoadedCaption());
 }
@@ -167,6 +189,15 @@ void Form1::Command1_Click() {
         // Assigned in place: a composition running below this command reads
         // the new list through its reference.
         vocabulary_ = prosody::Vocabulary(std::move(result.glossary));
+        if (result.entriesDropped > 0) {
+            services_.notifier.tell(
+                this, QStringLiteral("The dictionary \"%1\" is written in UTF-8. %2 of its lines "
+                                     "hold characters that Windows-1251 cannot store and were "
+                                     "left out, the first of them %3.")
+                          .arg(name)
+                          .arg(result.entriesDropped)
+                          .arg(describeCharacter(result.firstDropped)));
+        }
         return;
     }
     // The word list is as it was; so is the caption, unless there is no list.
@@ -186,7 +217,67 @@ void Form1::Command2_Click() {
     textBox_->setText(word + " - " + rhyme);
 }
 
-void Form1::Command3_Click() {}
+void Form1::Command3_Click() {
+    // Both prompts come up, one after the other, whatever the first answer was.
+    const std::optional<QString> name =
+        services_.prompter.ask(this, QStringLiteral("Enter dictionary"), QStringLiteral("cool"));
+    const std::optional<QString> typed =
+        services_.prompter.ask(this, QStringLiteral("Enter word:"), QString());
+    if (!name || name->isEmpty() || !typed || typed->isEmpty()) return;
+
+    QDir::setCurrent(services_.programFolder);
+    const QString file = *name + QStringLiteral(".txt");
+    const std::filesystem::path path = filePath(file);
+    const QString refused =
+        QStringLiteral("Could not add the word to the dictionary \"%1\": ").arg(file);
+
+    // The file is read whole and never created: a mistyped name must not
+    // leave a one-word dictionary behind.
+    std::string oldBytes;
+    const lexicon::FileError readError = lexicon::readWholeFile(path, oldBytes);
+    if (readError == lexicon::FileError::NoSuchFile) {
+        services_.notifier.tell(
+            this,
+            QStringLiteral("Could not add the word: there is no dictionary \"%1\".").arg(file));
+        return;
+    }
+    if (readError != lexicon::FileError::None) {
+        services_.notifier.tell(this, refused + fromCore(lexicon::describe(readError)));
+        return;
+    }
+
+    // A "?" in place of a character would go into the dictionary for good.
+    const lexicon::cp1251::Encoded word = lexicon::cp1251::fromUtf8(typed->toStdString());
+    if (!word.complete()) {
+        const std::size_t count = word.unmappable.size();
+        const QString first = describeCharacter(word.unmappable.front().codePoint);
+        const QString why =
+            count == 1 ? QStringLiteral("the word holds a character that Windows-1251 cannot "
+                                        "store: %1.")
+                             .arg(first)
+                       : QStringLiteral("the word holds %1 characters that Windows-1251 cannot "
+                                        "store, the first of them %2.")
+                             .arg(count)
+                             .arg(first);
+        services_.notifier.tell(this, refused + why);
+        return;
+    }
+    if (const std::optional<std::string> reason = lexicon::refuseWord(word.bytes)) {
+        services_.notifier.tell(this, refused + fromCore(*reason));
+        return;
+    }
+
+    // The word goes in in the encoding the file already has. The word list
+    // in memory stays as loaded: the new word counts from the next load.
+    const std::string wordBytes =
+        lexicon::isUtf8Dictionary(oldBytes) ? typed->toStdString() : word.bytes;
+    const lexicon::FileError writeError =
+        services_.writer.write(path, lexicon::addWordTo(oldBytes, wordBytes));
+    if (writeError != lexicon::FileError::None) {
+        services_.notifier.tell(this, refused + fromCore(lexicon::describe(writeError)) +
+                                          QStringLiteral(" The dictionary is as it was."));
+    }
+}
 
 void Form1::Command4_Click() { runStanza(verse::FixedForm::Common); }
 void Form1::Command5_Click() { runStanza(verse::FixedForm::Rubai); }
@@ -194,7 +285,7 @@ void Form1::Command6_Click() { runStanza(verse::FixedForm::Limerick); }
 
 void Form1::runStanza(verse::FixedForm form) {
     try {
-        verse::runFixedStanza(form, vocabulary_, services_.random, *textBox_);
+        verse::runFixedStanza(form, vocabulary_, services_.random, *textBox_, verseOptions_);
     } catch (const verse::Abandoned&) {
         // The window is closing; the composition is dropped unfinished.
     }
@@ -227,22 +318,49 @@ void Form1::mnuFilSaveStih_Click() {
     }
     encoded.bytes += "\r\n";
 
-    const lexicon::FileError error = lexicon::writeWholeFile(filePath(*answer), encoded.bytes);
+    const lexicon::FileError error = services_.writer.write(filePath(*answer), encoded.bytes);
     if (error != lexicon::FileError::None) {
         services_.notifier.tell(this, QStringLiteral("Could not save the verses to \"%1\": %2")
                                           .arg(*answer, fromCore(lexicon::describe(error))));
     }
 }
 
-void Form1::mnuFilCustPoem_Click() {}
+void Form1::mnuFilCustPoem_Click() {
+    scheme_->SchemeCancelled = false;
+    {
+        Form5 form5(*scheme_,
+                    {services_.prompter, services_.notifier, services_.writer,
+                     services_.programFolder},
+                    this);
+        form5.exec();
+    }
+    // Start! and the close box both go on to a stanza; only Cancel does not.
+    if (!scheme_->SchemeCancelled) mnuSthCustom_Click();
+}
 
 void Form1::mnuFilExit_Click() { close(); }
 
 void Form1::mnuSthCustom_Click() {
-    if (!dictionaryLoaded()) return;
+    try {
+        verse::runCustomStanza(*scheme_, vocabulary_, services_.random, *textBox_, verseOptions_);
+    } catch (const verse::Abandoned&) {
+        // The window is closing; the composition is dropped unfinished.
+    }
 }
 
-void Form1::mnuSthPoem_Click() {}
+void Form1::mnuSthPoem_Click() {
+    // Made on the first opening and then only hidden, so the chosen form and
+    // the count are there again next time.
+    if (!poem_) poem_ = new Form6(this);
+    if (poem_->exec() != QDialog::Accepted) return;
+    const double count = scheme::readNumber(toWindows1251(poem_->countText()));
+    try {
+        verse::runPoem(poem_->PoemKind(), count, vocabulary_, services_.random, *textBox_,
+                       verseOptions_);
+    } catch (const verse::Abandoned&) {
+        // The program is closing: the poem ends where it stands.
+    }
+}
 
 void Form1::closeEvent(QCloseEvent* event) {
     // Ends the program at once: every composition still running notices at

@@ -12,11 +12,13 @@
 #include <QMainWindow>
 #include <QString>
 
+#include "lexicon/file_writer.h"
 #include "prosody/random_source.h"
 #include "prosody/vocabulary.h"
 #include "ui/seams.h"
 #include "ui/text_box_window.h"
 #include "verse/fixed_stanza.h"
+#include "verse/line_composer.h"
 
 class QAction;
 class QCloseEvent;
@@ -24,7 +26,13 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace scheme {
+struct Module1;
+}
+
 namespace ui {
+
+class Form6;
 
 class Form1 final : public QMainWindow {
     Q_OBJECT
@@ -36,6 +44,7 @@ public:
         Clock& clock;
         Prompter& prompter;
         Notifier& notifier;
+        lexicon::FileWriter& writer;  // saves verses, Add word's dictionary, schemes
         QString programFolder;  // made the current folder; typed names are relative to it
     };
 
@@ -46,6 +55,13 @@ public:
     const prosody::Vocabulary& vocabulary() const { return vocabulary_; }
     // True once the window has been closed: running compositions give up.
     bool isClosing() const { return closing_; }
+    // The refinements Verse > Fresh rhymes and True endings stand for, as
+    // every stanza command and the poem get them.
+    const verse::VerseOptions& verseOptions() const { return verseOptions_; }
+    // The user's stanza scheme, kept for the whole run.
+    scheme::Module1& scheme() { return *scheme_; }
+    // The poem window once it has been opened, or null.
+    Form6* poemWindow() const { return poem_; }
 
 public slots:
     void Command1_Click();  // Load dictionary
@@ -70,17 +86,22 @@ private:
     QPushButton* addButton(const char* name, const QString& caption, int left, int top, int width,
                            int height, void (Form1::*slot)());
     void addItem(QMenu* menu, const char* name, const QString& caption, void (Form1::*slot)());
-    int pixelsX(int twips) const;
-    int pixelsY(int twips) const;
+    // A checkable item that turns `option` of the verse options on and off.
+    void addOption(QMenu* menu, const char* name, const QString& caption,
+                   bool verse::VerseOptions::*option);
 
     bool dictionaryLoaded() const;
     void runStanza(verse::FixedForm form);
 
     Services services_;
     prosody::Vocabulary vocabulary_;
+    // Held apart from the window: its arrays are large and never move.
+    std::unique_ptr<scheme::Module1> scheme_;
     bool closing_ = false;
+    verse::VerseOptions verseOptions_;  // both on from the start
 
     QPlainTextEdit* Text1 = nullptr;
+    Form6* poem_ = nullptr;  // the poem window, a child made on its first opening
     std::unique_ptr<TextBoxWindow> textBox_;
 };
 

@@ -2,6 +2,7 @@
 // The window's contacts with the outside world that tests replace: the modal
 // one-line prompt, the message box and the time of day.
 
+#include <cstdint>
 #include <optional>
 
 #include <QString>
@@ -14,12 +15,14 @@ namespace ui {
 inline constexpr char kProgramName[] = "stihoplet";
 
 // A modal one-line text prompt. The typed text on OK (possibly empty),
-// nothing when the user cancels.
+// nothing when the user cancels. An empty `title` gives the prompt the
+// program's name as its title.
 class Prompter {
 public:
     virtual ~Prompter() = default;
     virtual std::optional<QString> ask(QWidget* parent, const QString& prompt,
-                                       const QString& defaultAnswer) = 0;
+                                       const QString& defaultAnswer,
+                                       const QString& title = QString()) = 0;
 };
 
 // Messages to the user.
@@ -37,13 +40,18 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual float secondsSinceMidnight() const = 0;
+    // The same time at the clock's full resolution.
+    virtual std::uint64_t nanosecondsSinceMidnight() const {
+        return static_cast<std::uint64_t>(static_cast<double>(secondsSinceMidnight()) * 1e9);
+    }
 };
 
-// QInputDialog::getText, titled with the program's name.
+// QInputDialog::getText, titled as asked or with the program's name.
 class DialogPrompter final : public Prompter {
 public:
     std::optional<QString> ask(QWidget* parent, const QString& prompt,
-                               const QString& defaultAnswer) override;
+                               const QString& defaultAnswer,
+                               const QString& title = QString()) override;
 };
 
 // QMessageBox, titled with the program's name.
@@ -57,6 +65,7 @@ public:
 class SystemClock final : public Clock {
 public:
     float secondsSinceMidnight() const override;
+    std::uint64_t nanosecondsSinceMidnight() const override;
 };
 
 }  // namespace ui

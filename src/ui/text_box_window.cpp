@@ -17,7 +17,11 @@ namespace ui {
 
 TextBoxWindow::TextBoxWindow(QWidget& window, QPlainTextEdit& box, Notifier& notifier,
                              std::function<bool()> closing)
-    : window_(window), box_(box), notifier_(notifier), closing_(std::move(closing)) {}
+    : window_(window), box_(box), notifier_(notifier), closing_(std::move(closing)) {
+    repaint_.setSingleShot(true);
+    repaint_.setInterval(kRepaintInterval);
+    QObject::connect(&repaint_, &QTimer::timeout, &box_, [this] { showNewText(); });
+}
 
 std::string TextBoxWindow::caption() const { return toWindows1251(window_.windowTitle()); }
 
@@ -29,7 +33,19 @@ std::string TextBoxWindow::text() const {
     return boxTextTo1251(box_.document()->toRawText()).bytes;
 }
 
-void TextBoxWindow::setText(const std::string& text) { box_.setPlainText(boxTextFrom1251(text)); }
+void TextBoxWindow::setText(const std::string& text) {
+    // Replaced through the document's undo history, so that Undo brings back
+    // what Test or a poem replaced.
+    QTextCursor all(box_.document());
+    all.beginEditBlock();
+    all.select(QTextCursor::Document);
+    all.insertText(boxTextFrom1251(text));
+    all.endEditBlock();
+    QTextCursor start(box_.document());
+    box_.setTextCursor(start);
+    newTextAt_ = 0;
+    if (!repaint_.isActive()) repaint_.start();
+}
 
 std::size_t TextBoxWindow::textLength() const {
     // The document counts a final paragraph separator of its own.
@@ -37,8 +53,16 @@ std::size_t TextBoxWindow::textLength() const {
 }
 
 void TextBoxWindow::appendText(const std::string& text) {
+    // A long poem appends stanzas far faster than the eye can follow: the
+    // box is painted at most once per interval, not once per stanza.
+    if (!repaint_.isActive()) {
+        box_.setUpdatesEnabled(false);
+        repaint_.start();
+    }
+
     // Inserted at the end by a cursor of its own, so what the box holds is not
-    // re-encoded; the user's cursor and the view stay where they were.
+    // re-encoded; the user's cursor stays where it was, and the view stays
+    // until showNewText brings the new text into it.
     const QTextCursor user = box_.textCursor();
     const int userPosition = user.position();
     const int userAnchor = user.anchor();
@@ -46,6 +70,7 @@ void TextBoxWindow::appendText(const std::string& text) {
 
     QTextCursor end(box_.document());
     end.movePosition(QTextCursor::End);
+    newTextAt_ = end.position();
     end.insertText(boxTextFrom1251(text));
 
     if (box_.textCursor().position() != userPosition || box_.textCursor().anchor() != userAnchor) {
@@ -54,6 +79,36 @@ void TextBoxWindow::appendText(const std::string& text) {
         kept.setPosition(userPosition, QTextCursor::KeepAnchor);
         box_.setTextCursor(kept);
     }
+    box_.verticalScrollBar()->setValue(vertical);
+}
+
+void TextBoxWindow::showNewText() {
+    box_.setUpdatesEnabled(true);
+    if (newTextAt_ < 0) return;
+    const int at = newTextAt_;
+    newTextAt_ = -1;
+
+    // The view moves to the newest text: first to the end, then back to where
+    // that text begins, so as much of it shows as fits, its first line at
+    // the top when it is taller than the box. The user's cursor and
+    // selection are put back where they were.
+    const QTextCursor user = box_.textCursor();
+    const int userPosition = user.position();
+    const int userAnchor = user.anchor();
+    QTextCursor probe(box_.document());
+    probe.movePosition(QTextCursor::End);
+    box_.setTextCursor(probe);
+    box_.ensureCursorVisible();
+    probe.setPosition(std::min(at, probe.position()));
+    box_.setTextCursor(probe);
+    box_.ensureCursorVisible();
+    const int vertical = box_.verticalScrollBar()->value();
+
+    const int length = std::max(0, box_.document()->characterCount() - 1);
+    QTextCursor kept(box_.document());
+    kept.setPosition(std::min(userAnchor, length));
+    kept.setPosition(std::min(userPosition, length), QTextCursor::KeepAnchor);
+    box_.setTextCursor(kept);
     box_.verticalScrollBar()->setValue(vertical);
 }
 

@@ -2,8 +2,11 @@
 // The stanza commands' view of a Qt window: its title is the caption, a
 // QPlainTextEdit is the text box, QCoreApplication::processEvents the yield.
 
+#include <chrono>
 #include <functional>
 #include <string>
+
+#include <QTimer>
 
 #include "verse/stanza_window.h"
 
@@ -16,6 +19,9 @@ class Notifier;
 
 class TextBoxWindow final : public verse::StanzaWindow {
 public:
+    // The longest the text box waits to show what was appended to it.
+    static constexpr std::chrono::milliseconds kRepaintInterval{40};
+
     // `closing` tells whether the window is going away; a yield then abandons
     // the running composition.
     TextBoxWindow(QWidget& window, QPlainTextEdit& box, Notifier& notifier,
@@ -35,6 +41,11 @@ private:
     QPlainTextEdit& box_;
     Notifier& notifier_;
     std::function<bool()> closing_;
+    // Paints the box again and brings the newest text into view.
+    void showNewText();
+
+    QTimer repaint_;      // while running, the box's painting waits
+    int newTextAt_ = -1;  // where the newest text begins, until it has been shown
 };
 
 }  // namespace ui

@@ -33,7 +33,7 @@ std::vector<StanzaLine> linesOf(const scheme::Module1& module, int count) {
 }  // namespace
 
 void runCustomStanza(scheme::Module1& module, const prosody::Vocabulary& vocabulary,
-                     prosody::RandomSource& random, StanzaWindow& window) {
+                     prosody::RandomSource& random, StanzaWindow& window, VerseOptions options) {
     if (!dictionaryLoaded(window.caption())) return;
 
     // The count is taken once: the editor may change the scheme during a yield.
@@ -45,7 +45,8 @@ void runCustomStanza(scheme::Module1& module, const prosody::Vocabulary& vocabul
     }
 
     const std::vector<StanzaLine> lines = linesOf(module, count);
-    const Composer composer{vocabulary, random, [&window] { window.yieldToEvents(); }};
+    const Composer composer{vocabulary, random, [&window] { window.yieldToEvents(); }, nullptr,
+                            options};
     const StanzaOutcome outcome = composeStanza(lines, module.RifmWords, composer, window);
     if (outcome.built) {
         for (std::size_t i = 0; i < outcome.lines.size(); ++i) module.StihLines[i + 1] = outcome.lines[i];

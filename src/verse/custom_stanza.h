@@ -9,6 +9,7 @@
 #include "prosody/random_source.h"
 #include "prosody/vocabulary.h"
 #include "scheme/module1.h"
+#include "verse/line_composer.h"
 #include "verse/stanza_window.h"
 
 namespace verse {
@@ -18,8 +19,10 @@ namespace verse {
 // nothing and tells the user so. A line never grouped (group 0) is composed
 // as a free line whose rhyme word no other line reads. When the scheme
 // cannot be written, nothing is appended, the caption reads "Ready" and the
-// window shows a message naming the scheme line. Abandoned passes through.
+// window shows a message naming the scheme line. `options` refine every
+// line's search. Abandoned passes through.
 void runCustomStanza(scheme::Module1& module, const prosody::Vocabulary& vocabulary,
-                     prosody::RandomSource& random, StanzaWindow& window);
+                     prosody::RandomSource& random, StanzaWindow& window,
+                     VerseOptions options = {});
 
 }  // namespace verse

@@ -61,11 +61,13 @@ void AddStih(StanzaWindow& window, std::string_view stanza) {
 }
 
 std::optional<std::string> writeFixedStanza(FixedForm form, const prosody::Vocabulary& vocabulary,
-                                            prosody::RandomSource& random, StanzaWindow& window) {
+                                            prosody::RandomSource& random, StanzaWindow& window,
+                                            VerseOptions options) {
     if (!dictionaryLoaded(window.caption())) return std::nullopt;
 
     const FormPlan plan = planOf(form);
-    const Composer composer{vocabulary, random, [&window] { window.yieldToEvents(); }};
+    const Composer composer{vocabulary, random, [&window] { window.yieldToEvents(); }, nullptr,
+                            options};
     // Rhyme words A and B belong to this run alone.
     std::array<std::string, 2> rhymeWords;
     const StanzaOutcome outcome = composeStanza(plan.lines, rhymeWords, composer, window);
@@ -76,8 +78,9 @@ std::optional<std::string> writeFixedStanza(FixedForm form, const prosody::Vocab
 }
 
 bool runFixedStanza(FixedForm form, const prosody::Vocabulary& vocabulary,
-                    prosody::RandomSource& random, StanzaWindow& window) {
-    const std::optional<std::string> failure = writeFixedStanza(form, vocabulary, random, window);
+                    prosody::RandomSource& random, StanzaWindow& window, VerseOptions options) {
+    const std::optional<std::string> failure =
+        writeFixedStanza(form, vocabulary, random, window, options);
     if (failure) window.showMessage(*failure);
     return !failure;
 }

@@ -13,6 +13,7 @@
 
 #include "prosody/random_source.h"
 #include "prosody/vocabulary.h"
+#include "verse/line_composer.h"
 #include "verse/stanza.h"
 #include "verse/stanza_window.h"
 #include "verse/status.h"
@@ -46,13 +47,15 @@ void AddStih(StanzaWindow& window, std::string_view stanza);
 // so a load inside a yield takes effect at once. When a line cannot be
 // built, the stanza is composed afresh from its first line; when that keeps
 // failing, nothing is appended and the result is the sentence that tells
-// why, naming the form and the line. Abandoned (from a yield) passes through.
+// why, naming the form and the line. `options` refine every line's search.
+// Abandoned (from a yield) passes through.
 std::optional<std::string> writeFixedStanza(FixedForm form, const prosody::Vocabulary& vocabulary,
-                                            prosody::RandomSource& random, StanzaWindow& window);
+                                            prosody::RandomSource& random, StanzaWindow& window,
+                                            VerseOptions options = {});
 
 // The stanza command: writeFixedStanza, and its failure shown to the user.
 // False when the stanza could not be written.
 bool runFixedStanza(FixedForm form, const prosody::Vocabulary& vocabulary,
-                    prosody::RandomSource& random, StanzaWindow& window);
+                    prosody::RandomSource& random, StanzaWindow& window, VerseOptions options = {});
 
 }  // namespace verse

@@ -1,5 +1,6 @@
 #include "verse/line_composer.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -58,10 +59,46 @@ std::vector<char> metreFits(int budget, int Ritm, int Sdvig,
     return fits;
 }
 
+// The last position of a line of `Slog` syllables that the metre stresses
+// (the remainder of the position divided by the foot is Sdvig, as the
+// stresses are tested); 0 when none does. `Ritm` is not 0.
+int lastBeat(int Slog, int Ritm, int Sdvig) {
+    // The remainders repeat every |Ritm| positions: a last beat lies among
+    // the last |Ritm| of them or nowhere.
+    const int period = Ritm < 0 ? -Ritm : Ritm;
+    for (int p = Slog; p >= 1 && p > Slog - period; --p) {
+        if (p % Ritm == Sdvig) return p;
+    }
+    return 0;
+}
+
+// Whether a word of `syllables` syllables stressed on `stressed` (past them:
+// no usable mark) can end a line of `Slog` syllables whose last beat is `beat`.
+bool endsOnTheBeat(int syllables, int stressed, int Slog, int beat) {
+    return stressed > syllables || Slog - syllables + stressed == beat;
+}
+
+// endings[s]: whether some word of s syllables can end a line of `Slog`
+// syllables on its last beat `beat`.
+std::vector<char> trueEndingCounts(int Slog, int beat, const prosody::Vocabulary& vocabulary) {
+    std::vector<char> endings(static_cast<std::size_t>(Slog) + 1, 0);
+    for (const prosody::StressPattern pattern : vocabulary.stressPatterns()) {
+        if (pattern.syllables > Slog) break;
+        if (pattern.syllables >= 1 &&
+            endsOnTheBeat(pattern.syllables, pattern.stressed, Slog, beat)) {
+            endings[static_cast<std::size_t>(pattern.syllables)] = 1;
+        }
+    }
+    return endings;
+}
+
 // A line that no search can build, told from the dictionary at once, before
-// any draw: an empty outcome when the search may go ahead.
+// any draw: an empty outcome when the search may go ahead. `beat`, when not
+// 0, is the last beat a free line's last word must be stressed on, and
+// `endings` the counts of the words that can end it there.
 std::optional<LineOutcome> refuseAtOnce(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig,
-                                        bool rhymed, const std::string& Rifma,
+                                        bool rhymed, const std::string& Rifma, int beat,
+                                        const std::vector<char>& endings,
                                         const prosody::Vocabulary& vocabulary) {
     if (Slog <= 0) {
         return failure(
@@ -84,10 +121,23 @@ std::optional<LineOutcome> refuseAtOnce(std::int16_t Slog, std::int16_t Ritm, st
     }
     const std::vector<char> fits = metreFits(Slog, Ritm, Sdvig, vocabulary);
     if (wholeLine) {
-        if (fits[static_cast<std::size_t>(Slog)]) return std::nullopt;
-        return failure(LineFault::MetreCannotBeFilled,
+        if (!fits[static_cast<std::size_t>(Slog)]) {
+            return failure(LineFault::MetreCannotBeFilled,
+                           "this dictionary has no words to make a line of " + syllablesText(Slog) +
+                               " with every stress on the metre");
+        }
+        if (rhymed || beat == 0) return std::nullopt;
+        // A free line with a true ending: its last word of s syllables ends
+        // on the beat, and the words before it fill the rest in the metre.
+        for (int s = 1; s <= Slog; ++s) {
+            if (endings[static_cast<std::size_t>(s)] && fits[static_cast<std::size_t>(Slog - s)]) {
+                return std::nullopt;
+            }
+        }
+        return failure(LineFault::EndingCannotBeFilled,
                        "this dictionary has no words to make a line of " + syllablesText(Slog) +
-                           " with every stress on the metre");
+                           " in the metre whose last word is stressed on syllable " +
+                           std::to_string(beat) + ", the line's last beat");
     }
     for (const std::int32_t entry : candidates) {
         const int rhymeSyllables = Slogs(vocabulary.glossary()[entry]);
@@ -99,6 +149,82 @@ std::optional<LineOutcome> refuseAtOnce(std::int16_t Slog, std::int16_t Ritm, st
                    "this dictionary has no rhyme for " + rhymeText(Rifma) +
                        " that leaves syllables its words can fill in the metre of a line of " +
                        syllablesText(Slog));
+}
+
+// Whether `word` ends with `end`, both read without their stress marks.
+bool endsWithUnmarked(std::string_view word, std::string_view end) {
+    std::size_t w = word.size();
+    std::size_t e = end.size();
+    for (;;) {
+        while (w > 0 && word[w - 1] == prosody::kStressMark) --w;
+        while (e > 0 && end[e - 1] == prosody::kStressMark) --e;
+        if (e == 0) return true;
+        if (w == 0 || word[w - 1] != end[e - 1]) return false;
+        --w;
+        --e;
+    }
+}
+
+bool hasLetters(std::string_view word) {
+    return word.find_first_not_of(prosody::kStressMark) != std::string_view::npos;
+}
+
+// Whether `word` is a fresh rhyme: neither it nor any word already ending a
+// line of its group (`Rifma` and `groupEnds`) ends with the other, which
+// takes in the word itself. Ends without letters (a rhymed line that found
+// no rhyme) stand for no word.
+bool freshRhyme(std::string_view word, std::string_view Rifma,
+                std::span<const std::string> groupEnds) {
+    const auto clashes = [word](std::string_view end) {
+        return hasLetters(end) && (endsWithUnmarked(word, end) || endsWithUnmarked(end, word));
+    };
+    if (clashes(Rifma)) return false;
+    for (const std::string& end : groupEnds) {
+        if (clashes(end)) return false;
+    }
+    return true;
+}
+
+// Whether the rhymes of `word` hold `wanted` words that neither end nor are
+// ended by it or one another: enough fresh rhymes for the rhymed lines that
+// follow a free line ending in it. A word with more rhymes than FindRifm can
+// draw from has none it can give.
+bool freshRhymesFor(std::string_view word, int wanted, const prosody::Vocabulary& vocabulary) {
+    const auto candidates = vocabulary.rhymeCandidates(word);
+    if (candidates.size() > prosody::kRhymeCapacity) return false;
+    std::vector<std::string_view> found;
+    for (const auto entry : candidates) {
+        const std::string_view rhyme = vocabulary.glossary()[entry];
+        if (!freshRhyme(rhyme, word, {})) continue;
+        bool apart = true;
+        for (const std::string_view other : found) {
+            apart = apart && !endsWithUnmarked(rhyme, other) && !endsWithUnmarked(other, rhyme);
+        }
+        if (!apart) continue;
+        if (static_cast<int>(found.size()) + 1 >= wanted) return true;
+        found.push_back(rhyme);
+    }
+    return false;
+}
+
+// Whether some rhyme of `Rifma` that FindRifm can draw is fresh and leaves
+// syllables that words of the dictionary fill in the metre of a line of
+// `Slog`: then only such rhymes are taken. Read once, before the search.
+bool freshRhymeOffered(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig,
+                       std::string_view Rifma, std::span<const std::string> groupEnds,
+                       const prosody::Vocabulary& vocabulary) {
+    const auto candidates = vocabulary.rhymeCandidates(Rifma);
+    if (candidates.empty() || candidates.size() > prosody::kRhymeCapacity) return false;
+    const std::vector<char> fits = metreFits(Slog, Ritm, Sdvig, vocabulary);
+    for (const auto entry : candidates) {
+        const std::string_view word = vocabulary.glossary()[entry];
+        const int rhymeSyllables = Slogs(word);
+        if (rhymeSyllables < Slog && fits[static_cast<std::size_t>(Slog - rhymeSyllables)] &&
+            freshRhyme(word, Rifma, groupEnds)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // fillable[b]: whether b syllables are a sum of syllable counts (1 or more)
@@ -124,7 +250,7 @@ std::vector<char> fillableBudgets(int budget, const prosody::Vocabulary& vocabul
 }  // namespace
 
 LineOutcome WriteStr(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig, std::int16_t Rifmed,
-                     std::string& Rifma, const Composer& composer) {
+                     std::string& Rifma, const Composer& composer, const GroupSoFar& group) {
     const prosody::Vocabulary& vocabulary = composer.vocabulary;
     prosody::RandomSource& random = composer.random;
     const bool rhymed = Rifmed != 0;
@@ -140,7 +266,27 @@ LineOutcome WriteStr(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig, s
                               : vocabulary.FindRifm(word, random);
     };
 
-    if (auto refused = refuseAtOnce(Slog, Ritm, Sdvig, rhymed, Rifma, vocabulary)) return *refused;
+    // The last beat a free line's last word must be stressed on; 0: no such
+    // rule (true endings off, a rhymed line, or a metre that stresses no
+    // position of the line, where only unmarked words fit anyway).
+    const int beat = !rhymed && composer.options.trueEndings && Ritm != 0 && Slog > 0
+                         ? lastBeat(Slog, Ritm, Sdvig)
+                         : 0;
+    // endings[s]: a last slot of s syllables has words that end on the beat.
+    const std::vector<char> endings =
+        beat != 0 ? trueEndingCounts(Slog, beat, vocabulary) : std::vector<char>();
+    if (auto refused = refuseAtOnce(Slog, Ritm, Sdvig, rhymed, Rifma, beat, endings, vocabulary)) {
+        return *refused;
+    }
+
+    // Fresh rhymes are asked for only when the group offers one that fits
+    // the line; otherwise whatever rhyme is drawn will do, as in the plain
+    // search, so that a small dictionary still writes verse.
+    const bool fresh = rhymed && composer.options.freshRhymes &&
+                       freshRhymeOffered(Slog, Ritm, Sdvig, Rifma, group.ends, vocabulary);
+    // A free line that rhymed lines follow: the rhymes its last word needs.
+    const int rhymesWanted =
+        !rhymed && composer.options.freshRhymes ? std::max(group.rhymesToFollow, 0) : 0;
 
     // Working values of this call only: a composition nested in one of the
     // yields has its own. The rhyme word is copied, as a dictionary loaded
@@ -167,10 +313,11 @@ LineOutcome WriteStr(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig, s
             rhymeWord.assign(findRifm(Rifma));
             budget -= Slogs(rhymeWord);
         }
-        if (budget <= 0 || (rhymed && !fillable[static_cast<std::size_t>(budget)])) {
-            // The rhyme word leaves no syllables, is longer than the line, or
-            // leaves syllables no words of the dictionary add up to: another
-            // rhyme word.
+        if (budget <= 0 || (rhymed && !fillable[static_cast<std::size_t>(budget)]) ||
+            (fresh && !freshRhyme(rhymeWord, Rifma, group.ends))) {
+            // The rhyme word leaves no syllables, is longer than the line,
+            // leaves syllables no words of the dictionary add up to, or
+            // repeats a word of its group: another rhyme word.
             if (++startOvers > kMaxStartOvers) return searchBoundReached(Slog, rhymed, Rifma);
             continue;
         }
@@ -192,6 +339,8 @@ LineOutcome WriteStr(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig, s
                 const bool noWord = findSlLen(slot).empty();
                 if (slot == 0 || noWord) usable = false;
             }
+            // A last slot that no word can fill with a true ending.
+            if (beat != 0 && !endings[static_cast<std::size_t>(slots.back())]) usable = false;
             if (usable) break;
             if (++redivisions > kMaxRedivisions) return searchBoundReached(Slog, rhymed, Rifma);
             if (rhymed && ++divisionsOfThisRhyme >= kRedivisionsPerRhyme) {
@@ -206,11 +355,18 @@ LineOutcome WriteStr(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig, s
 
         // Words, slot by slot: a word is kept when it has no usable stress
         // mark or when its stress falls where the remainder of the position
-        // divided by the foot is Sdvig.
+        // divided by the foot is Sdvig; with a true ending, the last word
+        // only when its stress falls on the line's last beat.
         std::string_view word;
         int lineSyllables = 0;  // the syllables of `line`; spaces have none
         bool filled = true;
-        for (const std::int16_t slot : slots) {
+        for (std::size_t k = 0; k < slots.size(); ++k) {
+            const std::int16_t slot = slots[k];
+            const bool last = k + 1 == slots.size();
+            const bool ending = beat != 0 && last;
+            // A last word that fits but lacks the fresh rhymes wanted, kept
+            // in case the slot's draws run out before one that has them.
+            std::string_view fitting;
             int draws = 0;
             for (;;) {
                 word = findSlLen(slot);
@@ -218,10 +374,18 @@ LineOutcome WriteStr(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig, s
                 // The word has exactly the slot's syllables; a stress past
                 // them means the word has no usable stress mark.
                 const int stressed = NumOfUd(word);
-                if (stressed > slot) break;
-                if ((lineSyllables + stressed) % Ritm == Sdvig) break;
+                const bool fits =
+                    stressed > slot || (ending ? lineSyllables + stressed == beat
+                                               : (lineSyllables + stressed) % Ritm == Sdvig);
+                if (!fits) continue;
+                if (!last || rhymesWanted == 0 || freshRhymesFor(word, rhymesWanted, vocabulary)) {
+                    break;
+                }
+                if (fitting.empty()) fitting = word;
             }
-            if (draws > kDrawsPerSlot) {
+            if (draws > kDrawsPerSlot && !fitting.empty()) {
+                word = fitting;
+            } else if (draws > kDrawsPerSlot) {
                 filled = false;
                 break;
             }
@@ -239,8 +403,10 @@ LineOutcome WriteStr(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig, s
         if (rhymed) {
             line += ' ';
             line += rhymeWord;
+            outcome.lastWord = rhymeWord;
         } else {
             Rifma.assign(word);
+            outcome.lastWord = Rifma;
         }
         outcome.line = std::move(line);
         return outcome;

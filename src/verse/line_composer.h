@@ -2,19 +2,23 @@
 // The line composer: one verse line of a given number of syllables whose
 // stressed syllables fall on the metre's positions, free or ending in a rhyme.
 //
-// rhyme word (FindRifm) -> budget -> division into word slots and a random
-// deal of the syllables -> every slot tested for a word of its count
+// rhyme word (FindRifm), drawn again while it repeats a word ending an
+// earlier line of its group -> budget -> division into word slots and a
+// random deal of the syllables -> every slot tested for a word of its count
 // (FindSlLen) -> words drawn slot by slot, each kept only when its stress
-// fits the metre -> the line, its words joined by single spaces.
+// fits the metre (a free line's last word only when stressed on the line's
+// last beat, and rather one with fresh rhymes for the lines that follow) ->
+// the line, its words joined by single spaces.
 //
 // A failed slot sends the search back to a new division; a slot that no word
-// fills within 100 draws sends it back to the start. Both returns are
-// counted, so a line that the dictionary cannot give ends in a reason instead
-// of an endless search; a line that plainly cannot be built is refused at
-// once, before any draw.
+// fills within 100 draws, or a rhyme word that repeats the group, sends it
+// back to the start. Both returns are counted, so a line that the dictionary
+// cannot give ends in a reason instead of an endless search; a line that
+// plainly cannot be built is refused at once, before any draw.
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -46,16 +50,47 @@ public:
                                       prosody::RandomSource& random) const = 0;
 };
 
+// Two refinements of the plain search, both on unless turned off. With both
+// off every draw is exactly the plain algorithm's.
+struct VerseOptions {
+    // A rhymed line's rhyme word is none of the words already ending lines of
+    // its group in the stanza, and neither ends with the other (compared
+    // without stress marks); a refused rhyme draw starts the line over. When
+    // the group offers no such word that fits the line, any rhyme will do.
+    // A free line that rhymed lines follow prefers a last word with that many
+    // such rhymes, and takes one without them when its slot's draws run out.
+    bool freshRhymes = true;
+    // A free line's last word is stressed on the line's last beat (the last
+    // position p <= Slog with p % Ritm == Sdvig), so that lines of one length
+    // keep one ending; a word without a usable stress mark still fits.
+    bool trueEndings = true;
+};
+
+// Both refinements off: the plain algorithm, draw for draw.
+inline constexpr VerseOptions kPlainVerse{false, false};
+
 // What the composer reads and draws from. `yieldToEvents` runs at every start
 // and start-over of a line and at every new division, nowhere else; it may
 // throw (the window's Abandoned), which passes through. Empty: no yield.
 // `draws`, when set, makes every FindSlLen and FindRifm of the search; the
-// refusals before the search still read the vocabulary's index.
+// refusals before the search still read the vocabulary's index, and so does
+// the check whether a group offers a fresh rhyme at all. `options` picks the
+// refinements of the search.
 struct Composer {
     const prosody::Vocabulary& vocabulary;
     prosody::RandomSource& random;
     std::function<void()> yieldToEvents;
     const WordDraws* draws = nullptr;
+    VerseOptions options = {};
+};
+
+// What a line knows of its rhyme group in the stanza being composed.
+struct GroupSoFar {
+    // The words already ending lines of the group (the free line's last word
+    // and the rhyme words after it), which a rhymed line's fresh rhyme avoids.
+    std::span<const std::string> ends;
+    // For a free line: how many rhymed lines of its group follow it.
+    int rhymesToFollow = 0;
 };
 
 // Why a line was not built.
@@ -65,13 +100,15 @@ enum class LineFault {
     ZeroFoot,              // Ritm is 0: there is no metre to test against
     BudgetCannotBeFilled,  // no mix of the dictionary's syllable counts makes up the line
     MetreCannotBeFilled,   // no mix of its words makes up the line with every stress on the metre
+    EndingCannotBeFilled,  // none of those mixes ends in a word stressed on the last beat
     NoUsableRhyme,         // every rhyme is too long or leaves syllables no words fill in the metre
     SearchBoundReached,    // the counted start-overs or redivisions ran out
 };
 
 struct LineOutcome {
     bool built = false;
-    std::string line;  // with stress marks, when built
+    std::string line;      // with stress marks, when built
+    std::string lastWord;  // the line's last word (a rhymed line's rhyme word), when built
     LineFault fault = LineFault::None;
     std::string reason;  // Windows-1251, for the user, when not built; e.g.
                          // "this dictionary has no words to make a line of 9 syllables"
@@ -81,8 +118,10 @@ struct LineOutcome {
 // where the position leaves the remainder `Sdvig`. A free line (`Rifmed` 0)
 // writes its last word into `Rifma` once built; a rhymed line (any other
 // `Rifmed`) ends in a rhyme of `Rifma` and leaves it as it was. A line not
-// built leaves `Rifma` untouched.
+// built leaves `Rifma` untouched. `group` tells the line of the rest of its
+// rhyme group for fresh rhymes; a rhymed line avoids `Rifma` whether or not
+// it is among the group's ends.
 LineOutcome WriteStr(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig, std::int16_t Rifmed,
-                     std::string& Rifma, const Composer& composer);
+                     std::string& Rifma, const Composer& composer, const GroupSoFar& group = {});
 
 }  // namespace verse

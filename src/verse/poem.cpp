@@ -27,7 +27,7 @@ FixedForm formOf(PoemKind kind) {
 }
 
 std::uint64_t runPoem(PoemKind kind, double count, const prosody::Vocabulary& vocabulary,
-                      prosody::RandomSource& random, StanzaWindow& window) {
+                      prosody::RandomSource& random, StanzaWindow& window, VerseOptions options) {
     window.setText(std::string());
     std::uint64_t written = 0;
     // k counts in double precision, as the count does, so that any count
@@ -43,7 +43,7 @@ std::uint64_t runPoem(PoemKind kind, double count, const prosody::Vocabulary& vo
             return written;
         }
         const std::optional<std::string> failure =
-            writeFixedStanza(formOf(kind), vocabulary, random, window);
+            writeFixedStanza(formOf(kind), vocabulary, random, window, options);
         if (failure) {
             window.showMessage(*failure + " The poem stopped after " + stanzasText(written) + ".");
             return written;

@@ -12,6 +12,7 @@
 #include "prosody/random_source.h"
 #include "prosody/vocabulary.h"
 #include "verse/fixed_stanza.h"
+#include "verse/line_composer.h"
 #include "verse/stanza_window.h"
 
 namespace verse {
@@ -30,9 +31,11 @@ inline constexpr std::size_t kPoemTextLimit = std::size_t{32} * 1024 * 1024;
 // long as k <= `count` (a fractional count gives its whole part; none for a
 // count below 1). Without a dictionary the box is only emptied. A stanza
 // that cannot be written, or a full text box, ends the poem with one message
-// that says how many stanzas were written. Abandoned (the program closing)
-// passes through and ends the poem at once. Returns the stanzas written.
+// that says how many stanzas were written. `options` refine every stanza's
+// search. Abandoned (the program closing) passes through and ends the poem
+// at once. Returns the stanzas written.
 std::uint64_t runPoem(PoemKind kind, double count, const prosody::Vocabulary& vocabulary,
-                      prosody::RandomSource& random, StanzaWindow& window);
+                      prosody::RandomSource& random, StanzaWindow& window,
+                      VerseOptions options = {});
 
 }  // namespace verse

@@ -1,6 +1,7 @@
 #include "verse/stanza.h"
 
 #include <utility>
+#include <vector>
 
 namespace verse {
 namespace {
@@ -12,20 +13,44 @@ bool worthComposingAfresh(const StanzaOutcome& outcome, std::span<const StanzaLi
            outcome.failure.fault == LineFault::SearchBoundReached;
 }
 
+// follow[i]: for a free line, how many rhymed lines of its slot come after
+// it before the slot's next free line; 0 for a rhymed line.
+std::vector<int> rhymesToFollow(std::span<const StanzaLine> lines, std::size_t slotCount) {
+    std::vector<int> follow(lines.size(), 0);
+    std::vector<int> pending(slotCount, 0);
+    for (std::size_t i = lines.size(); i-- > 0;) {
+        int& count = pending[lines[i].slot];
+        if (lines[i].Rifmed != 0) {
+            ++count;
+        } else {
+            follow[i] = count;
+            count = 0;
+        }
+    }
+    return follow;
+}
+
 StanzaOutcome composeOnce(std::span<const StanzaLine> lines, std::span<std::string> slots,
-                          const Composer& composer, StanzaWindow& window) {
+                          const std::vector<int>& follow, const Composer& composer,
+                          StanzaWindow& window) {
     StanzaOutcome outcome;
     outcome.lines.reserve(lines.size());
+    // ends[slot]: the words ending the lines of that slot in this
+    // composition (its free line's last word, its rhymed lines' rhyme
+    // words), which the slot's later rhymed lines avoid for fresh rhymes.
+    std::vector<std::vector<std::string>> ends(slots.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const StanzaLine& row = lines[i];
         window.setCaption(thinkingCaption(i, lines.size()));
-        LineOutcome line =
-            WriteStr(row.Slog, row.Ritm, row.Sdvig, row.Rifmed, slots[row.slot], composer);
+        std::vector<std::string>& groupEnds = ends[row.slot];
+        LineOutcome line = WriteStr(row.Slog, row.Ritm, row.Sdvig, row.Rifmed, slots[row.slot],
+                                    composer, GroupSoFar{groupEnds, follow[i]});
         if (!line.built) {
             outcome.failedLine = i;
             outcome.failure = std::move(line);
             return outcome;
         }
+        groupEnds.push_back(std::move(line.lastWord));
         outcome.lines.push_back(std::move(line.line));
     }
     outcome.built = true;
@@ -46,8 +71,9 @@ StanzaOutcome composeStanza(std::span<const StanzaLine> lines, std::span<std::st
         outcome.built = true;
         return outcome;
     }
+    const std::vector<int> follow = rhymesToFollow(lines, slots.size());
     for (int attempt = 0; attempt < kStanzaAttempts; ++attempt) {
-        outcome = composeOnce(lines, slots, composer, window);
+        outcome = composeOnce(lines, slots, follow, composer, window);
         if (outcome.built || !worthComposingAfresh(outcome, lines)) break;
     }
     return outcome;

@@ -4,8 +4,9 @@
 // it reads or fills) composed in order against a span of rhyme word slots.
 //
 // for line i of n: caption "Thinking... P%" -> WriteStr with the line's
-// metre and its slot -> the line kept; a line that cannot be built composes
-// the stanza afresh from its first line, up to kStanzaAttempts times.
+// metre, its slot and the words already ending lines of that slot -> the
+// line kept; a line that cannot be built composes the stanza afresh from its
+// first line, up to kStanzaAttempts times.
 
 #include <cstddef>
 #include <cstdint>
@@ -47,8 +48,10 @@ struct StanzaOutcome {
 };
 
 // Composes the stanza: before each line its caption, then WriteStr with the
-// line's slot of `slots` as the rhyme word (every slot a line names must
-// lie in `slots`). Abandoned (from a yield) passes through.
+// line's slot of `slots` as the rhyme word and the words ending the earlier
+// lines of that slot (every slot a line names must lie in `slots`). The
+// composer's options apply to every line. Abandoned (from a yield) passes
+// through.
 StanzaOutcome composeStanza(std::span<const StanzaLine> lines, std::span<std::string> slots,
                             const Composer& composer, StanzaWindow& window);
 

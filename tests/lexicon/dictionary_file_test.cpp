@@ -1,5 +1,6 @@
 #include "lexicon/dictionary_file.h"
 
+#include "../support/as_nobody.h"
 #include "../support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -120,7 +121,11 @@ TEST_F(LoadFailureTest, FailuresComeBackAsValues) {
 }
 
 TEST_F(LoadFailureTest, UnreadableFileIsReported) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    // Root reads every file: the test runs again as an ordinary user.
+    if (::geteuid() == 0) {
+        EXPECT_TRUE(testing_support::passesAsNobody());
+        return;
+    }
     const fs::path locked = dir_ / "locked.txt";
     std::ofstream(locked) << "a@\r\n";
     fs::permissions(locked, fs::perms::none);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <limits>
 #include <set>
 
@@ -55,6 +57,28 @@ TEST(ScriptedRandomTest, RefusesDrawsOutsideTheUnitInterval) {
     EXPECT_THROW(prosody::ScriptedRandom({-0.1f}), std::invalid_argument);
     EXPECT_THROW(prosody::ScriptedRandom({std::numeric_limits<float>::quiet_NaN()}),
                  std::invalid_argument);
+}
+
+// Two starts within the same second, a nanosecond apart, draw differently;
+// the same time, or the same whole-number seed, draws the same.
+TEST(SystemRandomTest, TimeSeedUsesTheClocksFullResolution) {
+    const auto firstDraws = [](auto seedIt) {
+        prosody::SystemRandom random;
+        seedIt(random);
+        std::vector<float> draws;
+        for (int i = 0; i < 8; ++i) draws.push_back(random.draw());
+        return draws;
+    };
+    constexpr std::uint64_t kNoon = 43'200'000'000'000;
+    const auto at = [&](std::uint64_t ns) {
+        return firstDraws([ns](prosody::SystemRandom& r) { r.seedFromTime(ns); });
+    };
+    EXPECT_NE(at(kNoon), at(kNoon + 1));
+    EXPECT_EQ(at(kNoon), at(kNoon));
+    EXPECT_EQ(firstDraws([](prosody::SystemRandom& r) { r.seedWith(7); }),
+              firstDraws([](prosody::SystemRandom& r) { r.seedWith(7); }));
+    EXPECT_NE(firstDraws([](prosody::SystemRandom& r) { r.seedWith(7); }),
+              firstDraws([](prosody::SystemRandom& r) { r.seedWith(8); }));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "lexicon/text_file.h"
 #include "scheme/module_state.h"
 #include "support/cp1251_literal.h"
+#include "support/plain_writer.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -203,7 +204,7 @@ protected:
         return s;
     }
     testing_support::TempDir dir_;
-    lexicon::DiskWriter disk_;
+    testing_support::PlainWriter disk_;
 };
 
 TEST_F(SchemeDiskTest, EveryFieldSurvivesSaveAndLoad) {
@@ -233,7 +234,7 @@ TEST_F(SchemeDiskTest, EveryFieldSurvivesSaveAndLoad) {
 
 TEST_F(SchemeDiskTest, SavingFewerLinesLeavesNoneOfTheOldFileBehind) {
     const fs::path file = dir_ / "stanza.sch";
-    ASSERT_EQ(lexicon::writeWholeFile(file, fileOfRecords(5, 0)), FileError::None);
+    ASSERT_EQ(disk_.write(file, fileOfRecords(5, 0)), FileError::None);
     auto module = busyModule(2);
     ASSERT_EQ(scheme::SaveScheme(*module, file, disk_), FileError::None);
     const std::string now = contents(file);
@@ -243,7 +244,7 @@ TEST_F(SchemeDiskTest, SavingFewerLinesLeavesNoneOfTheOldFileBehind) {
 
 TEST_F(SchemeDiskTest, SavingAnEmptySchemeEmptiesTheFile) {
     const fs::path file = dir_ / "stanza.sch";
-    ASSERT_EQ(lexicon::writeWholeFile(file, fileOfRecords(3, 0)), FileError::None);
+    ASSERT_EQ(disk_.write(file, fileOfRecords(3, 0)), FileError::None);
     ASSERT_EQ(scheme::SaveScheme(*busyModule(0), file, disk_), FileError::None);
     EXPECT_EQ(contents(file), "");
 }
@@ -262,7 +263,7 @@ class LoadSchemeTest : public SchemeDiskTest, public ::testing::WithParamInterfa
 TEST_P(LoadSchemeTest, LoadsTheWholeRecordsThatFit) {
     const LoadCase& c = GetParam();
     const fs::path file = dir_ / "stanza.sch";
-    ASSERT_EQ(lexicon::writeWholeFile(file, fileOfRecords(c.records, c.extraBytes)),
+    ASSERT_EQ(disk_.write(file, fileOfRecords(c.records, c.extraBytes)),
               FileError::None);
 
     auto module = busyModule(3);

@@ -1,5 +1,6 @@
 #pragma once
-// Stand-ins for the window's prompt, message box, clock and random source.
+// Stand-ins for the window's prompt, message box, clock, random source and
+// file writer.
 
 #include <cstddef>
 #include <deque>
@@ -9,19 +10,23 @@
 #include <QString>
 #include <QStringList>
 
+#include "lexicon/file_writer.h"
 #include "prosody/random_source.h"
+#include "ui/save_file_writer.h"
 #include "ui/seams.h"
 
 namespace ui_testing {
 
 // Answers prompts from a script; an answer of std::nullopt is a cancel.
-// Records each prompt with its default answer; a prompt beyond the script is
-// counted and cancelled.
+// Records each prompt with its default answer and title (as passed: empty
+// for the program's name); a prompt beyond the script is counted and
+// cancelled.
 class ScriptedPrompter final : public ui::Prompter {
 public:
     struct Asked {
         QString prompt;
         QString defaultAnswer;
+        QString title;
     };
     // Stands for "the user pressed OK on the default answer".
     static inline const QString kAcceptDefault = QStringLiteral("<the default answer>");
@@ -30,9 +35,9 @@ public:
         answers_.push_back(answer ? Answer{false, *answer} : Answer{true, QString()});
     }
 
-    std::optional<QString> ask(QWidget*, const QString& prompt,
-                               const QString& defaultAnswer) override {
-        asked.push_back({prompt, defaultAnswer});
+    std::optional<QString> ask(QWidget*, const QString& prompt, const QString& defaultAnswer,
+                               const QString& title = QString()) override {
+        asked.push_back({prompt, defaultAnswer, title});
         if (answers_.empty()) {
             ++unexpected;
             return std::nullopt;
@@ -95,6 +100,23 @@ public:
 
 private:
     prosody::SystemRandom real_;
+};
+
+// Writes through the program's writer, or fails as told without touching the
+// disk; counts writes.
+class SwitchableWriter final : public lexicon::FileWriter {
+public:
+    lexicon::FileError write(const std::filesystem::path& path, const std::string& bytes) override {
+        ++writes;
+        if (failure != lexicon::FileError::None) return failure;
+        return disk_.write(path, bytes);
+    }
+
+    lexicon::FileError failure = lexicon::FileError::None;
+    int writes = 0;
+
+private:
+    ui::SaveFileWriter disk_;
 };
 
 }  // namespace ui_testing

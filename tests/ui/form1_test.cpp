@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -18,8 +19,11 @@
 #include <QWindow>
 
 #include "form1_test.h"
+#include "lexicon/text_file.h"
 #include "rig.h"
+#include "scheme/module1.h"
 #include "ui/box_text.h"
+#include "ui/form6.h"
 
 using ui_testing::cp;
 using ui_testing::Rig;
@@ -172,9 +176,14 @@ void Form1Test::menus_data() {
                                          "mnuNull2 -",
                                          "mnuFilExit E&xit"};
     QTest::newRow("Verse") << "mnuStih" << "&Verse"
-                           << QStringList{"mnuSthCustom &User", "mnuSthRubai &Rubai",
-                                          "mnuSthLimerick &Limerick", "mnuStandard &Common",
-                                          "mnuSthPoem &Poem"};
+                           << QStringList{"mnuSthCustom &User",
+                                          "mnuSthRubai &Rubai",
+                                          "mnuSthLimerick &Limerick",
+                                          "mnuStandard &Common",
+                                          "mnuSthPoem &Poem",
+                                          "mnuNull3 -",
+                                          "mnuFreshRhymes &Fresh rhymes",
+                                          "mnuTrueEndings &True endings"};
 }
 
 void Form1Test::menus() {
@@ -195,6 +204,39 @@ void Form1Test::menus() {
     QStringList bar;
     for (QAction* action : rig.form->menuBar()->actions()) bar << action->text();
     QCOMPARE(bar, (QStringList{"&File", "&Verse"}));
+}
+
+// Verse > Fresh rhymes and True endings: checked at start, each turning its
+// own option off and on again.
+void Form1Test::verseOptions_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("freshRhymes");  // once the item is unchecked
+    QTest::addColumn<bool>("trueEndings");
+    QTest::newRow("Fresh rhymes") << "mnuFreshRhymes" << false << true;
+    QTest::newRow("True endings") << "mnuTrueEndings" << true << false;
+}
+
+void Form1Test::verseOptions() {
+    QFETCH(QString, item);
+    QFETCH(bool, freshRhymes);
+    QFETCH(bool, trueEndings);
+    Rig rig;
+    QAction* action = rig.item(qPrintable(item));
+    QVERIFY(action);
+    QVERIFY(action->isCheckable());
+    QVERIFY(action->isChecked());
+    QVERIFY(rig.form->verseOptions().freshRhymes);
+    QVERIFY(rig.form->verseOptions().trueEndings);
+
+    action->trigger();
+    QVERIFY(!action->isChecked());
+    QCOMPARE(rig.form->verseOptions().freshRhymes, freshRhymes);
+    QCOMPARE(rig.form->verseOptions().trueEndings, trueEndings);
+
+    action->trigger();
+    QVERIFY(action->isChecked());
+    QVERIFY(rig.form->verseOptions().freshRhymes);
+    QVERIFY(rig.form->verseOptions().trueEndings);
 }
 
 // ------------------------------------------------------- the caption gate
@@ -361,6 +403,24 @@ void Form1Test::loadCyrillicFileName() {
 }
 
 // A later load sets "Ready!" over "Ready", and the list is the new file's alone.
+// A UTF-8 dictionary loads as its Windows-1251 twin would; a line with a
+// character Windows-1251 lacks is left out, and one message says so.
+void Form1Test::loadUtf8() {
+    Rig rig;
+    rig.writeFile(QStringLiteral("utf8.txt"), "к!от\r\n中!文\r\n😀\r\nд!ома@\r\n");
+    rig.prompter.script(QStringLiteral("utf8"));
+    rig.button("Command1")->click();
+    QCOMPARE(rig.caption(), QStringLiteral("Ready!"));
+    const lexicon::Glossary& glossary = rig.form->vocabulary().glossary();
+    QCOMPARE(glossary.size(), std::size_t{2});
+    QCOMPARE(QByteArray::fromStdString(std::string(glossary[0])), QByteArray::fromStdString(cp("к!от")));
+    QCOMPARE(QByteArray::fromStdString(std::string(glossary[1])), QByteArray::fromStdString(cp("д!ома")));
+    QCOMPARE(rig.notifier.told.size(), 1);
+    QVERIFY2(rig.notifier.told[0].contains(u"2 of its lines") &&
+                 rig.notifier.told[0].contains(u"U+4E2D"),
+             qPrintable(rig.notifier.told[0]));
+}
+
 void Form1Test::loadAgainAfterStanza() {
     Rig rig;
     rig.load(QStringLiteral("plain"), ui_testing::kPlainWords);
@@ -406,6 +466,201 @@ void Form1Test::testCommand() {
     QCOMPARE(rig.text(), shown);
     QCOMPARE(rig.text1()->document()->blockCount(), 1);
     QCOMPARE(rig.caption(), u"Ready"_s);
+    QCOMPARE(static_cast<prosody::ScriptedRandom&>(rig.random()).drawsLeft(), std::size_t{0});
+}
+
+// ----------------------------------------------------------------- Add word
+
+namespace {
+
+QByteArray bytesOf(const char* utf8) { return QByteArray::fromStdString(cp(utf8)); }
+
+// Both prompts, in order, whatever was answered.
+void checkAddWordPrompts(const ScriptedPrompter& prompter) {
+    QCOMPARE(prompter.asked.size(), std::size_t{2});
+    QCOMPARE(prompter.asked[0].prompt, u"Enter dictionary"_s);
+    QCOMPARE(prompter.asked[0].defaultAnswer, u"cool"_s);
+    QCOMPARE(prompter.asked[1].prompt, u"Enter word:"_s);
+    QCOMPARE(prompter.asked[1].defaultAnswer, QString());
+    QCOMPARE(prompter.unexpected, 0);
+    QCOMPARE(prompter.answersLeft(), std::size_t{0});
+}
+
+}  // namespace
+
+void Form1Test::addWord_data() {
+    QTest::addColumn<QString>("dictionary");  // the first answer
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QByteArray>("after");
+
+    const QString dict = QStringLiteral("dict");
+    const QString txt = QStringLiteral("dict.txt");
+    QTest::newRow("marker on the last line") << dict << txt << bytesOf("к!от\r\nд!ом@\r\n")
+                                             << u("с!ад") << bytesOf("к!от\r\nд!ом\r\nс!ад@\r\n");
+    QTest::newRow("default answer cool")
+        << ScriptedPrompter::kAcceptDefault << u"cool.txt"_s << bytesOf("ш!ум@") << u("в!етер")
+        << bytesOf("ш!ум\r\nв!етер@\r\n");
+    QTest::newRow("lines after the marker kept")
+        << dict << txt << bytesOf("к!от@\r\nд!ом\r\n\r\nс!ад@") << u("л!ес")
+        << bytesOf("к!от\r\nд!ом\r\n\r\nс!ад\r\nл!ес@\r\n");
+    QTest::newRow("leading empty lines and a lone marker lost")
+        << dict << txt << QByteArray("\r\n\r\n@\r\n") << u("л!ес") << bytesOf("\r\nл!ес@\r\n");
+    QTest::newRow("marker alone after a line")
+        << dict << txt << bytesOf("к!от\r\n@") << u("л!ес") << bytesOf("к!от\r\n\r\nл!ес@\r\n");
+    QTest::newRow("empty file") << dict << txt << QByteArray() << u("л!ес")
+                                << bytesOf("\r\nл!ес@\r\n");
+    QTest::newRow("lone CR, lone LF and every byte kept")
+        << dict << txt << QByteArray("a\nb\x98\xC0\xFF@\rc") << u("л!ес")
+        << QByteArray("a\nb\x98\xC0\xFF\r\nc\r\n") + bytesOf("л!ес@\r\n");
+    QTest::newRow("spaces and Windows-1251 signs in the word")
+        << dict << txt << bytesOf("к!от@") << u(" «ёж» №1 € ")
+        << bytesOf("к!от\r\n «ёж» №1 € @\r\n");
+    QTest::newRow("Cyrillic file name") << u("словарь") << u("словарь.txt") << bytesOf("к!от@")
+                                        << u("л!ес") << bytesOf("к!от\r\nл!ес@\r\n");
+    // A UTF-8 dictionary stays UTF-8, byte for byte in its old lines.
+    QTest::newRow("UTF-8 file") << dict << txt << QByteArray("к!от\r\nд!ом@\r\n") << u("с!ад")
+                                << QByteArray("к!от\r\nд!ом\r\nс!ад@\r\n");
+    QTest::newRow("UTF-8 file with a byte order mark")
+        << dict << txt << QByteArray("\xEF\xBB\xBFк!от@") << u("ёж")
+        << QByteArray("\xEF\xBB\xBFк!от\r\nёж@\r\n");
+    QTest::newRow("plain ASCII file takes Windows-1251")
+        << dict << txt << QByteArray("kot@") << u("ёж") << QByteArray("kot\r\n\xB8\xE6@\r\n");
+}
+
+// Before any load too: the file gets the word, the window stays as it was.
+void Form1Test::addWord() {
+    QFETCH(QString, dictionary);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, before);
+    QFETCH(QString, word);
+    QFETCH(QByteArray, after);
+    Rig rig;
+    rig.writeFile(file, before.toStdString());
+    rig.text1()->setPlainText(QStringLiteral("untouched"));
+    // The command finds the file in the program folder, wherever the current folder is.
+    QVERIFY(QDir::setCurrent(QDir::tempPath()));
+    rig.prompter.script(dictionary);
+    rig.prompter.script(word);
+    rig.run(QStringLiteral("Command3"));
+
+    checkAddWordPrompts(rig.prompter);
+    QCOMPARE(rig.readFile(file), after);
+    QCOMPARE(rig.notifier.told, QStringList());
+    QCOMPARE(rig.caption(), kNotLoaded);
+    QCOMPARE(rig.text(), u"untouched"_s);
+    QVERIFY(!rig.form->vocabulary().exists());
+    // Only the file itself: no temporary file is left beside it.
+    QCOMPARE(QDir(rig.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{file});
+}
+
+// Nothing is written: silently when an answer is missing, with one message otherwise.
+void Form1Test::addWordRefused_data() {
+    QTest::addColumn<std::optional<QString>>("dictionary");
+    QTest::addColumn<std::optional<QString>>("word");
+    QTest::addColumn<bool>("writeFails");
+    QTest::addColumn<QString>("message");    // the start of it; empty: none
+    QTest::addColumn<QStringList>("named");  // what else it says
+
+    const auto answer = [](const char* text) { return std::optional<QString>(u(text)); };
+    const std::optional<QString> cancel;
+    const QString toDict =
+        QStringLiteral("Could not add the word to the dictionary \"dict.txt\": ");
+    const auto reason = [](lexicon::FileError error) {
+        return QString::fromStdString(lexicon::describe(error));
+    };
+
+    QTest::newRow("first prompt cancelled")
+        << cancel << answer("л!ес") << false << "" << QStringList();
+    QTest::newRow("second prompt cancelled")
+        << answer("dict") << cancel << false << "" << QStringList();
+    QTest::newRow("both cancelled") << cancel << cancel << false << "" << QStringList();
+    QTest::newRow("empty dictionary name")
+        << answer("") << answer("л!ес") << false << "" << QStringList();
+    QTest::newRow("empty word") << answer("dict") << answer("") << false << "" << QStringList();
+    QTest::newRow("missing dictionary")
+        << answer("nothere") << answer("л!ес") << false
+        << "Could not add the word: there is no dictionary \"nothere.txt\"." << QStringList();
+    QTest::newRow("name with extension")
+        << answer("dict.txt") << answer("л!ес") << false
+        << "Could not add the word: there is no dictionary \"dict.txt.txt\"." << QStringList();
+    QTest::newRow("a folder") << answer("folder") << answer("л!ес") << false
+                              << "Could not add the word to the dictionary \"folder.txt\": "
+                              << QStringList{reason(lexicon::FileError::IsFolder)};
+    QTest::newRow("character outside Windows-1251")
+        << answer("dict") << answer("л中с") << false << toDict << QStringList{u("\"中\" (U+4E2D)")};
+    QTest::newRow("two characters outside Windows-1251")
+        << answer("dict") << answer("ä и 😀") << false << toDict
+        << QStringList{u("\"ä\" (U+00E4)"), u("2 characters")};
+    QTest::newRow("line feed") << answer("dict") << answer("л!ес\nс!ад") << false << toDict
+                               << QStringList{u"line break"_s};
+    QTest::newRow("CR LF") << answer("dict") << answer("л!ес\r\nс!ад") << false << toDict
+                           << QStringList{u"line break"_s};
+    QTest::newRow("lone CR at the end")
+        << answer("dict") << answer("л!ес\r") << false << toDict << QStringList{u"line break"_s};
+    QTest::newRow("write fails") << answer("dict") << answer("л!ес") << true << toDict
+                                 << QStringList{reason(lexicon::FileError::NotWritable),
+                                                u"as it was"_s};
+}
+
+void Form1Test::addWordRefused() {
+    QFETCH(std::optional<QString>, dictionary);
+    QFETCH(std::optional<QString>, word);
+    QFETCH(bool, writeFails);
+    QFETCH(QString, message);
+    QFETCH(QStringList, named);
+    Rig rig;
+    const QByteArray dict = bytesOf("к!от\r\nд!ом@\r\n");
+    rig.writeFile(QStringLiteral("dict.txt"), dict.toStdString());
+    // A dictionary of ".txt" exists: an empty answer must still not touch it.
+    rig.writeFile(QStringLiteral(".txt"), cp("т!ут@"));
+    QVERIFY(QDir(rig.dir.path()).mkdir(QStringLiteral("folder.txt")));
+    if (writeFails) rig.writer.failure = lexicon::FileError::NotWritable;
+    rig.prompter.script(dictionary);
+    rig.prompter.script(word);
+    rig.run(QStringLiteral("Command3"));
+
+    checkAddWordPrompts(rig.prompter);
+    QCOMPARE(rig.readFile(QStringLiteral("dict.txt")), dict);
+    QCOMPARE(rig.readFile(QStringLiteral(".txt")), bytesOf("т!ут@"));
+    QCOMPARE(QDir(rig.dir.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{u".txt"_s, u"dict.txt"_s}));
+    QVERIFY(QFileInfo(rig.path(QStringLiteral("folder.txt"))).isDir());
+    if (message.isEmpty()) {
+        QCOMPARE(rig.notifier.told, QStringList());
+    } else {
+        QCOMPARE(rig.notifier.told.size(), 1);
+        QVERIFY2(rig.notifier.told[0].startsWith(message), qPrintable(rig.notifier.told[0]));
+        for (const QString& part : named) {
+            QVERIFY2(rig.notifier.told[0].contains(part), qPrintable(rig.notifier.told[0]));
+        }
+    }
+    QCOMPARE(rig.caption(), kNotLoaded);
+}
+
+// The word goes into the file only: Test draws from the list of the last
+// load, and the caption stays, until the dictionary is loaded again.
+void Form1Test::addWordLeavesLoadedList() {
+    Rig rig(scripted({0.99f, 0.99f, 0.99f, 0.99f}));
+    rig.load(QStringLiteral("one"), "к!от@");
+    rig.form->setWindowTitle(QStringLiteral("Ready"));
+    rig.prompter.script(QStringLiteral("one"));
+    rig.prompter.script(u("р!от"));
+    rig.run(QStringLiteral("Command3"));
+    QCOMPARE(rig.readFile(QStringLiteral("one.txt")), bytesOf("к!от\r\nр!от@\r\n"));
+    QCOMPARE(rig.notifier.told, QStringList());
+    QCOMPARE(rig.caption(), u"Ready"_s);
+    QCOMPARE(rig.form->vocabulary().glossary().GlossaryLast(), 0);
+
+    // With "р!от" in the list these draws would give "к!от - р!от".
+    rig.run(QStringLiteral("Command2"));
+    QCOMPARE(rig.text(), u("к!от - к!от"));
+
+    rig.prompter.script(QStringLiteral("one"));
+    rig.run(QStringLiteral("Command1"));
+    rig.run(QStringLiteral("Command2"));
+    QCOMPARE(rig.text(), u("к!от - р!от"));
     QCOMPARE(static_cast<prosody::ScriptedRandom&>(rig.random()).drawsLeft(), std::size_t{0});
 }
 
@@ -534,6 +789,51 @@ void Form1Test::saveUnmappable() {
     }
     QCOMPARE(rig.readFile(QStringLiteral("stih.txt")), bytes);
     QCOMPARE(rig.text(), boxText);  // the box keeps the characters either way
+    QCOMPARE(rig.notifier.told, QStringList());
+}
+
+// The verses go through the window's writer, like the dictionary and schemes.
+void Form1Test::saveWriteFails() {
+    Rig rig;
+    rig.writeFile(QStringLiteral("stih.txt"), "old verse\r\n");
+    rig.text1()->setPlainText(u("стих"));
+    rig.writer.failure = lexicon::FileError::NotWritable;
+    rig.prompter.script(ScriptedPrompter::kAcceptDefault);
+    rig.run(QStringLiteral("mnuFilSaveStih"));
+
+    QCOMPARE(rig.writer.writes, 1);
+    QCOMPARE(rig.readFile(QStringLiteral("stih.txt")), QByteArray("old verse\r\n"));
+    QCOMPARE(rig.notifier.told,
+             QStringList{u"Could not save the verses to \"stih.txt\": "_s +
+                         QString::fromStdString(lexicon::describe(lexicon::FileError::NotWritable))});
+    QCOMPARE(rig.text(), u("стих"));
+}
+
+// A LF byte that does not follow a CR belongs to its entry: Test shows it
+// inside the line, and Save writes it back as it was.
+void Form1Test::loneLineFeedRoundTrip_data() {
+    QTest::addColumn<QByteArray>("entry");  // Windows-1251
+    QTest::addColumn<QString>("shown");     // the entry in the box
+    QTest::newRow("inside the word") << bytesOf("к!о\nт") << u("к!о\u2424т");
+    QTest::newRow("two together") << bytesOf("к!о\n\nт") << u("к!о\u2424\u2424т");
+}
+
+void Form1Test::loneLineFeedRoundTrip() {
+    QFETCH(QByteArray, entry);
+    QFETCH(QString, shown);
+    Rig rig(scripted({0.99f, 0.5f}));
+    rig.writeFile(QStringLiteral("dict.txt"), (entry + '@').toStdString());
+    rig.prompter.script(QStringLiteral("dict"));
+    rig.run(QStringLiteral("Command1"));
+    QCOMPARE(rig.caption(), u"Ready!"_s);
+    rig.run(QStringLiteral("Command2"));
+    QCOMPARE(rig.text(), shown + u" - "_s + shown);
+    QCOMPARE(rig.text1()->document()->blockCount(), 1);
+
+    rig.prompter.script(ScriptedPrompter::kAcceptDefault);
+    rig.run(QStringLiteral("mnuFilSaveStih"));
+    QCOMPARE(rig.readFile(QStringLiteral("stih.txt")), entry + " - " + entry + "\r\n");
+    QCOMPARE(rig.notifier.asked, QStringList());
     QCOMPARE(rig.notifier.told, QStringList());
 }
 
@@ -671,6 +971,71 @@ void Form1Test::loadInsideComposition() {
     }
 }
 
+namespace {
+
+// Answers the poem window, once Verse > Poem brings it up, with the common
+// stanza and a count of `count`; closes it after a while if it is still up,
+// so that a test cannot hang on it.
+void answerPoemWindow(const Rig& rig, const QString& count) {
+    QTimer::singleShot(0, rig.form.get(), [count] {
+        auto* form6 = qobject_cast<ui::Form6*>(QApplication::activeModalWidget());
+        if (!form6) return;
+        form6->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(count);
+        form6->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    });
+    QTimer::singleShot(20000, rig.form.get(), [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+}
+
+}  // namespace
+
+// The options reach every stanza command and the poem: in this dictionary
+// a line of nine syllables in a two-syllable foot can end only on its sixth
+// syllable, which True endings refuses at once and the plain composer takes.
+void Form1Test::verseOptionsReachTheCommands_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("refusal");  // how the message begins
+    const QString common = QStringLiteral("Could not write a common stanza: ");
+    QTest::newRow("Command4") << "Command4" << common;
+    QTest::newRow("mnuStandard") << "mnuStandard" << common;
+    QTest::newRow("mnuSthCustom") << "mnuSthCustom"
+                                  << "Could not write a stanza to the scheme: line 1 of 1: ";
+    QTest::newRow("mnuSthPoem") << "mnuSthPoem" << common;
+}
+
+void Form1Test::verseOptionsReachTheCommands() {
+    QFETCH(QString, control);
+    QFETCH(QString, refusal);
+    Rig rig;
+    rig.load(QStringLiteral("endings"), "вод!а\r\nбаб!абабаба@\r\n");
+    // The user's scheme: one line of nine syllables in a two-syllable foot.
+    scheme::StrParam line;
+    line.Slog = 9;
+    line.Ritm = 2;
+    line.Sdvig = 0;
+    line.Rifma = scheme::padLabel("a");
+    QVERIFY(scheme::addLine(rig.form->scheme(), line));
+    scheme::GroupRifms(rig.form->scheme());
+    const auto press = [&] {
+        if (control == u"mnuSthPoem") answerPoemWindow(rig, QStringLiteral("1"));
+        rig.run(control);
+    };
+
+    press();
+    QCOMPARE(rig.notifier.told.size(), 1);
+    QVERIFY2(rig.notifier.told[0].startsWith(refusal), qPrintable(rig.notifier.told[0]));
+    QVERIFY2(rig.notifier.told[0].contains(u"the line's last beat"),
+             qPrintable(rig.notifier.told[0]));
+    QVERIFY2(!rig.text().contains(kSeparator), qPrintable(rig.text()));
+
+    rig.run(QStringLiteral("mnuTrueEndings"));
+    rig.notifier.told.clear();
+    press();
+    QCOMPARE(rig.notifier.told, QStringList());
+    QVERIFY2(rig.text().contains(kSeparator), qPrintable(rig.text()));
+}
+
 // ------------------------------------------------------------------- Exit
 
 void Form1Test::exitWhileIdle_data() {
@@ -694,7 +1059,7 @@ void Form1Test::exitWhileIdle() {
         }
     });
     // Guards against a hang only: ends the loop if closing failed to.
-    QTimer::singleShot(20000, [&] {
+    QTimer::singleShot(20000, rig.form.get(), [&] {
         watchdog = true;
         QCoreApplication::exit(1);
     });
@@ -751,7 +1116,7 @@ void Form1Test::exitDuringComposition() {
     bool watchdog = false;
     QTimer::singleShot(0, rig.form.get(), [&] { level(1); });
     // Guards against a hang only: closes the window if the first close failed to end it.
-    QTimer::singleShot(20000, [&] {
+    QTimer::singleShot(20000, rig.form.get(), [&] {
         watchdog = true;
         rig.form->close();
     });

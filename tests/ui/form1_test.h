@@ -13,6 +13,10 @@ private slots:
     void window();
     void menus_data();
     void menus();
+    void verseOptions_data();
+    void verseOptions();
+    void verseOptionsReachTheCommands_data();
+    void verseOptionsReachTheCommands();
 
     void gateHoldsBack_data();
     void gateHoldsBack();
@@ -23,9 +27,16 @@ private slots:
     void load();
     void loadCyrillicFileName();
     void loadAgainAfterStanza();
+    void loadUtf8();
 
     void testCommand_data();
     void testCommand();
+
+    void addWord_data();
+    void addWord();
+    void addWordRefused_data();
+    void addWordRefused();
+    void addWordLeavesLoadedList();
 
     void save_data();
     void save();
@@ -33,6 +44,9 @@ private slots:
     void saveRefused();
     void saveUnmappable_data();
     void saveUnmappable();
+    void saveWriteFails();
+    void loneLineFeedRoundTrip_data();
+    void loneLineFeedRoundTrip();
 
     void stanza_data();
     void stanza();

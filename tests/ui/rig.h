@@ -56,7 +56,7 @@ public:
     explicit Rig(std::unique_ptr<prosody::RandomSource> random = nullptr)
         : random_(random ? std::move(random) : std::make_unique<CountingRandom>()) {
         form = std::make_unique<ui::Form1>(
-            ui::Form1::Services{*random_, clock, prompter, notifier, dir.path()});
+            ui::Form1::Services{*random_, clock, prompter, notifier, writer, dir.path()});
     }
 
     QString path(const QString& name) const { return dir.filePath(name); }
@@ -110,6 +110,7 @@ public:
     QTemporaryDir dir;
     ScriptedPrompter prompter;
     RecordingNotifier notifier;
+    SwitchableWriter writer;
     FixedClock clock{45296.5f};
     std::unique_ptr<ui::Form1> form;
 };

@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTest>
 
@@ -33,6 +35,8 @@ void TextBoxWindowTest::text_data() {
         << u("раз\nдва\n\n") << QByteArray::fromStdString(cp("раз\r\nдва\r\n\r\n"));
     QTest::newRow("no-break space kept") << u("а\u00a0б") << QByteArray("\xE0\xA0\xE1");
     QTest::newRow("outside Windows-1251") << u("中 ё") << QByteArray("? \xB8");
+    QTest::newRow("newline symbol is a lone LF")
+        << u("a\u2424b\n\u2424") << QByteArray("a\nb\r\n\n");
 }
 
 void TextBoxWindowTest::text() {
@@ -48,7 +52,9 @@ void TextBoxWindowTest::setText_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("shown");
     QTest::newRow("CR LF") << QByteArray::fromStdString(cp("к!от\r\nд!ом")) << u("к!от\nд!ом");
-    QTest::newRow("lone CR and LF") << QByteArray("a\rb\nc") << "a\nb\nc";
+    QTest::newRow("lone CR ends a line") << QByteArray("a\rb\r") << "a\nb\n";
+    QTest::newRow("lone LF stays in its line")
+        << QByteArray("a\nb\r\n\nc\n") << u("a\u2424b\n\u2424c\u2424");
     QTest::newRow("trailing CR LF") << QByteArray("a\r\n") << "a\n";
     QTest::newRow("every byte has a character")
         << QByteArray("\x88\x98\xA0\xFF") << u("€\u0098\u00a0я");
@@ -132,4 +138,62 @@ void TextBoxWindowTest::showMessage() {
     Window w;
     w.view.showMessage(cp("Нет слов"));
     QCOMPARE(w.notifier.told, QStringList{u("Нет слов")});
+}
+
+// A stanza appended below what the box shows scrolls into view, its first
+// line (the separator) inside the viewport, while the user's cursor and
+// selection stay where they were, also when the user had scrolled up.
+void TextBoxWindowTest::newTextComesIntoView_data() {
+    QTest::addColumn<int>("stanzaLines");
+    QTest::addColumn<bool>("userScrolledUp");
+    QTest::newRow("quatrains") << 4 << false;
+    QTest::newRow("quatrains, user reading above") << 4 << true;
+    QTest::newRow("stanzas taller than the box") << 40 << false;
+}
+
+void TextBoxWindowTest::newTextComesIntoView() {
+    QFETCH(int, stanzaLines);
+    QFETCH(bool, userScrolledUp);
+    Window w;
+    w.window.resize(320, 240);
+    w.box->resize(300, 200);
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    std::string stanza = "\r\n                   ***";
+    for (int line = 0; line < stanzaLines; ++line) stanza += "\r\nline " + std::to_string(line);
+
+    QTextCursor selection(w.box->document());
+    w.view.appendText(stanza);
+    selection.setPosition(3);
+    selection.setPosition(7, QTextCursor::KeepAnchor);
+    w.box->setTextCursor(selection);
+    for (int i = 0; i < 5; ++i) {
+        if (userScrolledUp) w.box->verticalScrollBar()->setValue(0);
+        const int start = w.box->document()->characterCount() - 1;
+        w.view.appendText(stanza);
+        QTextCursor separator(w.box->document());
+        separator.setPosition(start + 1);  // the separator line, after the line break
+        QTRY_VERIFY2(w.box->viewport()->rect().contains(w.box->cursorRect(separator).center()),
+                     qPrintable(QStringLiteral("stanza %1 out of view").arg(i + 2)));
+        QCOMPARE(w.box->textCursor().anchor(), 3);
+        QCOMPARE(w.box->textCursor().position(), 7);
+    }
+}
+
+// Test and a poem replace the whole text; Undo brings the old text back.
+void TextBoxWindowTest::replacedTextComesBackWithUndo() {
+    Window w;
+    w.view.setText(cp("первая строфа\r\nвторая"));
+    w.box->document()->clearUndoRedoStacks();
+    const std::string before = w.view.text();
+    w.view.setText(cp("к!от - к!от"));
+    QCOMPARE(w.view.text(), cp("к!от - к!от"));
+    w.box->undo();
+    QCOMPARE(w.view.text(), before);
+    w.box->redo();
+    QCOMPARE(w.view.text(), cp("к!от - к!от"));
+    w.view.setText(std::string());
+    QCOMPARE(w.view.text(), std::string());
+    w.box->undo();
+    QCOMPARE(w.view.text(), cp("к!от - к!от"));
 }

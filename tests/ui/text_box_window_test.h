@@ -17,4 +17,7 @@ private slots:
     void yield_data();
     void yield();
     void showMessage();
+    void newTextComesIntoView_data();
+    void newTextComesIntoView();
+    void replacedTextComesBackWithUndo();
 };

@@ -329,7 +329,9 @@ TEST(OneUsableRhymeTest, SchemeOfRhymedLinesIsWrittenEveryTime) {
     SystemRandom random;
     random.seed(78.0f);
     FakeWindow window;
-    for (int i = 0; i < 50; ++i) runCustomStanza(*module, vocabulary, random, window);
+    for (int i = 0; i < 50; ++i) {
+        runCustomStanza(*module, vocabulary, random, window, verse::kPlainVerse);
+    }
     EXPECT_TRUE(window.messages.empty()) << utf8(window.messages.front());
     EXPECT_EQ(stanzasIn(window.text()).size(), 50u);
 }

@@ -300,7 +300,7 @@ TEST(StanzaCommandTest, LineThatCannotBeBuiltComposesTheStanzaAfreshFromItsFirst
     }
     ScriptedRandom random(draws);
     FakeWindow window;
-    runFixedStanza(FixedForm::Common, vocabulary, random, window);
+    runFixedStanza(FixedForm::Common, vocabulary, random, window, verse::kPlainVerse);
 
     EXPECT_TRUE(window.messages.empty());
     EXPECT_EQ(random.drawsLeft(), 0u);
@@ -333,7 +333,7 @@ TEST_P(StanzaFailureTest, AppendsNothingAndNamesTheFormAndTheLine) {
     random.seed(13.0f);
     FakeWindow window;
     window.setText("text");
-    runFixedStanza(GetParam().form, vocabulary, random, window);
+    runFixedStanza(GetParam().form, vocabulary, random, window, verse::kPlainVerse);
 
     EXPECT_EQ(window.text(), "text");
     EXPECT_EQ(window.caption(), "Ready");
@@ -369,7 +369,7 @@ TEST(StanzaCommandTest, ImmediateRefusalsMakeNoDraw) {
     const Vocabulary vocabulary = vocabularyOf({"вод!а"});
     ScriptedRandom random({});
     FakeWindow window;
-    runFixedStanza(FixedForm::Common, vocabulary, random, window);
+    runFixedStanza(FixedForm::Common, vocabulary, random, window, verse::kPlainVerse);
     EXPECT_EQ(window.messages.size(), 1u);
     EXPECT_EQ(window.yields, 0);
 }

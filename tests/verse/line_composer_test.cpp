@@ -67,7 +67,8 @@ TEST_P(WriteStrReplayTest, ReplaysTheScriptedDrawsExactly) {
     const Vocabulary vocabulary = vocabularyOf(kWords);
     ScriptedRandom random(c.draws);
     std::vector<std::size_t> yields;
-    const Composer composer{vocabulary, random, [&] { yields.push_back(random.drawsMade()); }};
+    const Composer composer{vocabulary, random, [&] { yields.push_back(random.drawsMade()); },
+                            nullptr, verse::kPlainVerse};
     std::string rifma = cp(c.rifmaBefore);
 
     const auto outcome = WriteStr(
@@ -174,7 +175,7 @@ TEST_P(WriteStrRefusalTest, AnswersAtOnceWithoutDrawing) {
     const Vocabulary vocabulary = c.words ? vocabularyOf(*c.words) : Vocabulary();
     ScriptedRandom random({});
     int yields = 0;
-    const Composer composer{vocabulary, random, [&] { ++yields; }};
+    const Composer composer{vocabulary, random, [&] { ++yields; }, nullptr, verse::kPlainVerse};
     std::string rifma = cp(c.rifma);
 
     const auto outcome =
@@ -224,7 +225,8 @@ TEST(WriteStrTest, TooManyRhymesEndTheLineInUnexpectedError) {
     ScriptedRandom random({0.0f, 0.0f, 0.0f, kLargest});
     std::string rifma = cp("д!ом");
 
-    const auto outcome = WriteStr(1, 1, 0, -1, rifma, Composer{vocabulary, random, {}});
+    const auto outcome =
+        WriteStr(1, 1, 0, -1, rifma, Composer{vocabulary, random, {}, nullptr, verse::kPlainVerse});
 
     ASSERT_TRUE(outcome.built);
     EXPECT_EQ(utf8(outcome.line), "к!от Unexpected error");
@@ -263,7 +265,8 @@ TEST(WriteStrBoundTest, NoWordDrawnFitsTheMetreEndsAfterTheStartOverBound) {
     std::string rifma = cp("прежнее");
 
     const auto outcome =
-        WriteStr(1, 2, 0, 0, rifma, Composer{vocabulary, random, [&] { ++yields; }, &draws});
+        WriteStr(1, 2, 0, 0, rifma,
+                 Composer{vocabulary, random, [&] { ++yields; }, &draws, verse::kPlainVerse});
 
     EXPECT_FALSE(outcome.built);
     EXPECT_EQ(outcome.fault, LineFault::SearchBoundReached);
@@ -282,7 +285,8 @@ TEST(WriteStrBoundTest, DivisionsThatNeverFitEndAfterTheRedivisionBound) {
     std::string rifma;
 
     const auto outcome =
-        WriteStr(100, 1, 0, 0, rifma, Composer{vocabulary, random, [&] { ++yields; }});
+        WriteStr(100, 1, 0, 0, rifma,
+                 Composer{vocabulary, random, [&] { ++yields; }, nullptr, verse::kPlainVerse});
 
     EXPECT_FALSE(outcome.built);
     EXPECT_EQ(outcome.fault, LineFault::SearchBoundReached);

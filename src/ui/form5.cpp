@@ -1,0 +1,280 @@
+#include "ui/form5.h"
+
+#include <algorithm>
+
+#include <cstddef>
+#include <filesystem>
+#include <iterator>
+#include <string>
+#include <utility>
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "lexicon/cp1251.h"
+#include "lexicon/file_writer.h"
+#include "lexicon/text_file.h"
+#include "scheme/module1.h"
+#include "scheme/number_reading.h"
+#include "scheme/scheme_file.h"
+#include "ui/box_text.h"
+#include "ui/seams.h"
+#include "ui/twips.h"
+
+namespace ui {
+
+namespace {
+
+// The client area.
+constexpr int kClientWidth = 6855;
+constexpr int kClientHeight = 3660;
+
+// A name the user typed as a file system path.
+std::filesystem::path filePath(const QString& name) {
+    return std::filesystem::path(QFile::encodeName(name).toStdString());
+}
+
+QString fromCore(const std::string& sentence) { return QString::fromStdString(sentence); }
+
+// A message for an Add that was refused, saying why.
+QString notAdded(const QString& why) { return QStringLiteral("The line was not added: ") + why; }
+
+}  // namespace
+
+Form5::Form5(scheme::Module1& module, Services services, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      module_(module),
+      services_(std::move(services)) {
+    setWindowTitle(QStringLiteral("Configuration"));
+    createControls();
+    Form_Load();
+}
+
+void Form5::createControls() {
+    // Fixed border: the window is exactly its client area.
+    setFixedSize(twipsToPixelsX(*this, kClientWidth), twipsToPixelsY(*this, kClientHeight));
+
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setGeometry(twipsRect(*this, 120, 120, 3735, 2985));
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    QPushButton* command1 = addButton(this, "Command1", QStringLiteral("Save"), 120, 3240, 2535,
+                                      375, &Form5::Command1_Click);
+    QPushButton* command2 = addButton(this, "Command2", QStringLiteral("Load"), 2760, 3240, 2295,
+                                      375, &Form5::Command2_Click);
+    QPushButton* command3 = addButton(this, "Command3", QStringLiteral("Cancel"), 5160, 3240, 1695,
+                                      375, &Form5::Command3_Click);
+    QPushButton* command4 = addButton(this, "Command4", QStringLiteral("Start!"), 3960, 2760, 2895,
+                                      375, &Form5::Command4_Click);
+    // Enter anywhere in the window, a text box included, presses Start!: it
+    // is the default button, and no button takes that role on focus.
+    command4->setDefault(true);
+
+    Frame1 = new QGroupBox(QStringLiteral("String"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twipsRect(*this, 3960, 120, 2895, 2535));
+
+    // The frame's controls, placed within the frame.
+    txtRifm = addTextBox("txtRifm", 960, 240, 1815, 285);
+    addLabel("Label1", QStringLiteral("Rhyme"), 120, 240, 615, 255, txtRifm);
+    QPushButton* command5 = addButton(Frame1, "Command5", QStringLiteral("Add"), 120, 2160, 1335,
+                                      255, &Form5::Command5_Click);
+    QPushButton* command6 = addButton(Frame1, "Command6", QStringLiteral("Delete"), 1560, 2160,
+                                      1215, 255, &Form5::Command6_Click);
+    txtSlog = addTextBox("txtSlog", 960, 1680, 1815, 285);
+    addLabel("Label2", QStringLiteral("Syllables"), 120, 1680, 735, 255, txtSlog);
+    txtRitm = addTextBox("txtRitm", 960, 720, 1815, 285);
+    addLabel("Label3", QStringLiteral("Rhythm"), 120, 720, 735, 255, txtRitm);
+    txtSdvig = addTextBox("txtSdvig", 960, 1200, 1815, 285);
+    addLabel("Label4", QStringLiteral("Shift"), 120, 1200, 495, 255, txtSdvig);
+
+    // Tab order: the list, the window's buttons, then the frame's controls
+    // (the labels and the frame itself take no focus).
+    QWidget* const order[] = {List1,    command1, command2, command3, command4, txtRifm,
+                              command5, command6, txtSlog,  txtRitm,  txtSdvig};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    List1->setFocus();
+}
+
+QPushButton* Form5::addButton(QWidget* parent, const char* name, const QString& caption, int left,
+                              int top, int width, int height, void (Form5::*slot)()) {
+    auto* button = new QPushButton(caption, parent);
+    connect(button, &QPushButton::clicked, this, slot);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(twipsRect(*this, left, top, width, height));
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+QLineEdit* Form5::addTextBox(const char* name, int left, int top, int width, int height) {
+    auto* box = new QLineEdit(Frame1);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(twipsRect(*this, left, top, width, height));
+    return box;
+}
+
+QLabel* Form5::addLabel(const char* name, const QString& caption, int left, int top, int width,
+                        int height, QLineEdit* buddy) {
+    auto* label = new QLabel(caption, Frame1);
+    label->setObjectName(QString::fromLatin1(name));
+    QRect place = twipsRect(*this, left, top, width, height);
+    // A font wider than the layout expects would cut the caption: the label
+    // takes the room it needs, up to its text box.
+    const int room = buddy->geometry().left() - place.left() - 2;
+    place.setWidth(std::clamp(label->sizeHint().width(), place.width(), std::max(place.width(), room)));
+    label->setGeometry(place);
+    label->setBuddy(buddy);
+    return label;
+}
+
+void Form5::Form_Load() {
+    // The text boxes start empty; the list shows the scheme with nothing selected.
+    listScheme();
+}
+
+// One item per scheme line: its whole 5-character label, trailing spaces kept.
+void Form5::listScheme() {
+    List1->clear();
+    for (int i = 1; i <= module_.StrCount; ++i) {
+        List1->addItem(fromWindows1251(module_.StrParams[static_cast<std::size_t>(i)].Rifma));
+    }
+}
+
+// The number in `box`, or nothing (and the user told why) when it does not
+// fit a scheme field.
+std::optional<std::int16_t> Form5::readNumberBox(const QLineEdit& box, const QString& boxName) {
+    const std::optional<std::int16_t> value = scheme::readInteger16(toWindows1251(box.text()));
+    if (!value) {
+        services_.notifier.tell(
+            this, notAdded(QStringLiteral("the number in \"%1\" must lie between -32768 and 32767.")
+                               .arg(boxName)));
+    }
+    return value;
+}
+
+void Form5::Command1_Click() {
+    const std::optional<QString> answer = services_.prompter.ask(
+        this, QStringLiteral("Enter configuration file"), QString(), QStringLiteral("Save"));
+    if (!answer || answer->isEmpty()) return;
+    QDir::setCurrent(services_.programFolder);
+    const lexicon::FileError error =
+        scheme::SaveScheme(module_, filePath(*answer), services_.writer);
+    if (error != lexicon::FileError::None) {
+        services_.notifier.tell(this,
+                                QStringLiteral("Could not save the configuration to \"%1\": %2")
+                                    .arg(*answer, fromCore(lexicon::describe(error))));
+    }
+}
+
+void Form5::Command2_Click() {
+    const std::optional<QString> answer = services_.prompter.ask(
+        this, QStringLiteral("Enter configuration file"), QString(), QStringLiteral("Load"));
+    if (!answer) return;
+    QDir::setCurrent(services_.programFolder);
+    if (answer->isEmpty()) return;
+
+    const scheme::LoadSchemeResult result = scheme::LoadScheme(module_, filePath(*answer));
+    if (!result.read) {
+        // A name that finds no file leaves the scheme as it was, without a word.
+        if (result.error != lexicon::FileError::NoSuchFile) {
+            services_.notifier.tell(this,
+                                    QStringLiteral("Could not load the configuration \"%1\": %2")
+                                        .arg(*answer, fromCore(lexicon::describe(result.error))));
+        }
+        return;
+    }
+    listScheme();
+    if (result.recordsLeftOut > 0) {
+        services_.notifier.tell(
+            this, QStringLiteral("The configuration \"%1\" holds more lines than a configuration "
+                                 "can: only the first %2 were loaded, and %3 were left out.")
+                      .arg(*answer)
+                      .arg(scheme::kCapacity)
+                      .arg(static_cast<qulonglong>(result.recordsLeftOut)));
+    }
+}
+
+void Form5::Command3_Click() {
+    module_.SchemeCancelled = true;
+    close();
+}
+
+void Form5::Command4_Click() {
+    scheme::GroupRifms(module_);
+    accept();
+}
+
+void Form5::Command5_Click() {
+    const std::optional<std::int16_t> ritm = readNumberBox(*txtRitm, QStringLiteral("Rhythm"));
+    if (!ritm) return;
+    const std::optional<std::int16_t> sdvig = readNumberBox(*txtSdvig, QStringLiteral("Shift"));
+    if (!sdvig) return;
+    const std::optional<std::int16_t> slog = readNumberBox(*txtSlog, QStringLiteral("Syllables"));
+    if (!slog) return;
+
+    // A "?" in place of a character would make a label the user never typed.
+    const QString typed = txtRifm->text();
+    const lexicon::cp1251::Encoded label = lexicon::cp1251::fromUtf8(typed.toStdString());
+    if (!label.complete()) {
+        const std::size_t count = label.unmappable.size();
+        const QString first = describeCharacter(label.unmappable.front().codePoint);
+        const QString why =
+            count == 1 ? QStringLiteral("the rhyme holds a character that Windows-1251 cannot "
+                                        "store: %1.")
+                             .arg(first)
+                       : QStringLiteral("the rhyme holds %1 characters that Windows-1251 cannot "
+                                        "store, the first of them %2.")
+                             .arg(count)
+                             .arg(first);
+        services_.notifier.tell(this, notAdded(why));
+        return;
+    }
+
+    scheme::StrParam line;
+    line.Slog = *slog;
+    line.Ritm = *ritm;
+    line.Sdvig = *sdvig;
+    line.Rifma = scheme::padLabel(label.bytes);
+    if (!scheme::addLine(module_, line)) {
+        services_.notifier.tell(
+            this, notAdded(QStringLiteral("the configuration already holds %1 lines, as many as "
+                                          "it can.")
+                               .arg(scheme::kCapacity)));
+        return;
+    }
+    // The list shows the label as typed until the window is opened again;
+    // the boxes and the selection stay for the next line.
+    List1->addItem(typed);
+}
+
+void Form5::Command6_Click() {
+    const QList<QListWidgetItem*> selected = List1->selectedItems();
+    if (selected.isEmpty()) return;
+    const int row = List1->row(selected.front());
+    if (!scheme::deleteLine(module_, row + 1)) return;
+    delete List1->takeItem(row);
+    List1->setCurrentItem(nullptr);
+    List1->clearSelection();
+}
+
+void Form5::keyPressEvent(QKeyEvent* event) {
+    // No button answers Esc; the close box still closes the window.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace ui

@@ -1,0 +1,91 @@
+#include "ui/form6.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ui/twips.h"
+
+namespace ui {
+
+namespace {
+
+// The client area, and its place from the screen's top left corner.
+constexpr int kClientWidth = 6510;
+constexpr int kClientHeight = 1680;
+constexpr int kLeft = 3930;
+constexpr int kTop = 4650;
+
+}  // namespace
+
+Form6::Form6(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Form6"));
+    setWindowTitle(QStringLiteral("Poem"));
+    resize(twipsToPixelsX(*this, kClientWidth), twipsToPixelsY(*this, kClientHeight));
+    move(twipsToPixelsX(*this, kLeft), twipsToPixelsY(*this, kTop));
+
+    auto* Frame1 = new QGroupBox(QString::fromUtf8("Тип"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twipsRect(*this, 120, 120, 3015, 1455));
+
+    QRadioButton* Option1 =
+        addOption(Frame1, "Option1", QStringLiteral("Common"), 240, &Form6::Option1_Click);
+    QRadioButton* Option2 =
+        addOption(Frame1, "Option2", QStringLiteral("Rubai"), 600, &Form6::Option2_Click);
+    QRadioButton* Option3 =
+        addOption(Frame1, "Option3", QStringLiteral("Limerick"), 960, &Form6::Option3_Click);
+    // The form written until another is chosen is shown as chosen.
+    Option1->setChecked(true);
+
+    // The count box sits at the right-hand end of the "Limerick" option.
+    Text1 = new QLineEdit(Frame1);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(twipsRect(*this, 1800, 930, 855, 285));
+    Text1->setAccessibleName(QStringLiteral("Number of stanzas"));
+    Text1->setToolTip(QStringLiteral("How many stanzas the poem has"));
+
+    QPushButton* Command1 = addButton("Command1", QStringLiteral("OK"), 120, &Form6::Command1_Click);
+    QPushButton* Command2 =
+        addButton("Command2", QStringLiteral("Cancel"), 960, &Form6::Command2_Click);
+
+    setTabOrder(Option1, Option2);
+    setTabOrder(Option2, Option3);
+    setTabOrder(Option3, Command1);
+    setTabOrder(Command1, Command2);
+    setTabOrder(Command2, Text1);
+}
+
+QRadioButton* Form6::addOption(QGroupBox* frame, const char* name, const QString& caption, int top,
+                               void (Form6::*slot)()) {
+    auto* option = new QRadioButton(caption, frame);
+    option->setObjectName(QString::fromLatin1(name));
+    option->setGeometry(twipsRect(*this, 120, top, 2655, 255));
+    connect(option, &QRadioButton::clicked, this, slot);
+    return option;
+}
+
+QPushButton* Form6::addButton(const char* name, const QString& caption, int top,
+                              void (Form6::*slot)()) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(twipsRect(*this, 3240, top, 3135, 615));
+    // Neither button is the default one: Enter in the count box presses nothing.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    connect(button, &QPushButton::clicked, this, slot);
+    return button;
+}
+
+QString Form6::countText() const { return Text1->text(); }
+
+void Form6::Option1_Click() { PoemKind_ = verse::PoemKind::Common; }
+void Form6::Option2_Click() { PoemKind_ = verse::PoemKind::Rubai; }
+void Form6::Option3_Click() { PoemKind_ = verse::PoemKind::Limerick; }
+
+void Form6::Command1_Click() { accept(); }
+void Form6::Command2_Click() { reject(); }
+
+}  // namespace ui

@@ -1,0 +1,273 @@
+#include "form6_test.h"
+
+#include <functional>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QWindow>
+
+#include "rig.h"
+#include "ui/form6.h"
+
+namespace {
+
+using ui_testing::Rig;
+
+const QString kSeparator = QStringLiteral("                   ***");
+
+template <typename Widget>
+Widget* control(QWidget& window, const char* name) {
+    return window.findChild<Widget*>(QString::fromLatin1(name));
+}
+
+// Chooses Verse > Poem in the main window and, once the poem window is up,
+// runs `act` on it; `act` must close or hide it. False when no poem window
+// came up, or when it stayed open and had to be closed here.
+bool openPoem(Rig& rig, const std::function<void(ui::Form6&)>& act) {
+    bool opened = false;
+    bool leftOpen = false;
+    // Guards against a hang only: closes a window that `act` left open.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        leftOpen = true;
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    QTimer opener;
+    opener.setSingleShot(true);
+    QObject::connect(&opener, &QTimer::timeout, [&] {
+        auto* form6 = qobject_cast<ui::Form6*>(QApplication::activeModalWidget());
+        if (!form6) return;
+        opened = true;
+        QObject::connect(form6, &QDialog::finished, &guard, &QTimer::stop);
+        guard.start(20000);
+        act(*form6);
+    });
+    opener.start(0);
+    rig.run(QStringLiteral("mnuSthPoem"));
+    return opened && !leftOpen;
+}
+
+// Chooses the option and types the count, then presses OK.
+std::function<void(ui::Form6&)> writePoem(const char* option, const QString& count) {
+    return [option, count](ui::Form6& form6) {
+        if (option) control<QRadioButton>(form6, option)->click();
+        auto* text1 = control<QLineEdit>(form6, "Text1");
+        text1->clear();
+        ui_testing::type(text1, count);
+        control<QPushButton>(form6, "Command1")->click();
+    };
+}
+
+// The stanzas of a box emptied before them, each as its lines; -1 stanzas
+// (an empty list with `ok` false) when the text does not begin with a line
+// break and the separator line.
+QList<QStringList> stanzasIn(const QString& text, bool* ok) {
+    QList<QStringList> stanzas;
+    *ok = text.isEmpty() || text.startsWith(u'\n' + kSeparator + u'\n');
+    if (text.isEmpty() || !*ok) return stanzas;
+    for (const QString& line : text.mid(1).split(u'\n')) {
+        if (line == kSeparator) {
+            stanzas.append(QStringList());
+        } else {
+            stanzas.last().append(line);
+        }
+    }
+    return stanzas;
+}
+
+}  // namespace
+
+void Form6Test::layout() {
+    Rig rig;
+    ui::Form6* form6 = nullptr;
+    QVERIFY(openPoem(rig, [&](ui::Form6& window) {
+        form6 = &window;
+        QCOMPARE(window.windowTitle(), QStringLiteral("Poem"));
+        const Qt::WindowFlags flags = window.windowFlags();
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowMaximizeButtonHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(window.minimumSize() != window.maximumSize());  // sizable
+        QCOMPARE(control<QGroupBox>(window, "Frame1")->title(), QString::fromUtf8("Тип"));
+        QCOMPARE(control<QRadioButton>(window, "Option1")->text(), QStringLiteral("Common"));
+        QCOMPARE(control<QRadioButton>(window, "Option2")->text(), QStringLiteral("Rubai"));
+        QCOMPARE(control<QRadioButton>(window, "Option3")->text(), QStringLiteral("Limerick"));
+        QVERIFY(control<QRadioButton>(window, "Option1")->isChecked());
+        QCOMPARE(control<QLineEdit>(window, "Text1")->parentWidget()->objectName(),
+                 QStringLiteral("Frame1"));
+        QCOMPARE(control<QLineEdit>(window, "Text1")->text(), QString());
+        QCOMPARE(control<QPushButton>(window, "Command1")->text(), QStringLiteral("OK"));
+        QCOMPARE(control<QPushButton>(window, "Command2")->text(), QStringLiteral("Cancel"));
+        for (const char* name : {"Command1", "Command2"}) {
+            QVERIFY(!control<QPushButton>(window, name)->isDefault());
+            QVERIFY(!control<QPushButton>(window, name)->autoDefault());
+        }
+        if (window.logicalDpiX() == 96 && window.logicalDpiY() == 96) {
+            QCOMPARE(window.size(), QSize(434, 112));
+            QCOMPARE(control<QLineEdit>(window, "Text1")->geometry(), QRect(120, 62, 57, 19));
+            QCOMPARE(control<QPushButton>(window, "Command2")->geometry(),
+                     QRect(216, 64, 209, 41));
+        }
+        control<QPushButton>(window, "Command2")->click();
+    }));
+    QCOMPARE(rig.form->poemWindow(), form6);
+    QVERIFY(!form6->isVisible());
+}
+
+// Rubai with the count as typed: the main box holds exactly that many rubais.
+void Form6Test::counts_data() {
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<int>("stanzas");
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("0") << "0" << 0;
+    QTest::newRow("-1") << "-1" << 0;
+    QTest::newRow("letters") << "abc" << 0;
+    QTest::newRow("blanks before 2") << "  2" << 2;
+    QTest::newRow("1 2") << "1 2" << 12;
+    QTest::newRow("2.5") << "2.5" << 2;
+    QTest::newRow("3") << "3" << 3;
+}
+
+void Form6Test::counts() {
+    QFETCH(QString, count);
+    QFETCH(int, stanzas);
+    Rig rig;
+    rig.load(QStringLiteral("plain"), ui_testing::kPlainWords);
+    rig.text1()->setPlainText(QStringLiteral("old verse"));
+    QVERIFY(openPoem(rig, writePoem("Option2", count)));
+
+    bool ok = false;
+    const QList<QStringList> written = stanzasIn(rig.text(), &ok);
+    QVERIFY2(ok, qPrintable(rig.text()));
+    QCOMPARE(written.size(), stanzas);
+    for (const QStringList& stanza : written) QCOMPARE(stanza.size(), 4);
+    QCOMPARE(rig.caption(), stanzas == 0 ? QStringLiteral("Ready!") : QStringLiteral("Ready"));
+    QVERIFY(rig.notifier.told.isEmpty());
+}
+
+void Form6Test::forms_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("never clicked: common") << "" << 4;
+    QTest::newRow("Common") << "Option1" << 4;
+    QTest::newRow("Rubai") << "Option2" << 4;
+    QTest::newRow("Limerick") << "Option3" << 5;
+}
+
+void Form6Test::forms() {
+    QFETCH(QString, option);
+    QFETCH(int, lines);
+    Rig rig;
+    rig.load(QStringLiteral("plain"), ui_testing::kPlainWords);
+    const QByteArray name = option.toLatin1();
+    QVERIFY(openPoem(rig, writePoem(option.isEmpty() ? nullptr : name.constData(),
+                                    QStringLiteral("2"))));
+    bool ok = false;
+    const QList<QStringList> written = stanzasIn(rig.text(), &ok);
+    QCOMPARE(written.size(), 2);
+    QCOMPARE(written[0].size(), lines);
+    QCOMPARE(written[1].size(), lines);
+}
+
+// OK, Cancel and the close box all keep the window with its option and
+// count; only OK writes.
+void Form6Test::leavingKeepsChoice_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("writes");
+    QTest::newRow("OK") << "OK" << true;
+    QTest::newRow("Cancel") << "Cancel" << false;
+    QTest::newRow("close box") << "close box" << false;
+}
+
+void Form6Test::leavingKeepsChoice() {
+    QFETCH(QString, how);
+    QFETCH(bool, writes);
+    Rig rig;
+    rig.load(QStringLiteral("plain"), ui_testing::kPlainWords);
+    rig.text1()->setPlainText(QStringLiteral("kept"));
+    QVERIFY(openPoem(rig, [&](ui::Form6& form6) {
+        control<QRadioButton>(form6, "Option3")->click();
+        ui_testing::type(control<QLineEdit>(form6, "Text1"), QStringLiteral("2"));
+        if (how == u"OK") {
+            control<QPushButton>(form6, "Command1")->click();
+        } else if (how == u"Cancel") {
+            control<QPushButton>(form6, "Command2")->click();
+        } else {
+            form6.windowHandle()->close();
+        }
+    }));
+    bool ok = false;
+    if (writes) {
+        QCOMPARE(stanzasIn(rig.text(), &ok).size(), 2);
+        QCOMPARE(rig.caption(), QStringLiteral("Ready"));
+    } else {
+        QCOMPARE(rig.text(), QStringLiteral("kept"));
+        QCOMPARE(rig.caption(), QStringLiteral("Ready!"));
+    }
+
+    // The next opening shows the same choice, and OK writes it anew.
+    QVERIFY(openPoem(rig, [&](ui::Form6& form6) {
+        QVERIFY(control<QRadioButton>(form6, "Option3")->isChecked());
+        QCOMPARE(control<QLineEdit>(form6, "Text1")->text(), QStringLiteral("2"));
+        QCOMPARE(form6.PoemKind(), verse::PoemKind::Limerick);
+        control<QPushButton>(form6, "Command1")->click();
+    }));
+    const QList<QStringList> written = stanzasIn(rig.text(), &ok);
+    QVERIFY(ok);
+    QCOMPARE(written.size(), 2);
+    QCOMPARE(written[0].size(), 5);
+}
+
+void Form6Test::withoutDictionary() {
+    Rig rig;
+    rig.text1()->setPlainText(QStringLiteral("text"));
+    QVERIFY(openPoem(rig, writePoem("Option2", QStringLiteral("3"))));
+    QCOMPARE(rig.text(), QString());
+    QCOMPARE(rig.caption(), QStringLiteral("Dictionary isn't loaded"));
+    QVERIFY(rig.notifier.told.isEmpty());
+}
+
+void Form6Test::failingFormGivesOneMessage() {
+    Rig rig;
+    // No word makes up a line of 12 syllables in a three-syllable foot.
+    rig.load(QStringLiteral("short"), "вод!а@\r\n");
+    QVERIFY(openPoem(rig, writePoem("Option2", QStringLiteral("1000"))));
+    QCOMPARE(rig.text(), QString());
+    QCOMPARE(rig.notifier.told.size(), 1);
+    QVERIFY2(rig.notifier.told[0].contains(u"The poem stopped after 0 stanzas"),
+             qPrintable(rig.notifier.told[0]));
+}
+
+void Form6Test::exitDuringPoem() {
+    Rig rig;
+    rig.load(QStringLiteral("plain"), ui_testing::kPlainWords);
+    rig.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.form.get()));
+    bool returned = false;
+    bool watchdog = false;
+    // Once a few stanzas stand in the box, File > Exit.
+    QTimer exiter;
+    QObject::connect(&exiter, &QTimer::timeout, [&] {
+        if (rig.text().count(kSeparator) >= 3) rig.run(QStringLiteral("mnuFilExit"));
+    });
+    QTimer::singleShot(0, rig.form.get(), [&] {
+        exiter.start(0);
+        openPoem(rig, writePoem("Option2", QStringLiteral("1e9")));
+        returned = true;
+    });
+    // Guards against a hang only.
+    QTimer::singleShot(20000, rig.form.get(), [&] {
+        watchdog = true;
+        QCoreApplication::exit(1);
+    });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!watchdog);
+    QVERIFY(returned);
+    QVERIFY(rig.form->isClosing());
+    QVERIFY(rig.notifier.told.isEmpty());
+}

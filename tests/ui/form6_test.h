@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QObject>
+
+class Form6Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layout();
+    void counts_data();
+    void counts();
+    void forms_data();
+    void forms();
+    void leavingKeepsChoice_data();
+    void leavingKeepsChoice();
+    void withoutDictionary();
+    void failingFormGivesOneMessage();
+    void exitDuringPoem();
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QObject>
+
+class SaveFileWriterTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writes_data();
+    void writes();
+    void keepsPermissions();
+    void throughSymbolicLink_data();
+    void throughSymbolicLink();
+    void refused_data();
+    void refused();
+    void readOnlyFolder_data();
+    void readOnlyFolder();
+};
