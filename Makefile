@@ -8,7 +8,7 @@ BUILD   ?= build
 ASAN    ?= build-asan
 SANITIZE := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
-DEBS    := cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
+DEBS    := cmake g++ make pkg-config qt6-base-dev libqt6svg6 libgl-dev libgtest-dev libgmock-dev \
            libbenchmark-dev xvfb xauth x11-utils
 SUDO    := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -5,6 +5,9 @@
 #include <utility>
 
 #include <QAction>
+#include <QApplication>
+#include <QIcon>
+#include <QMessageBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -28,6 +31,9 @@
 #include "ui/twips.h"
 #include "verse/custom_stanza.h"
 #include "verse/poem.h"
+
+// The icon is compiled into this library, whose resources a program must ask for.
+static void initResources() { Q_INIT_RESOURCE(ui); }
 
 namespace ui {
 
@@ -58,6 +64,8 @@ Form1::Form1(Services services, QWidget* parent)
                       Qt::MSWindowsFixedSizeDialogHint),
       services_(std::move(services)),
       scheme_(std::make_unique<scheme::Module1>()) {
+    initResources();
+    setWindowIcon(QIcon(QStringLiteral(":/icons/stihoplet.svg")));
     createControls();
     createMenus();
     textBox_ = std::make_unique<TextBoxWindow>(*this, *Text1, services_.notifier,
@@ -116,10 +124,12 @@ QPushButton* Form1::addButton(const char* name, const QString& caption, int left
     return button;
 }
 
-void Form1::addItem(QMenu* menu, const char* name, const QString& caption, void (Form1::*slot)()) {
+QAction* Form1::addItem(QMenu* menu, const char* name, const QString& caption,
+                        void (Form1::*slot)()) {
     QAction* item = menu->addAction(caption);
     item->setObjectName(QString::fromLatin1(name));
     connect(item, &QAction::triggered, this, slot);
+    return item;
 }
 
 void Form1::addOption(QMenu* menu, const char* name, const QString& caption,
@@ -135,13 +145,19 @@ void Form1::createMenus() {
     QMenu* mnuFil = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFil->setObjectName(QStringLiteral("mnuFil"));
     // An item that repeats a button runs the button's very slot.
-    addItem(mnuFil, "mnuFilLoadGl", QStringLiteral("&Load dictionary"), &Form1::Command1_Click);
-    addItem(mnuFil, "mnuFilSaveStih", QStringLiteral("&Save verses"), &Form1::mnuFilSaveStih_Click);
+    addItem(mnuFil, "mnuFilLoadGl", QStringLiteral("&Load dictionary"), &Form1::Command1_Click)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    addItem(mnuFil, "mnuFilSaveStih", QStringLiteral("&Save verses"), &Form1::mnuFilSaveStih_Click)
+        ->setShortcut(QKeySequence::Save);
     mnuFil->addSeparator()->setObjectName(QStringLiteral("mnuNull1"));
     addItem(mnuFil, "mnuFilCustPoem", QStringLiteral("&Verse parameters"),
             &Form1::mnuFilCustPoem_Click);
     mnuFil->addSeparator()->setObjectName(QStringLiteral("mnuNull2"));
-    addItem(mnuFil, "mnuFilExit", QStringLiteral("E&xit"), &Form1::mnuFilExit_Click);
+    // The desktop's Quit key, or Ctrl+Q where the desktop names none.
+    QList<QKeySequence> quit = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (quit.isEmpty()) quit << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    addItem(mnuFil, "mnuFilExit", QStringLiteral("E&xit"), &Form1::mnuFilExit_Click)
+        ->setShortcuts(quit);
 
     QMenu* mnuStih = menuBar()->addMenu(QStringLiteral("&Verse"));
     mnuStih->setObjectName(QStringLiteral("mnuStih"));
@@ -157,6 +173,29 @@ void Form1::createMenus() {
               &verse::VerseOptions::freshRhymes);
     addOption(mnuStih, "mnuTrueEndings", QStringLiteral("&True endings"),
               &verse::VerseOptions::trueEndings);
+
+    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    addItem(mnuHelp, "mnuHelpAbout", QStringLiteral("&About stihoplet"), &Form1::mnuHelpAbout_Click);
+    QAction* aboutQt = mnuHelp->addAction(QStringLiteral("About &Qt"));
+    aboutQt->setObjectName(QStringLiteral("mnuHelpAboutQt"));
+    connect(aboutQt, &QAction::triggered, qApp, &QApplication::aboutQt);
+}
+
+void Form1::mnuHelpAbout_Click() {
+    QMessageBox::about(
+        this, QStringLiteral("About stihoplet"),
+        QStringLiteral(
+            "<p><b>stihoplet %1</b></p>"
+            "<p>Writes random Russian verse from a dictionary you keep as a plain text file: "
+            "lines of a given number of syllables with their stresses on the beats of a metre, "
+            "rhymed by identical endings from the stressed vowel on.</p>"
+            "<p>The default dictionary, cool.txt, is made from the Russian stress lexicon of the "
+            "Festival speech synthesiser's Russian voice (the Debian package festvox-ru), "
+            "&copy; 2005 Nickolay V. Shmyrev, under a permissive licence that the file NOTICE "
+            "gives in full, with what was changed.</p>"
+            "<p>How to use each window, the dictionary format and where files go: README.md.</p>")
+            .arg(QStringLiteral(STIHOPLET_VERSION)));
 }
 
 void Form1::Form_Load() {

@@ -75,6 +75,7 @@ public slots:
     void mnuFilExit_Click();
     void mnuSthCustom_Click();  // a stanza to the user's scheme
     void mnuSthPoem_Click();
+    void mnuHelpAbout_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -85,7 +86,7 @@ private:
     void createMenus();
     QPushButton* addButton(const char* name, const QString& caption, int left, int top, int width,
                            int height, void (Form1::*slot)());
-    void addItem(QMenu* menu, const char* name, const QString& caption, void (Form1::*slot)());
+    QAction* addItem(QMenu* menu, const char* name, const QString& caption, void (Form1::*slot)());
     // A checkable item that turns `option` of the verse options on and off.
     void addOption(QMenu* menu, const char* name, const QString& caption,
                    bool verse::VerseOptions::*option);

@@ -135,6 +135,8 @@ void Form1Test::window() {
     Rig rig;
     rig.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(rig.form.get()));
+    QVERIFY(!rig.form->windowIcon().isNull());
+    QVERIFY(!rig.form->windowIcon().pixmap(32, 32).isNull());
     const Qt::WindowFlags flags = rig.form->windowFlags();
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
@@ -169,12 +171,12 @@ void Form1Test::menus_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QStringList>("items");
     QTest::newRow("File") << "mnuFil" << "&File"
-                          << QStringList{"mnuFilLoadGl &Load dictionary",
-                                         "mnuFilSaveStih &Save verses",
+                          << QStringList{"mnuFilLoadGl &Load dictionary [Ctrl+L]",
+                                         "mnuFilSaveStih &Save verses [Ctrl+S]",
                                          "mnuNull1 -",
                                          "mnuFilCustPoem &Verse parameters",
                                          "mnuNull2 -",
-                                         "mnuFilExit E&xit"};
+                                         "mnuFilExit E&xit [Ctrl+Q]"};
     QTest::newRow("Verse") << "mnuStih" << "&Verse"
                            << QStringList{"mnuSthCustom &User",
                                           "mnuSthRubai &Rubai",
@@ -184,6 +186,9 @@ void Form1Test::menus_data() {
                                           "mnuNull3 -",
                                           "mnuFreshRhymes &Fresh rhymes",
                                           "mnuTrueEndings &True endings"};
+    QTest::newRow("Help") << "mnuHelp" << "&Help"
+                          << QStringList{"mnuHelpAbout &About stihoplet",
+                                         "mnuHelpAboutQt About &Qt"};
 }
 
 void Form1Test::menus() {
@@ -196,14 +201,46 @@ void Form1Test::menus() {
     QCOMPARE(found->title(), caption);
     QStringList actual;
     for (QAction* action : found->actions()) {
-        actual << action->objectName() + u' ' + (action->isSeparator() ? u"-"_s : action->text());
-        QVERIFY(action->shortcut().isEmpty());
+        QString item =
+            action->objectName() + u' ' + (action->isSeparator() ? u"-"_s : action->text());
+        if (!action->shortcut().isEmpty()) {
+            item += QStringLiteral(" [%1]").arg(action->shortcut().toString(QKeySequence::PortableText));
+        }
+        actual << item;
     }
     QCOMPARE(actual, items);
 
     QStringList bar;
     for (QAction* action : rig.form->menuBar()->actions()) bar << action->text();
-    QCOMPARE(bar, (QStringList{"&File", "&Verse"}));
+    QCOMPARE(bar, (QStringList{"&File", "&Verse", "&Help"}));
+}
+
+// The standard keys run their commands from anywhere in the window.
+void Form1Test::shortcuts_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("prompt");  // the prompt the command shows; empty: it closes
+    QTest::newRow("Ctrl+L, Load dictionary")
+        << int(Qt::Key_L) << "Enter dictionary file (without extension)";
+    QTest::newRow("Ctrl+S, Save verses") << int(Qt::Key_S) << QString::fromUtf8("В какой файл?");
+    QTest::newRow("Ctrl+Q, Exit") << int(Qt::Key_Q) << "";
+}
+
+void Form1Test::shortcuts() {
+    QFETCH(int, key);
+    QFETCH(QString, prompt);
+    Rig rig;
+    rig.form->show();
+    rig.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(rig.form.get()));
+    rig.prompter.script(std::nullopt);  // cancelled
+    QTest::keyClick(rig.text1(), static_cast<Qt::Key>(key), Qt::ControlModifier);
+    if (prompt.isEmpty()) {
+        QVERIFY(rig.form->isClosing());
+    } else {
+        QCOMPARE(rig.prompter.asked.size(), std::size_t{1});
+        QCOMPARE(rig.prompter.asked[0].prompt, prompt);
+        QVERIFY(!rig.form->isClosing());
+    }
 }
 
 // Verse > Fresh rhymes and True endings: checked at start, each turning its

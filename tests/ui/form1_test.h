@@ -13,6 +13,8 @@ private slots:
     void window();
     void menus_data();
     void menus();
+    void shortcuts_data();
+    void shortcuts();
     void verseOptions_data();
     void verseOptions();
     void verseOptionsReachTheCommands_data();
