@@ -31,6 +31,7 @@
 #include "ui/twips.h"
 #include "verse/custom_stanza.h"
 #include "verse/poem.h"
+#include "verse/status.h"
 
 // The icon is compiled into this library, whose resources a program must ask for.
 static void initResources() { Q_INIT_RESOURCE(ui); }
@@ -43,10 +44,12 @@ namespace {
 constexpr int kClientWidth = 4725;
 constexpr int kClientHeight = 4770;
 
-QString notLoadedCaption() {
-    return QString::fromLatin1(verse::kNotLoadedCaption.data(),
-                               static_cast<qsizetype>(verse::kNotLoadedCaption.size()));
+// A status text of the core's as a caption.
+QString captionOf(std::string_view status) {
+    return QString::fromLatin1(status.data(), static_cast<qsizetype>(status.size()));
 }
+
+QString notLoadedCaption() { return captionOf(verse::kNotLoadedCaption); }
 
 // A name the user typed as a file system path.
 std::filesystem::path filePath(const QString& name) {
@@ -204,7 +207,9 @@ void Form1::Form_Load() {
     setWindowTitle(notLoadedCaption());
 }
 
-bool Form1::dictionaryLoaded() const { return windowTitle() != notLoadedCaption(); }
+bool Form1::dictionaryLoaded() const {
+    return verse::dictionaryLoaded(toWindows1251(windowTitle()));
+}
 
 void Form1::Command1_Click() {
     QDir::setCurrent(services_.programFolder);
@@ -214,7 +219,7 @@ void Form1::Command1_Click() {
     const QString name = *answer + QStringLiteral(".txt");
 
     const QString captionBefore = windowTitle();
-    setWindowTitle(QStringLiteral("Ready!"));
+    setWindowTitle(captionOf(verse::kLoadedCaption));
 
     QString failure;
     lexicon::LoadResult result;
