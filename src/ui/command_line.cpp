@@ -156,7 +156,14 @@ int runCommandLine(int argc, char* argv[]) {
     const QCommandLineOption encoding(QStringLiteral("encoding"),
                                       QStringLiteral("Output encoding: utf-8 (default) or cp1251."),
                                       QStringLiteral("name"), QStringLiteral("utf-8"));
-    parser.addOptions({form, schemeFile, count, dictionary, seed, stress, encoding});
+    const QCommandLineOption repeatRhymes(
+        QStringLiteral("repeat-rhymes"),
+        QStringLiteral("Let a word rhyme with itself or with a word that ends with it."));
+    const QCommandLineOption looseEndings(
+        QStringLiteral("loose-endings"),
+        QStringLiteral("Do not hold the last stress of a rhyme-setting line on its last beat."));
+    parser.addOptions(
+        {form, schemeFile, count, dictionary, seed, stress, encoding, repeatRhymes, looseEndings});
 
     if (!parser.parse(QCoreApplication::arguments())) return usageError(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
@@ -218,10 +225,13 @@ int runCommandLine(int argc, char* argv[]) {
     }
     const prosody::Vocabulary vocabulary(std::move(loaded.glossary));
 
+    verse::VerseOptions options;
+    options.freshRhymes = !parser.isSet(repeatRhymes);
+    options.trueEndings = !parser.isSet(looseEndings);
     const bool utf8 = encodingName.startsWith(u"utf");
     PrintingWindow window(utf8, parser.isSet(stress));
     if (kind) {
-        verse::runPoem(*kind, static_cast<double>(stanzas), vocabulary, random, window);
+        verse::runPoem(*kind, static_cast<double>(stanzas), vocabulary, random, window, options);
     } else {
         auto module = std::make_unique<scheme::Module1>();
         const QString name = parser.value(schemeFile);
@@ -237,7 +247,7 @@ int runCommandLine(int argc, char* argv[]) {
         // Grouped as Start! groups the scheme before its stanza.
         scheme::GroupRifms(*module);
         for (qlonglong k = 0; k < stanzas && window.messages() == 0; ++k) {
-            verse::runCustomStanza(*module, vocabulary, random, window);
+            verse::runCustomStanza(*module, vocabulary, random, window, options);
         }
     }
     window.finish();

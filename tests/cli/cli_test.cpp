@@ -203,6 +203,21 @@ TEST(CommandLineTest, StanzaThatCannotBeWrittenExitsWithOneAfterWhatWasPrinted) 
     EXPECT_NE(result.err.find("Could not write a common stanza"), std::string::npos) << result.err;
 }
 
+// The verse options can be turned off from the command line: the plain
+// search then draws differently from the same seed.
+TEST(CommandLineTest, VerseOptionsTurnOff) {
+    TempDir folder;
+    const Outcome both = runProgram("--form common --count 5 --seed 11", folder);
+    const Outcome plain =
+        runProgram("--form common --count 5 --seed 11 --repeat-rhymes --loose-endings", folder);
+    const Outcome plainAgain =
+        runProgram("--form common --count 5 --seed 11 --repeat-rhymes --loose-endings", folder);
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    EXPECT_EQ(separators(plain.out), 5u);
+    EXPECT_NE(both.out, plain.out);
+    EXPECT_EQ(plain.out, plainAgain.out);
+}
+
 TEST(CommandLineTest, HelpAndVersionPrintAndSucceed) {
     TempDir folder;
     const Outcome help = runProgram("--help", folder);
