@@ -54,4 +54,18 @@ QString describeCharacter(char32_t codePoint) {
     return QStringLiteral("\"%1\" (%2)").arg(QString::fromUcs4(one, 1), code);
 }
 
+QString unmappableReason(const QString& what, const lexicon::cp1251::Encoded& encoded) {
+    const std::size_t count = encoded.unmappable.size();
+    const QString first = describeCharacter(encoded.unmappable.front().codePoint);
+    if (count == 1) {
+        return QStringLiteral("%1 holds a character that Windows-1251 cannot store: %2.")
+            .arg(what, first);
+    }
+    return QStringLiteral("%1 holds %2 characters that Windows-1251 cannot store, the first of "
+                          "them %3.")
+        .arg(what)
+        .arg(count)
+        .arg(first);
+}
+
 }  // namespace ui

@@ -38,4 +38,9 @@ lexicon::cp1251::Encoded boxTextTo1251(const QString& rawText);
 // "中" (U+4E2D).
 QString describeCharacter(char32_t codePoint);
 
+// Why `encoded` cannot be used as it is, naming `what` was typed: "the word
+// holds a character that Windows-1251 cannot store: "中" (U+4E2D)." or, for
+// several, how many and the first of them. `encoded` must not be complete.
+QString unmappableReason(const QString& what, const lexicon::cp1251::Encoded& encoded);
+
 }  // namespace ui

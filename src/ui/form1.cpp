@@ -28,6 +28,7 @@
 #include "ui/box_text.h"
 #include "ui/form5.h"
 #include "ui/form6.h"
+#include "ui/command_button.h"
 #include "ui/twips.h"
 #include "verse/custom_stanza.h"
 #include "verse/poem.h"
@@ -118,13 +119,7 @@ void Form1::createControls() {
 
 QPushButton* Form1::addButton(const char* name, const QString& caption, int left, int top,
                               int width, int height, void (Form1::*slot)()) {
-    auto* button = new QPushButton(caption, centralWidget());
-    connect(button, &QPushButton::clicked, this, slot);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(twipsRect(*this, left, top, width, height));
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
+    return makeCommandButton(this, centralWidget(), name, caption, left, top, width, height, slot);
 }
 
 QAction* Form1::addItem(QMenu* menu, const char* name, const QString& caption,
@@ -293,16 +288,7 @@ void Form1::Command3_Click() {
     // A "?" in place of a character would go into the dictionary for good.
     const lexicon::cp1251::Encoded word = lexicon::cp1251::fromUtf8(typed->toStdString());
     if (!word.complete()) {
-        const std::size_t count = word.unmappable.size();
-        const QString first = describeCharacter(word.unmappable.front().codePoint);
-        const QString why =
-            count == 1 ? QStringLiteral("the word holds a character that Windows-1251 cannot "
-                                        "store: %1.")
-                             .arg(first)
-                       : QStringLiteral("the word holds %1 characters that Windows-1251 cannot "
-                                        "store, the first of them %2.")
-                             .arg(count)
-                             .arg(first);
+        const QString why = unmappableReason(QStringLiteral("the word"), word);
         services_.notifier.tell(this, refused + why);
         return;
     }

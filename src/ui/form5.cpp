@@ -26,6 +26,7 @@
 #include "scheme/scheme_file.h"
 #include "ui/box_text.h"
 #include "ui/seams.h"
+#include "ui/command_button.h"
 #include "ui/twips.h"
 
 namespace ui {
@@ -108,13 +109,7 @@ void Form5::createControls() {
 
 QPushButton* Form5::addButton(QWidget* parent, const char* name, const QString& caption, int left,
                               int top, int width, int height, void (Form5::*slot)()) {
-    auto* button = new QPushButton(caption, parent);
-    connect(button, &QPushButton::clicked, this, slot);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(twipsRect(*this, left, top, width, height));
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
+    return makeCommandButton(this, parent, name, caption, left, top, width, height, slot);
 }
 
 QLineEdit* Form5::addTextBox(const char* name, int left, int top, int width, int height) {
@@ -227,16 +222,7 @@ void Form5::Command5_Click() {
     const QString typed = txtRifm->text();
     const lexicon::cp1251::Encoded label = lexicon::cp1251::fromUtf8(typed.toStdString());
     if (!label.complete()) {
-        const std::size_t count = label.unmappable.size();
-        const QString first = describeCharacter(label.unmappable.front().codePoint);
-        const QString why =
-            count == 1 ? QStringLiteral("the rhyme holds a character that Windows-1251 cannot "
-                                        "store: %1.")
-                             .arg(first)
-                       : QStringLiteral("the rhyme holds %1 characters that Windows-1251 cannot "
-                                        "store, the first of them %2.")
-                             .arg(count)
-                             .arg(first);
+        const QString why = unmappableReason(QStringLiteral("the rhyme"), label);
         services_.notifier.tell(this, notAdded(why));
         return;
     }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/command_button.h"
 #include "ui/twips.h"
 
 namespace ui {
@@ -69,14 +70,8 @@ QRadioButton* Form6::addOption(QGroupBox* frame, const char* name, const QString
 
 QPushButton* Form6::addButton(const char* name, const QString& caption, int top,
                               void (Form6::*slot)()) {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(twipsRect(*this, 3240, top, 3135, 615));
     // Neither button is the default one: Enter in the count box presses nothing.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    connect(button, &QPushButton::clicked, this, slot);
-    return button;
+    return makeCommandButton(this, this, name, caption, 3240, top, 3135, 615, slot);
 }
 
 QString Form6::countText() const { return Text1->text(); }

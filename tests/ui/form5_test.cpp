@@ -22,6 +22,7 @@
 
 #include "fakes.h"
 #include "form5_test.h"
+#include "modal.h"
 #include "rig.h"
 #include "scheme/module1.h"
 #include "support/cp1251_literal.h"
@@ -142,28 +143,7 @@ public:
 // when no configuration window came up, or when it stayed open and had to
 // be closed here.
 bool configure(Rig& rig, const std::function<void(ui::Form5&)>& act) {
-    bool opened = false;
-    bool leftOpen = false;
-    // Guards against a hang only: closes a window that `act` left open.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        leftOpen = true;
-        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-    });
-    QTimer opener;
-    opener.setSingleShot(true);
-    QObject::connect(&opener, &QTimer::timeout, [&] {
-        auto* form5 = qobject_cast<ui::Form5*>(QApplication::activeModalWidget());
-        if (!form5) return;
-        opened = true;
-        QObject::connect(form5, &QDialog::finished, &guard, &QTimer::stop);
-        guard.start(20000);
-        act(*form5);
-    });
-    opener.start(0);
-    rig.run(QStringLiteral("mnuFilCustPoem"));
-    return opened && !leftOpen;
+    return ui_testing::whileModal<ui::Form5>(rig, QStringLiteral("mnuFilCustPoem"), act);
 }
 
 void closeBy(ui::Form5& form5, const QString& how) {

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "modal.h"
 #include "rig.h"
 #include "ui/form6.h"
 
@@ -28,28 +29,7 @@ Widget* control(QWidget& window, const char* name) {
 // runs `act` on it; `act` must close or hide it. False when no poem window
 // came up, or when it stayed open and had to be closed here.
 bool openPoem(Rig& rig, const std::function<void(ui::Form6&)>& act) {
-    bool opened = false;
-    bool leftOpen = false;
-    // Guards against a hang only: closes a window that `act` left open.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        leftOpen = true;
-        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-    });
-    QTimer opener;
-    opener.setSingleShot(true);
-    QObject::connect(&opener, &QTimer::timeout, [&] {
-        auto* form6 = qobject_cast<ui::Form6*>(QApplication::activeModalWidget());
-        if (!form6) return;
-        opened = true;
-        QObject::connect(form6, &QDialog::finished, &guard, &QTimer::stop);
-        guard.start(20000);
-        act(*form6);
-    });
-    opener.start(0);
-    rig.run(QStringLiteral("mnuSthPoem"));
-    return opened && !leftOpen;
+    return ui_testing::whileModal<ui::Form6>(rig, QStringLiteral("mnuSthPoem"), act);
 }
 
 // Chooses the option and types the count, then presses OK.
