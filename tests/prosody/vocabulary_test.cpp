@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <random>
 #include <ostream>
 #include <string>
@@ -256,5 +258,189 @@ TEST(StressPatternTest, DistinctPatternsBySyllablesWhateverTheLongestEntry) {
     expectedLong.emplace_back(300, 301);
     EXPECT_EQ(patternsOf(vocabularyOf(withLong)), expectedLong);
 }
+
+}  // namespace
+
+namespace {
+
+// Word lists of the shapes the tail table treats apart, as raw Windows-1251
+// bytes: the index must group them exactly as a plain scan does.
+struct ShapeCase {
+    const char* name;
+    std::vector<std::string> (*words)();
+    friend void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+std::string repeated(std::string_view piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+std::vector<std::string> longTails() {
+    // Tails of 9 to 20 bytes; some agree in their first or last 8 bytes.
+    const std::string a = cp("абвгдежзи");  // 9 bytes
+    std::vector<std::string> words;
+    for (int extra = 0; extra < 12; ++extra) {
+        const std::string tail = a + repeated(cp("о"), extra);
+        words.push_back(cp("к!") + tail);
+        words.push_back(cp("л!") + tail);
+        words.push_back(cp("м!") + repeated(cp("у"), extra) + a);  // same last 9 bytes
+        words.push_back(cp("н!") + a.substr(0, 8) + repeated(cp("ы"), extra + 1));  // same first 8
+    }
+    words.push_back(cp("п!") + a.substr(0, 8));  // exactly 8 bytes: the first 8 of the long ones
+    words.push_back(cp("р!") + a.substr(0, 8));
+    return words;
+}
+
+std::vector<std::string> shortKeyCollisions() {
+    // Tails that are the same bytes padded with zero bytes, of every length
+    // up to 9: the bytes agree, only the lengths tell them apart.
+    std::vector<std::string> words;
+    for (int zeros = 0; zeros <= 8; ++zeros) {
+        for (const char* head : {"к!", "т!", "п!"}) {
+            words.push_back(cp(head) + cp("а") + std::string(static_cast<std::size_t>(zeros), '\0'));
+            words.push_back(cp(head) + std::string(static_cast<std::size_t>(zeros), '\0'));
+        }
+    }
+    return words;
+}
+
+std::vector<std::string> emptyTailsAndNoMarks() {
+    // A mark at the end leaves an empty tail (the whole word is its tail);
+    // no mark at all, the same; an empty entry's tail is empty.
+    return {cp("кот!"), cp("кот"), cp("!кот"), "", cp("!"), cp("!!"), "", cp("к!от!"),
+            cp("от"), cp("к!от"), cp("кот!"), cp("ко!т!"), cp("!"), cp("абвгдежзик"),
+            cp("абвгдежзик!"), cp("!абвгдежзик")};
+}
+
+std::vector<std::string> duplicates() {
+    std::vector<std::string> words;
+    for (int round = 0; round < 5; ++round) {
+        for (const char* w : {"д!ом", "д!ом", "с!ом", "к!от", "д!ом", "абв!гдежзикл", "абв!гдежзикл"}) {
+            words.push_back(cp(w));
+        }
+    }
+    return words;
+}
+
+std::vector<std::string> crowdedTails() {
+    // One tail of exactly 1001 entries, one of 1002, among others.
+    std::vector<std::string> words;
+    for (int i = 0; i < 1002; ++i) {
+        words.push_back(cp("w") + std::to_string(i) + cp("!ок"));
+        if (i < 1001) words.push_back(cp("w") + std::to_string(i) + cp("!ака"));
+        if (i % 10 == 0) words.push_back(cp("w") + std::to_string(i) + cp("!ум"));
+    }
+    return words;
+}
+
+std::vector<std::string> manyTails() {
+    // Thousands of distinct tails, short and long, in few entries each: the
+    // table must grow while it is built.
+    std::mt19937 gen(7);
+    const std::string letters = cp("аоуэкмтрлн");
+    std::vector<std::string> words;
+    for (int i = 0; i < 12000; ++i) {
+        std::string tail;
+        const std::size_t length = 1 + gen() % 14;
+        for (std::size_t k = 0; k < length; ++k) tail += letters[gen() % letters.size()];
+        words.push_back(cp("б!") + tail);
+    }
+    return words;
+}
+
+class TailShapeTest : public ::testing::TestWithParam<ShapeCase> {};
+
+// Entry indices by tail, each group in word-list order, from a plain scan.
+std::map<std::string, std::vector<std::int32_t>> scanGroups(const lexicon::Glossary& g) {
+    std::map<std::string, std::vector<std::int32_t>> groups;
+    for (std::int32_t i = 0; i <= g.GlossaryLast(); ++i) groups[tailOf(g[i])].push_back(i);
+    return groups;
+}
+
+TEST_P(TailShapeTest, GroupsAreThoseOfAPlainScan) {
+    const std::vector<std::string> words = GetParam().words();
+    std::string bytes;
+    for (const auto& w : words) bytes += w + "\r\n";
+    const Vocabulary v(lexicon::parseDictionary(bytes));
+    const lexicon::Glossary& g = v.glossary();
+    ASSERT_EQ(g.size(), words.size());
+
+    // Every entry's group, and words that are no entry: each entry with a
+    // byte more or less at either end.
+    std::vector<std::string> queries;
+    for (std::int32_t i = 0; i <= g.GlossaryLast(); ++i) {
+        const std::string w(g[i]);
+        queries.push_back(w);
+        queries.push_back(w + cp("а"));
+        queries.push_back(cp("а") + w);
+        if (!w.empty()) queries.push_back(w.substr(1));
+        if (!w.empty()) queries.push_back(w.substr(0, w.size() - 1));
+    }
+    const auto groups = scanGroups(g);
+    for (const std::string& q : queries) {
+        const auto group = v.rhymeCandidates(q);
+        const auto found = groups.find(tailOf(q));
+        const std::vector<std::int32_t> expected =
+            found == groups.end() ? std::vector<std::int32_t>() : found->second;
+        ASSERT_EQ(std::vector<std::int32_t>(group.begin(), group.end()), expected)
+            << GetParam().name << ": " << testing::PrintToString(q);
+    }
+}
+
+TEST_P(TailShapeTest, EveryCandidateIsDrawnAsTheScanDrawsIt) {
+    const std::vector<std::string> words = GetParam().words();
+    std::string bytes;
+    for (const auto& w : words) bytes += w + "\r\n";
+    const Vocabulary v(lexicon::parseDictionary(bytes));
+    const lexicon::Glossary& g = v.glossary();
+
+    // Draws that pick each candidate in turn, k of count at (k + 0.5) / count.
+    const auto drawsFor = [](std::size_t count) {
+        std::vector<float> draws;
+        for (std::size_t k = 0; k < count; ++k) {
+            draws.push_back(static_cast<float>((static_cast<double>(k) + 0.5) / static_cast<double>(count)));
+        }
+        return draws;
+    };
+    for (int slog = 0; slog <= 20; ++slog) {
+        std::size_t count = 0;
+        for (std::int32_t i = 0; i <= g.GlossaryLast(); ++i) count += prosody::Slogs(g[i]) == slog;
+        // All of a small group's candidates; spread over a large one.
+        const std::size_t step = std::max<std::size_t>(1, count / 100);
+        std::vector<float> draws;
+        for (std::size_t k = 0; k < count; k += step) draws.push_back(drawsFor(count)[k]);
+        ScriptedRandom indexed(draws), scanned(draws);
+        for (std::size_t k = 0; k < draws.size(); ++k) {
+            ASSERT_EQ(std::string(v.FindSlLen(static_cast<std::int16_t>(slog), indexed)),
+                      scanFindSlLen(g, slog, scanned)) << GetParam().name << " slog " << slog << " #" << k;
+        }
+    }
+    // Each tail's candidates, up to 40 of them, for the first 200 tails.
+    const auto groups = scanGroups(g);
+    std::size_t tailsChecked = 0;
+    for (const auto& [tail, group] : groups) {
+        if (++tailsChecked > 200) break;
+        const std::int32_t i = group.front();
+        const std::size_t count = group.size();
+        ScriptedRandom indexed(drawsFor(count)), scanned(drawsFor(count));
+        for (std::size_t k = 0; k < std::min<std::size_t>(count, 40); ++k) {
+            ASSERT_EQ(std::string(v.FindRifm(g[i], indexed)), scanFindRifm(g, g[i], scanned))
+                << GetParam().name << " entry " << i << " #" << k;
+            ASSERT_EQ(indexed.drawsMade(), scanned.drawsMade());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, TailShapeTest,
+    ::testing::Values(ShapeCase{"LongTails", longTails},
+                      ShapeCase{"ShortKeyCollisions", shortKeyCollisions},
+                      ShapeCase{"EmptyTailsAndNoMarks", emptyTailsAndNoMarks},
+                      ShapeCase{"Duplicates", duplicates},
+                      ShapeCase{"CrowdedTails", crowdedTails},
+                      ShapeCase{"ManyTails", manyTails}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
