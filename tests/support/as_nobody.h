@@ -34,6 +34,12 @@ inline ::testing::AssertionResult passesAsNobody() {
     if (folder.path().empty() || ::chown(folder.path().c_str(), kNobody, kNobody) != 0) {
         return ::testing::AssertionFailure() << "cannot make a temporary folder for nobody";
     }
+    // The build folder may lie where nobody cannot reach it (a clone in
+    // root's home): the child runs a copy of the binary in its own folder.
+    const std::filesystem::path copy = folder.path() / self.filename();
+    std::filesystem::copy_file(self, copy, ec);
+    if (ec) return ::testing::AssertionFailure() << "cannot copy the test binary: " << ec.message();
+    std::filesystem::permissions(copy, std::filesystem::perms(0755), ec);
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0) return ::testing::AssertionFailure() << "pipe failed";
     std::fflush(nullptr);
@@ -46,7 +52,7 @@ inline ::testing::AssertionResult passesAsNobody() {
         ::close(pipeEnds[1]);
         ::setenv("TMPDIR", folder.path().c_str(), 1);
         ::execlp("setpriv", "setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
-                 self.c_str(), filter.c_str(), static_cast<char*>(nullptr));
+                 copy.c_str(), filter.c_str(), static_cast<char*>(nullptr));
         std::perror("setpriv");
         ::_exit(127);
     }

@@ -66,6 +66,14 @@ void passAsNobody() {
     const QString function = QString::fromLatin1(QTest::currentTestFunction());
     const QString tag = QString::fromUtf8(QTest::currentDataTag());
 
+    // The build folder may lie where nobody cannot reach it (a clone in
+    // root's home): the child runs a copy of this binary in its own folder.
+    const QString copy = home.filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+    QVERIFY(QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::ExeOther));
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TMPDIR"), home.path());
@@ -73,7 +81,7 @@ void passAsNobody() {
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QStringLiteral("setpriv"),
                 {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                 QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
+                 QStringLiteral("--clear-groups"), copy,
                  QStringLiteral("SaveFileWriterTest"), function + u':' + tag});
     QVERIFY2(child.waitForStarted(-1), qPrintable(child.errorString()));
     QVERIFY(child.waitForFinished(-1));
