@@ -142,8 +142,19 @@ void Form5::Form_Load() {
 void Form5::listScheme() {
     List1->clear();
     for (int i = 1; i <= module_.StrCount; ++i) {
-        List1->addItem(fromWindows1251(module_.StrParams[static_cast<std::size_t>(i)].Rifma));
+        const scheme::StrParam& line = module_.StrParams[static_cast<std::size_t>(i)];
+        List1->addItem(fromWindows1251(line.Rifma));
+        describeItem(List1->count() - 1, line);
     }
+}
+
+// The item shows the line's label; its tooltip tells the rest of the line.
+void Form5::describeItem(int row, const scheme::StrParam& line) {
+    List1->item(row)->setToolTip(QStringLiteral("Line %1: %2 syllables, rhythm %3, shift %4")
+                                     .arg(row + 1)
+                                     .arg(line.Slog)
+                                     .arg(line.Ritm)
+                                     .arg(line.Sdvig));
 }
 
 // The number in `box`, or nothing (and the user told why) when it does not
@@ -242,6 +253,7 @@ void Form5::Command5_Click() {
     // The list shows the label as typed until the window is opened again;
     // the boxes and the selection stay for the next line.
     List1->addItem(typed);
+    describeItem(List1->count() - 1, module_.StrParams[static_cast<std::size_t>(module_.StrCount)]);
 }
 
 void Form5::Command6_Click() {
@@ -250,6 +262,10 @@ void Form5::Command6_Click() {
     const int row = List1->row(selected.front());
     if (!scheme::deleteLine(module_, row + 1)) return;
     delete List1->takeItem(row);
+    // The lines below moved up one place.
+    for (int later = row; later < List1->count(); ++later) {
+        describeItem(later, module_.StrParams[static_cast<std::size_t>(later + 1)]);
+    }
     List1->setCurrentItem(nullptr);
     List1->clearSelection();
 }

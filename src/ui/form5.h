@@ -27,6 +27,7 @@ class FileWriter;
 }
 namespace scheme {
 struct Module1;
+struct StrParam;
 }
 
 namespace ui {
@@ -69,6 +70,7 @@ private:
                      int height, QLineEdit* buddy);
 
     void listScheme();
+    void describeItem(int row, const scheme::StrParam& line);
     std::optional<std::int16_t> readNumberBox(const QLineEdit& box, const QString& boxName);
 
     scheme::Module1& module_;

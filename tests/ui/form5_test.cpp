@@ -913,3 +913,25 @@ void Form5Test::gateHoldsBack() {
     QCOMPARE(rig.prompter.unexpected, 0);
     QCOMPARE(rig.notifier.told, QStringList());
 }
+
+// Each item's tooltip tells its line's number and metre, also after a Delete
+// moved the lines below it up and after an Add.
+void Form5Test::itemTooltipsTellTheLine() {
+    Editor e;
+    e.addToScheme("one", 1, 2, 3);
+    e.addToScheme("two", 4, 5, 6);
+    e.addToScheme("three", 7, 8, 9);
+    QVERIFY(e.open());
+    const auto tips = [&] {
+        QStringList all;
+        for (int i = 0; i < e.list()->count(); ++i) all << e.list()->item(i)->toolTip();
+        return all;
+    };
+    QCOMPARE(tips()[1], QStringLiteral("Line 2: 4 syllables, rhythm 5, shift 6"));
+    clickItem(e.list(), 0);
+    e.button("Command6")->click();
+    QCOMPARE(tips(), (QStringList{QStringLiteral("Line 1: 4 syllables, rhythm 5, shift 6"),
+                                  QStringLiteral("Line 2: 7 syllables, rhythm 8, shift 9")}));
+    addLine(*e.form, {u"new"_s, u"3"_s, u"1"_s, u"10"_s});
+    QCOMPARE(tips().last(), QStringLiteral("Line 3: 10 syllables, rhythm 3, shift 1"));
+}

@@ -48,4 +48,5 @@ private slots:
     void startWritesStanza();
     void gateHoldsBack_data();
     void gateHoldsBack();
+    void itemTooltipsTellTheLine();
 };
