@@ -17,11 +17,26 @@ What goes into the dictionary:
   * a word must consist of lower-case Cyrillic letters only (а-я, ё);
   * its stress number must point at one of its vowels (0, or a number beyond
     the word's vowels, leaves the entry out);
+  * proper names the lexicon does not tag are left out too: a word that
+    Debian's Russian spelling dictionary (hunspell-ru) rejects in lower case
+    but accepts capitalised ("сергеевич", "Сергеевич") is taken for a name.
+    The lexicon's spelling is looked up, all words by one hunspell process;
   * a fix_yo entry whose stressed vowel is е gets ё there;
-  * the word is written with "!" just before the stressed vowel;
+  * where the word, read with е for every ё, is a lower-case word of the list
+    of words safely spelled with ё (data/eyo/safe.txt, the "safe" dictionary
+    of the npm package eyo-kernel), and every ё the list adds falls on the
+    vowel the lexicon stresses (ё is always stressed; where it does not, the
+    list and the lexicon disagree and the word keeps the lexicon's spelling),
+    it is spelled as the list spells it: ё
+    at exactly the list's positions, е everywhere else ("актер" becomes
+    "актёр"), even where that undoes a fix_yo ё. Words the package counts as
+    uncertain ("все" or "всё") are not in that list and keep their spelling;
+  * the word is written with "!" just before the stressed vowel; ё and е are
+    both vowels, so putting one for the other keeps the mark in place;
   * an entry identical to one already taken is left out.
 
-The rhyme tail of a word is its text after the "!". No tail may have more
+The rhyme tail of a word is its text after the "!", taken once ё is written
+(so "шагн!ёт" and "бал!ет" have different tails). No tail may have more
 than 1001 entries: the program's rhyme draw cannot hold more candidates and
 would answer "Unexpected error" in place of a word. Where a tail has more
 words, its words are sorted in alphabetical order (ё counted as е, ties by
@@ -32,23 +47,54 @@ the kept words evenly over the alphabet and gives the same choice every time.
 The kept entries stay in the lexicon's own order. The file is Windows-1251,
 one entry per line, every line ending in CR LF, and the last line carries the
 end marker "@" directly after its word. Running the tool twice gives the same
-bytes.
+bytes. The tool says how many entries the two rules that need outside data
+changed: names removed and words spelled with ё from the list.
+
+Building needs python3, festvox-ru, hunspell and hunspell-ru; the ё list
+is kept in the repository, so nothing is downloaded. --update-eyo fetches
+the list afresh from the npm registry (npm pack eyo-kernel@EYO_VERSION),
+checks the package's checksum and writes data/eyo/; only that option uses
+the network.
 
 Usage:
-    python3 tools/make_default_dictionary.py            # writes data/cool.txt
-    python3 tools/make_default_dictionary.py --check    # compares instead
+    python3 tools/make_default_dictionary.py               # writes data/cool.txt
+    python3 tools/make_default_dictionary.py --check       # compares instead
+    python3 tools/make_default_dictionary.py --update-eyo  # refreshes data/eyo/
 """
 
 import argparse
+import base64
+import hashlib
 import os
 import re
+import shutil
+import subprocess
 import sys
+import tarfile
+import tempfile
 from collections import defaultdict
 
 DEFAULT_SOURCE = ("/usr/share/festival/voices/russian/msu_ru_nsh_clunits/"
                   "dict/msu_ru_nsh_dict.scm")
-DEFAULT_OUTPUT = os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                              os.pardir, "data", "cool.txt")
+DATA_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                        os.pardir, "data")
+DEFAULT_OUTPUT = os.path.join(DATA_DIR, "cool.txt")
+
+# The spelling dictionary that tells names from common words, and the program
+# that reads it.
+HUNSPELL = "hunspell"
+DEFAULT_SPELLING = "/usr/share/hunspell/ru_RU"
+
+# The list of words spelled with ё: a verbatim copy of dictionary/safe.txt
+# from the npm package eyo-kernel (MIT licence, beside it in data/eyo/).
+EYO_PACKAGE = "eyo-kernel"
+EYO_VERSION = "4.0.1"
+EYO_INTEGRITY = ("sha512-RzKvMsHMUdc88OxmuC9Hcu5g59Fo/ufZniZwS6fQfErzfxq/"
+                 "CwzZevX8PMYU69H1kj1OdOVAPLUdNywxCQRdqA==")
+EYO_FILES = {"package/dictionary/safe.txt": "safe.txt",
+             "package/LICENSE": "LICENSE"}
+DEFAULT_EYO = os.path.join(DATA_DIR, "eyo", "safe.txt")
+EYO_SHA256 = "e1b62c9af1e888273918aeca36264aa43ecb9824474fe8596922143a8f6d7761"
 
 VOWELS = frozenset("аеиоуыэюяё")
 PROPER_NAME_TAGS = frozenset({"name", "surname", "sname"})
@@ -75,6 +121,75 @@ def read_lexicon(path):
             for m in ENTRY.finditer(text)]
 
 
+def read_yo_list(path):
+    """The lower-case words of the ё list, keyed by their spelling with е.
+
+    A line holds a word, or a stem with its endings, "стем(|а|ом)" standing
+    for "стем", "стема" and "стемом"; "#" starts a comment. A leading "_"
+    marks a word that is used in lower case only. Words starting with a
+    capital apply to capitalised words only, which the dictionary has none
+    of, so they are skipped. As in the package, a later line wins over an
+    earlier one for the same key. The copy in data/eyo/ must be the
+    package's file unchanged.
+    """
+    with open(path, "rb") as f:
+        raw = f.read()
+    digest = hashlib.sha256(raw).hexdigest()
+    shipped = os.path.exists(DEFAULT_EYO) and os.path.samefile(path, DEFAULT_EYO)
+    if shipped and digest != EYO_SHA256:
+        raise SystemExit(f"{path}: sha256 {digest}, expected {EYO_SHA256} "
+                         f"(the copy from {EYO_PACKAGE} {EYO_VERSION}; "
+                         f"--update-eyo restores it)")
+    words = {}
+    for line in raw.decode("utf-8").splitlines():
+        line = line.split("#", 1)[0].strip()
+        if not line:
+            continue
+        if "(" in line:
+            parts = re.split(r"[(|)]", line)
+            forms = [parts[0] + ending for ending in parts[1:-1]]
+        else:
+            forms = [line]
+        for form in forms:
+            form = form.lstrip("_")
+            if not LOWER_CYRILLIC.fullmatch(form):
+                continue
+            words[form.replace("ё", "е")] = form
+    return words
+
+
+def capitalised(word):
+    return word[:1].upper() + word[1:]
+
+
+def rejected(words, dictionary):
+    """The words of `words` that hunspell does not accept, all looked up by
+    one hunspell process."""
+    env = dict(os.environ, LC_ALL="C.UTF-8")
+    result = subprocess.run(
+        [HUNSPELL, "-d", dictionary, "-i", "utf-8", "-l"],
+        input="".join(w + "\n" for w in words), capture_output=True,
+        text=True, encoding="utf-8", env=env, check=False)
+    if result.returncode != 0:
+        raise SystemExit(f"{HUNSPELL} -d {dictionary} failed: "
+                         f"{result.stderr.strip()}")
+    answer = set(result.stdout.split())
+    unknown = answer.difference(words)
+    if unknown:
+        raise SystemExit(f"{HUNSPELL} answered words it was not given: "
+                         f"{sorted(unknown)[:5]}")
+    return answer
+
+
+def proper_names(words, dictionary):
+    """The words of `words` that the spelling dictionary accepts capitalised
+    only: rejected in lower case, accepted with a capital first letter."""
+    lower_rejected = sorted(rejected(sorted(set(words)), dictionary))
+    capital_rejected = rejected([capitalised(w) for w in lower_rejected],
+                                dictionary)
+    return {w for w in lower_rejected if capitalised(w) not in capital_rejected}
+
+
 def vowel_offset(word, number):
     """Offset in `word` of its `number`-th vowel (1-based), or None."""
     seen = 0
@@ -86,21 +201,42 @@ def vowel_offset(word, number):
     return None
 
 
-def marked(word, tag, stress, flags):
-    """The entry with its stress mark, or None when it is left out."""
+def usable(word, tag, stress):
+    """The offset of the entry's stressed vowel, or None when the entry is
+    left out whatever its spelling."""
     if tag in PROPER_NAME_TAGS:
         return None
     if not LOWER_CYRILLIC.fullmatch(word):
         return None
     if len(stress) != 1 or not stress[0].isdigit():
         return None
-    offset = vowel_offset(word, int(stress[0]))
-    if offset is None:
-        return None
+    return vowel_offset(word, int(stress[0]))
+
+
+def marked(word, offset, flags):
+    """The word with the lexicon's own spelling and its stress mark."""
     vowel = word[offset]
     if "fix_yo" in flags and vowel == "е":
         vowel = "ё"
     return word[:offset] + STRESS_MARK + vowel + word[offset + 1:]
+
+
+def with_yo(entry, yo_words):
+    """`entry` spelled as the ё list spells its word, or as it is when the
+    list does not hold the word. ё and е take one letter each, so the stress
+    mark stays at its offset."""
+    mark = entry.index(STRESS_MARK)
+    word = entry[:mark] + entry[mark + 1:]
+    spelling = yo_words.get(word.replace("ё", "е"))
+    if spelling is None:
+        return entry
+    # ё is always stressed: where the list puts one on a vowel the lexicon
+    # does not stress, the two disagree about the word, and it keeps the
+    # lexicon's spelling rather than a ё read off the stress.
+    for offset, letter in enumerate(spelling):
+        if letter == "ё" and offset != mark and word[offset] != "ё":
+            return entry
+    return spelling[:mark] + STRESS_MARK + spelling[mark:]
 
 
 def rhyme_tail(entry):
@@ -131,25 +267,79 @@ def cap_tails(entries):
     return [e for e in entries if e not in dropped], capped
 
 
-def build(source):
+def build(source, spelling, yo_list):
     """The dictionary file's bytes and a few counts about it."""
     lexicon = read_lexicon(source)
+    yo_words = read_yo_list(yo_list)
+    usable_entries = []
+    for word, tag, stress, flags in lexicon:
+        offset = usable(word, tag, stress)
+        if offset is not None:
+            usable_entries.append((word, marked(word, offset, flags)))
+    names = proper_names([word for word, _ in usable_entries], spelling)
+
     entries = []
     seen = set()
-    for word, tag, stress, flags in lexicon:
-        entry = marked(word, tag, stress, flags)
-        if entry is None or entry in seen:
+    named = set()
+    respelled = set()
+    for word, entry in usable_entries:
+        if word in names:
+            named.add(entry)
             continue
-        seen.add(entry)
-        entries.append(entry)
+        spelled = with_yo(entry, yo_words)
+        if spelled != entry:
+            respelled.add(entry)
+        if spelled in seen:
+            continue
+        seen.add(spelled)
+        entries.append(spelled)
     selected, capped = cap_tails(entries)
     if not selected:
         raise SystemExit(f"{source}: no usable entry")
     lines = selected[:-1] + [selected[-1] + END_MARKER]
     data = "".join(line + LINE_END for line in lines).encode("cp1251")
+    # Both counts are of distinct entries (word and stress), however many
+    # lexicon lines give one.
     counts = {"lexicon": len(lexicon), "selected": len(entries),
-              "written": len(selected), "capped": capped}
+              "written": len(selected), "capped": capped,
+              "names": len(named),
+              "yo": len(respelled)}
     return data, counts
+
+
+def update_eyo(directory):
+    """Fetches eyo-kernel EYO_VERSION with npm, checks its checksum and
+    writes the files the dictionary needs into `directory`."""
+    with tempfile.TemporaryDirectory() as tmp:
+        subprocess.run(["npm", "pack", f"{EYO_PACKAGE}@{EYO_VERSION}",
+                        "--silent", "--pack-destination", tmp], check=True,
+                       stdout=subprocess.DEVNULL)
+        tarball = os.path.join(tmp, f"{EYO_PACKAGE}-{EYO_VERSION}.tgz")
+        with open(tarball, "rb") as f:
+            digest = base64.b64encode(hashlib.sha512(f.read()).digest())
+        integrity = "sha512-" + digest.decode("ascii")
+        if integrity != EYO_INTEGRITY:
+            raise SystemExit(f"{tarball}: {integrity}, expected {EYO_INTEGRITY}")
+        os.makedirs(directory, exist_ok=True)
+        with tarfile.open(tarball) as tar:
+            for member, name in EYO_FILES.items():
+                with tar.extractfile(member) as src, \
+                        open(os.path.join(directory, name), "wb") as dst:
+                    shutil.copyfileobj(src, dst)
+    print(f"{directory}: {', '.join(EYO_FILES.values())} from "
+          f"{EYO_PACKAGE} {EYO_VERSION}")
+
+
+def missing_tools(source, spelling):
+    """What regenerating needs and does not find, as Debian package names."""
+    missing = []
+    if not os.path.isfile(source):
+        missing.append(f"{source} (festvox-ru)")
+    if shutil.which(HUNSPELL) is None:
+        missing.append(f"{HUNSPELL} (hunspell)")
+    if not os.path.isfile(spelling + ".dic") or not os.path.isfile(spelling + ".aff"):
+        missing.append(f"{spelling}.dic/.aff (hunspell-ru)")
+    return missing
 
 
 def main(argv=None):
@@ -159,18 +349,31 @@ def main(argv=None):
                         help="the lexicon (default: %(default)s)")
     parser.add_argument("--output", default=DEFAULT_OUTPUT,
                         help="the dictionary file (default: data/cool.txt)")
+    parser.add_argument("--spelling", default=DEFAULT_SPELLING,
+                        help="hunspell's Russian dictionary, without .dic/.aff "
+                             "(default: %(default)s)")
+    parser.add_argument("--yo-list", default=DEFAULT_EYO,
+                        help="the list of words spelled with ё "
+                             "(default: data/eyo/safe.txt)")
     parser.add_argument("--check", action="store_true",
                         help="compare the output file with a fresh build "
-                             "instead of writing it; exits %d when the lexicon "
-                             "is not installed" % EXIT_SKIP)
+                             "instead of writing it; exits %d when a Debian "
+                             "package it needs is not installed" % EXIT_SKIP)
+    parser.add_argument("--update-eyo", action="store_true",
+                        help=f"fetch {EYO_PACKAGE} {EYO_VERSION} with npm and "
+                             "rewrite the ё list's copy in data/eyo/")
     args = parser.parse_args(argv)
 
-    if not os.path.isfile(args.source):
-        print(f"{args.source}: not found (install the Debian package festvox-ru)",
-              file=sys.stderr)
+    if args.update_eyo:
+        update_eyo(os.path.normpath(os.path.dirname(DEFAULT_EYO)))
+        return 0
+
+    missing = missing_tools(args.source, args.spelling)
+    if missing:
+        print("not installed: " + ", ".join(missing), file=sys.stderr)
         return EXIT_SKIP if args.check else 1
 
-    data, counts = build(args.source)
+    data, counts = build(args.source, args.spelling, args.yo_list)
     output = os.path.normpath(args.output)
 
     if args.check:
@@ -184,7 +387,9 @@ def main(argv=None):
             print(f"{output} differs from a fresh build from {args.source}",
                   file=sys.stderr)
             return 1
-        print(f"{output} matches a fresh build ({counts['written']} entries)")
+        print(f"{output} matches a fresh build ({counts['written']} entries; "
+              f"{counts['names']} names removed, {counts['yo']} spelled with ё "
+              f"from the list)")
         return 0
 
     os.makedirs(os.path.dirname(output) or ".", exist_ok=True)
@@ -192,7 +397,9 @@ def main(argv=None):
         f.write(data)
     print(f"{output}: {counts['written']} entries "
           f"({counts['lexicon']} in the lexicon, {counts['selected']} selected, "
-          f"{counts['capped']} rhyme tails cut to {RHYME_CAPACITY})")
+          f"{counts['names']} names removed, {counts['yo']} spelled with ё "
+          f"from the list, {counts['capped']} rhyme tails cut to "
+          f"{RHYME_CAPACITY})")
     return 0
 
 

@@ -1,6 +1,8 @@
 // The default dictionary shipped as cool.txt: it loads with the program's
 // reader, is large, marks every stress, keeps every rhyme within what the
-// rhyme draw can hold, and is written in the file format byte for byte.
+// rhyme draw can hold, is written in the file format byte for byte, spells
+// ё where the list of words with ё (data/eyo/safe.txt) does and holds no
+// proper names.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -34,6 +37,56 @@ std::string readBytes(const fs::path& path) {
 
 bool isLowerCyrillic(unsigned char c) { return c >= 0xE0 || c == 0xB8; }  // а-я, ё
 
+// Windows-1251 bytes of ё and е.
+constexpr char kYo = '\xB8';
+constexpr char kYe = '\xE5';
+
+std::string withYeForYo(std::string word) {
+    std::replace(word.begin(), word.end(), kYo, kYe);
+    return word;
+}
+
+std::string cp1251(std::string_view utf8) { return lexicon::cp1251::fromUtf8(utf8).bytes; }
+
+// The lower-case words of the list of words spelled with ё, in Windows-1251,
+// keyed by their spelling with е. A line holds a word or a stem with its
+// endings, "стем(|а|ом)"; "#" starts a comment and a leading "_" marks a word
+// used in lower case only. Words with capitals are not taken.
+std::unordered_map<std::string, std::string> readYoList(const fs::path& path) {
+    std::unordered_map<std::string, std::string> words;
+    std::istringstream in(readBytes(path));
+    std::string line;
+    while (std::getline(in, line)) {
+        line = line.substr(0, line.find('#'));
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+        if (line.empty()) continue;
+        std::vector<std::string> forms;
+        const auto open = line.find('(');
+        if (open == std::string::npos) {
+            forms.push_back(line);
+        } else {
+            const std::string stem = line.substr(0, open);
+            const std::string endings = line.substr(open + 1, line.find(')') - open - 1);
+            std::size_t from = 0;
+            for (;;) {
+                const auto bar = endings.find('|', from);
+                forms.push_back(stem + endings.substr(from, bar - from));
+                if (bar == std::string::npos) break;
+                from = bar + 1;
+            }
+        }
+        for (std::string& form : forms) {
+            if (form.starts_with('_')) form.erase(0, 1);
+            const std::string word = cp1251(form);
+            const bool lower = !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+                return isLowerCyrillic(static_cast<unsigned char>(c));
+            });
+            if (lower) words[withYeForYo(word)] = word;
+        }
+    }
+    return words;
+}
+
 // A list of offenders for a failure message, shown in UTF-8.
 class Offenders {
 public:
@@ -52,12 +105,17 @@ class DefaultDictionaryTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         bytes_ = new std::string(readBytes(STIHOPLET_DEFAULT_DICTIONARY));
+        yoList_ = new std::unordered_map<std::string, std::string>(readYoList(STIHOPLET_YO_LIST));
+        entries_ = new std::unordered_set<std::string>();
         auto result = lexicon::loadDictionary(STIHOPLET_DEFAULT_DICTIONARY);
         ok_ = result.ok();
         reason_ = new std::string(ok_ ? "" : result.reason());
         vocabulary_ = new prosody::Vocabulary(std::move(result.glossary));
+        for (std::int32_t i = 0; i <= list().GlossaryLast(); ++i) entries_->emplace(list()[i]);
     }
     static void TearDownTestSuite() {
+        delete entries_;
+        delete yoList_;
         delete vocabulary_;
         delete reason_;
         delete bytes_;
@@ -65,11 +123,15 @@ protected:
     void SetUp() override { ASSERT_TRUE(ok_) << STIHOPLET_DEFAULT_DICTIONARY << ": " << *reason_; }
 
     static const lexicon::Glossary& list() { return vocabulary_->glossary(); }
+    // Whether the dictionary holds `entry`, given in UTF-8 with its stress mark.
+    static bool holds(std::string_view utf8Entry) { return entries_->contains(cp1251(utf8Entry)); }
 
     static inline std::string* bytes_ = nullptr;
     static inline bool ok_ = false;
     static inline std::string* reason_ = nullptr;
     static inline prosody::Vocabulary* vocabulary_ = nullptr;
+    static inline std::unordered_map<std::string, std::string>* yoList_ = nullptr;
+    static inline std::unordered_set<std::string>* entries_ = nullptr;
 };
 
 TEST_F(DefaultDictionaryTest, HoldsAtLeast150000Entries) { EXPECT_GE(list().size(), 150000u); }
@@ -138,6 +200,101 @@ TEST_F(DefaultDictionaryTest, LinesEndInCrLfOnlyAndTheFileInTheMarkerLine) {
     }
     EXPECT_EQ(stray.count(), 0u) << stray.str();
     EXPECT_TRUE(b.ends_with("@\r\n")) << "the file must end in the marker line and its CR LF";
+}
+
+TEST_F(DefaultDictionaryTest, TheYoListIsThere) {
+    // Without it the checks of ё below would pass on nothing.
+    ASSERT_GT(yoList_->size(), 100000u) << STIHOPLET_YO_LIST << " is missing or unreadable";
+    EXPECT_EQ(yoList_->at(cp1251("актер")), cp1251("актёр"));
+}
+
+TEST_F(DefaultDictionaryTest, WordsOfTheYoListAreSpelledAsTheListSpellsThem) {
+    // ё exactly where the list has it: no е left for one, none put elsewhere.
+    Offenders misspelt;
+    for (std::int32_t i = 0; i <= list().GlossaryLast(); ++i) {
+        const std::string_view entry = list()[i];
+        const std::string word = prosody::Unsign(entry);
+        const auto listed = yoList_->find(withYeForYo(word));
+        if (listed == yoList_->end() || listed->second == word) continue;
+        // Where the list's ё would fall off the stressed vowel, the list and
+        // the lexicon disagree about the word, and it keeps its spelling.
+        const std::size_t stressed = entry.find(prosody::kStressMark);
+        bool offTheStress = false;
+        for (std::size_t k = 0; k < listed->second.size(); ++k) {
+            offTheStress = offTheStress || (listed->second[k] == kYo && k != stressed && word[k] != kYo);
+        }
+        if (!offTheStress) misspelt.add(std::string(entry) + " (" + listed->second + ")");
+    }
+    EXPECT_EQ(misspelt.count(), 0u) << "entries spelled otherwise than the list of words with ё:"
+                                    << misspelt.str();
+}
+
+TEST_F(DefaultDictionaryTest, EveryYoIsFromTheListOrTheStressedVowel) {
+    // Outside the list, ё comes only from the lexicon, which writes it (or
+    // flags it) where the stressed vowel is one: "вс!ё" beside "вс!е".
+    Offenders stray;
+    for (std::int32_t i = 0; i <= list().GlossaryLast(); ++i) {
+        const std::string_view entry = list()[i];
+        if (entry.find(kYo) == std::string_view::npos) continue;
+        const std::string word = prosody::Unsign(entry);
+        const auto listed = yoList_->find(withYeForYo(word));
+        if (listed != yoList_->end() && listed->second == word) continue;
+        const auto mark = entry.find(prosody::kStressMark);
+        for (std::size_t k = 0; k < entry.size(); ++k) {
+            if (entry[k] == kYo && k != mark + 1) {
+                stray.add(entry);
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(stray.count(), 0u) << "entries with an unstressed ё the list does not give:"
+                                 << stray.str();
+}
+
+TEST_F(DefaultDictionaryTest, YoIsRestoredWithTheStressMarkInPlace) {
+    for (const char* entry : {"акт!ёр", "акт!ёрами", "алтар!ём", "шагн!ёт", "вез!ёт", "вез!ёшь"}) {
+        EXPECT_TRUE(holds(entry)) << entry << " is missing";
+    }
+    for (const char* entry : {"акт!ер", "акт!ерами", "алтар!ем", "шагн!ет", "вез!ет", "вез!ешь"}) {
+        EXPECT_FALSE(holds(entry)) << entry << " is still spelled with е";
+    }
+    // The words that truly end in -ет keep their rhyme.
+    for (const char* entry : {"бал!ет", "брасл!ет"}) EXPECT_TRUE(holds(entry)) << entry;
+}
+
+TEST_F(DefaultDictionaryTest, YoIsASyllableAndStartsTheRhyme) {
+    const std::string entry = cp1251("акт!ёр");
+    ASSERT_TRUE(entries_->contains(entry));
+    EXPECT_EQ(prosody::Slogs(entry), 2);
+    EXPECT_EQ(prosody::NumOfUd(entry), 2);
+    EXPECT_EQ(prosody::rhymeTail(entry), cp1251("ёр"));
+    const auto candidates = vocabulary_->rhymeCandidates(entry);
+    EXPECT_GT(candidates.size(), 1u) << "nothing rhymes with акт!ёр";
+    Offenders other;
+    for (const std::int32_t i : candidates) {
+        if (prosody::rhymeTail(list()[i]) != prosody::rhymeTail(entry)) other.add(list()[i]);
+    }
+    EXPECT_EQ(other.count(), 0u) << "candidates for акт!ёр with another tail:" << other.str();
+}
+
+TEST_F(DefaultDictionaryTest, WordsTheListCallsUncertainKeepTheLexiconsSpelling) {
+    // "берет" and "все" are two words each; the lexicon's stress tells them apart.
+    for (const char* entry : {"бер!ет", "бер!ёт", "вс!е", "вс!ё", "ч!ем", "ч!ём"}) {
+        EXPECT_TRUE(holds(entry)) << entry << " is missing";
+    }
+}
+
+TEST_F(DefaultDictionaryTest, ProperNamesAreLeftOut) {
+    // Names the lexicon does not tag, which the spelling dictionary knows
+    // capitalised only.
+    for (const char* entry : {"серг!еевич", "алексе!евич", "никол!ая", "йоркш!ира", "альб!ин",
+                              "!австрия", "!азия", "алаб!ама"}) {
+        EXPECT_FALSE(holds(entry)) << entry << " is a proper name";
+    }
+    // Common words spelled like names in lower case stay.
+    for (const char* entry : {"люб!овь", "л!илия", "ор!ёл", "альб!ом", "альбин!ос"}) {
+        EXPECT_TRUE(holds(entry)) << entry << " is missing";
+    }
 }
 
 // What Load dictionary's default answer finds: the copy beside the program.
