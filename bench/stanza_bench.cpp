@@ -17,11 +17,13 @@
 #include <vector>
 
 #include "dictionaries.h"
-#include "full_scan_draws.h"
 #include "prosody/random_source.h"
+#include "prosody/word_draws.h"
 #include "registration.h"
 #include "scheme/module1.h"
 #include "scheme/ready_schemes.h"
+#include "support/counting_random.h"
+#include "support/full_scan_draws.h"
 #include "verse/custom_stanza.h"
 #include "verse/fixed_stanza.h"
 #include "verse/line_composer.h"
@@ -63,21 +65,26 @@ private:
     std::uint64_t messages_ = 0;
 };
 
-// The real source, counting its draws. A copy carries on the same sequence,
-// so a stanza can be composed twice from the same point.
-class CountingRandom final : public prosody::RandomSource {
+using testing_support::CountingRandom;
+using testing_support::FullScanDraws;
+
+// The draws of another WordDraws, counted.
+class CountedDraws final : public prosody::WordDraws {
 public:
-    explicit CountingRandom(float seed) { real_.seed(seed); }
-    void seed(float secondsSinceMidnight) override { real_.seed(secondsSinceMidnight); }
-    float draw() override {
-        ++draws_;
-        return real_.draw();
+    explicit CountedDraws(const prosody::WordDraws& draws) : draws_(draws) {}
+    std::string_view FindSlLen(std::int16_t Slog, prosody::RandomSource& random) const override {
+        ++calls_;
+        return draws_.FindSlLen(Slog, random);
     }
-    std::uint64_t draws() const { return draws_; }
+    std::string_view FindRifm(std::string_view word, prosody::RandomSource& random) const override {
+        ++calls_;
+        return draws_.FindRifm(word, random);
+    }
+    std::uint64_t calls() const { return calls_; }
 
 private:
-    prosody::SystemRandom real_;
-    std::uint64_t draws_ = 0;
+    const prosody::WordDraws& draws_;
+    mutable std::uint64_t calls_ = 0;
 };
 
 // Each iteration is one press of a stanza's button, `press` running the
@@ -97,7 +104,7 @@ void timePresses(benchmark::State& state, CountingRandom& random, SilentWindow& 
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
     state.counters["draws"] =
-        benchmark::Counter(static_cast<double>(random.draws()), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(random.draws), benchmark::Counter::kAvgIterations);
     state.counters["median_us"] = median(std::move(times));
     state.counters["refused"] = static_cast<double>(window.messages());
 }
@@ -128,25 +135,6 @@ void oneginStanza(benchmark::State& state, Dictionary dictionary) {
     timePresses(state, random, window,
                 [&] { verse::runCustomStanza(*module, *vocabulary, random, window); });
 }
-
-// The index's draws, counted.
-class CountedIndex final : public verse::WordDraws {
-public:
-    explicit CountedIndex(const prosody::Vocabulary& vocabulary) : vocabulary_(vocabulary) {}
-    std::string_view FindSlLen(std::int16_t Slog, prosody::RandomSource& random) const override {
-        ++calls_;
-        return vocabulary_.FindSlLen(Slog, random);
-    }
-    std::string_view FindRifm(std::string_view word, prosody::RandomSource& random) const override {
-        ++calls_;
-        return vocabulary_.FindRifm(word, random);
-    }
-    std::uint64_t calls() const { return calls_; }
-
-private:
-    const prosody::Vocabulary& vocabulary_;
-    mutable std::uint64_t calls_ = 0;
-};
 
 // Composes the common stanza through the stanza engine with the composer's
 // draws as given: its text, or nothing when one of its lines was not built.
@@ -189,7 +177,7 @@ std::vector<Sample> chooseSamples(const prosody::Vocabulary& vocabulary, std::si
         const bool built = text.has_value();
         if (built) sample.text = *text;
         CountingRandom again = sample.before;
-        const CountedIndex counted(vocabulary);
+        const CountedDraws counted(vocabulary);
         composeCommonStanza(verse::Composer{vocabulary, again, {}, &counted});
         sample.draws = counted.calls();
         if (!built || sample.draws > kMostDraws) {
@@ -211,7 +199,8 @@ void commonStanzaFullScan(benchmark::State& state, Dictionary dictionary) {
         state.SkipWithError("no stanza of the dictionary is short enough to scan for");
         return;
     }
-    const FullScanDraws scans(vocabulary->glossary());
+    const FullScanDraws fullScan(vocabulary->glossary());
+    const CountedDraws scans(fullScan);
     double fullScanTotal = 0.0;
     double indexedTotal = 0.0;
     std::vector<double> ratios;

@@ -41,27 +41,14 @@ Glossary parseDictionary(std::string bytes) {
 }
 
 std::string LoadResult::reason() const {
-    switch (error) {
-        case Error::None: return "The dictionary was loaded.";
-        case Error::NoSuchFile: return describe(FileError::NoSuchFile);
-        case Error::IsFolder: return describe(FileError::IsFolder);
-        case Error::NotReadable: return describe(FileError::NotReadable);
-        case Error::TooLarge: return describe(FileError::TooLarge);
-        case Error::NoLines: return "The file is empty: it holds no line at all.";
-    }
-    return describe(FileError::NotReadable);
+    return ok() ? "The dictionary was loaded." : describe(error);
 }
 
 LoadResult loadDictionary(const std::filesystem::path& path) {
     LoadResult result;
     std::string bytes;
-    switch (readWholeFile(path, bytes)) {
-        case FileError::None: break;
-        case FileError::NoSuchFile: result.error = LoadResult::Error::NoSuchFile; return result;
-        case FileError::IsFolder: result.error = LoadResult::Error::IsFolder; return result;
-        case FileError::TooLarge: result.error = LoadResult::Error::TooLarge; return result;
-        default: result.error = LoadResult::Error::NotReadable; return result;
-    }
+    result.error = readWholeFile(path, bytes);
+    if (result.error != FileError::None) return result;
     if (isUtf8Dictionary(bytes)) {
         Transcoded transcoded = transcodeUtf8Dictionary(bytes);
         result.utf8 = true;
@@ -70,7 +57,7 @@ LoadResult loadDictionary(const std::filesystem::path& path) {
         bytes = std::move(transcoded.bytes);
     }
     result.glossary = parseDictionary(std::move(bytes));
-    if (result.glossary.empty()) result.error = LoadResult::Error::NoLines;
+    if (result.glossary.empty()) result.error = FileError::NoLines;
     return result;
 }
 

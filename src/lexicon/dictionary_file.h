@@ -8,6 +8,7 @@
 #include <string>
 
 #include "lexicon/glossary.h"
+#include "lexicon/text_file.h"
 
 namespace lexicon {
 
@@ -16,16 +17,17 @@ namespace lexicon {
 Glossary parseDictionary(std::string bytes);
 
 struct LoadResult {
-    enum class Error { None, NoSuchFile, IsFolder, NotReadable, TooLarge, NoLines };
-    Error error = Error::None;
+    // Never NotWritable; NoLines when the file holds no line at all.
+    FileError error = FileError::None;
     Glossary glossary;  // empty unless ok()
-    bool ok() const { return error == Error::None; }
+    bool ok() const { return error == FileError::None; }
     // A UTF-8 file is read as UTF-8; its lines that hold characters
     // Windows-1251 lacks are left out, and counted here.
     bool utf8 = false;
     std::size_t entriesDropped = 0;
     char32_t firstDropped = 0;
-    // A sentence a window can show, such as "There is no such file.".
+    // A sentence a window can show, such as "There is no such file." (as
+    // describe(error)).
     std::string reason() const;
 };
 

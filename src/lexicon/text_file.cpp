@@ -16,6 +16,7 @@ std::string describe(FileError error) {
         case FileError::NotReadable: return "The file cannot be read.";
         case FileError::TooLarge: return "The file is too large.";
         case FileError::NotWritable: return "The file cannot be written.";
+        case FileError::NoLines: return "The file is empty: it holds no line at all.";
     }
     return "The file cannot be used.";
 }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <string>
 
 namespace prosody {
 
@@ -22,23 +21,6 @@ void SystemRandom::seedWith(std::uint64_t seed) {
 float SystemRandom::draw() {
     const std::uint32_t top24 = engine_() >> 8;
     return static_cast<float>(top24) * (1.0f / 16777216.0f);
-}
-
-ScriptedRandom::ScriptedRandom(std::vector<float> draws) : draws_(std::move(draws)) {
-    for (std::size_t i = 0; i < draws_.size(); ++i) {
-        if (!(draws_[i] >= 0.0f && draws_[i] < 1.0f)) {
-            throw std::invalid_argument("scripted draw " + std::to_string(i) +
-                                        " lies outside [0, 1): " + std::to_string(draws_[i]));
-        }
-    }
-}
-
-float ScriptedRandom::draw() {
-    if (next_ >= draws_.size()) {
-        throw ScriptExhausted("scripted random source ran out after " +
-                              std::to_string(draws_.size()) + " draws");
-    }
-    return draws_[next_++];
 }
 
 }  // namespace prosody

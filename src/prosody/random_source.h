@@ -5,8 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <random>
-#include <stdexcept>
-#include <vector>
 
 namespace prosody {
 
@@ -39,28 +37,6 @@ public:
 
 private:
     std::mt19937 engine_;
-};
-
-// Thrown by ScriptedRandom when a test's list of draws runs out.
-class ScriptExhausted : public std::logic_error {
-public:
-    using std::logic_error::logic_error;
-};
-
-// Plays back a given list of draws, for tests that replay a composition
-// draw by draw. Values outside [0, 1) are refused at construction.
-class ScriptedRandom final : public RandomSource {
-public:
-    explicit ScriptedRandom(std::vector<float> draws);
-    void seed(float) override {}
-    float draw() override;
-
-    std::size_t drawsMade() const { return next_; }
-    std::size_t drawsLeft() const { return draws_.size() - next_; }
-
-private:
-    std::vector<float> draws_;
-    std::size_t next_ = 0;
 };
 
 // The index floor(r * count) for 0 <= r < 1, computed in double precision so

@@ -1,6 +1,6 @@
 #pragma once
 // The loaded word list with its index by syllable count and by rhyme tail,
-// built once per load, and the two random word draws that read it.
+// built once per load, and the two random word draws (WordDraws) that read it.
 //
 // The draws give exactly what a full scan of the list would: candidates in
 // word-list order, an entry that occurs twice counted twice, one draw per
@@ -17,6 +17,7 @@
 #include "lexicon/glossary.h"
 #include "prosody/random_source.h"
 #include "prosody/tail_index.h"
+#include "prosody/word_draws.h"
 
 namespace prosody {
 
@@ -32,7 +33,7 @@ struct StressPattern {
     std::int16_t stressed;
 };
 
-class Vocabulary {
+class Vocabulary final : public WordDraws {
 public:
     // No word list yet: FindRifm answers "Unexpected error".
     Vocabulary();
@@ -50,12 +51,12 @@ public:
 
     // A random entry with exactly `Slog` syllables; empty when there is none.
     // One draw. The view lives until the vocabulary is replaced.
-    std::string_view FindSlLen(std::int16_t Slog, RandomSource& random) const;
+    std::string_view FindSlLen(std::int16_t Slog, RandomSource& random) const override;
 
     // A random entry whose rhyme tail equals that of `word` (the word itself
     // included); empty when there is none, with one draw; "Unexpected error"
     // and no draw when there are more than 1001 candidates or no list.
-    std::string_view FindRifm(std::string_view word, RandomSource& random) const;
+    std::string_view FindRifm(std::string_view word, RandomSource& random) const override;
 
     // Entry indices (word-list order) whose rhyme tail equals that of `word`.
     std::span<const std::int32_t> rhymeCandidates(std::string_view word) const;

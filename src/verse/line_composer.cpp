@@ -257,14 +257,7 @@ LineOutcome WriteStr(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig, s
     const auto yield = [&composer] {
         if (composer.yieldToEvents) composer.yieldToEvents();
     };
-    const auto findSlLen = [&composer, &vocabulary, &random](std::int16_t count) {
-        return composer.draws ? composer.draws->FindSlLen(count, random)
-                              : vocabulary.FindSlLen(count, random);
-    };
-    const auto findRifm = [&composer, &vocabulary, &random](std::string_view word) {
-        return composer.draws ? composer.draws->FindRifm(word, random)
-                              : vocabulary.FindRifm(word, random);
-    };
+    const prosody::WordDraws& draws = composer.wordDraws();
 
     // The last beat a free line's last word must be stressed on; 0: no such
     // rule (true endings off, a rhymed line, or a metre that stresses no
@@ -310,7 +303,7 @@ LineOutcome WriteStr(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig, s
         int budget = Slog;
         line.clear();
         if (rhymed) {
-            rhymeWord.assign(findRifm(Rifma));
+            rhymeWord.assign(draws.FindRifm(Rifma, random));
             budget -= Slogs(rhymeWord);
         }
         if (budget <= 0 || (rhymed && !fillable[static_cast<std::size_t>(budget)]) ||
@@ -336,7 +329,7 @@ LineOutcome WriteStr(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig, s
             for (const std::int16_t slot : slots) {
                 // Every slot is tested, its word draw included, even after
                 // an earlier slot has failed, and even when it holds nothing.
-                const bool noWord = findSlLen(slot).empty();
+                const bool noWord = draws.FindSlLen(slot, random).empty();
                 if (slot == 0 || noWord) usable = false;
             }
             // A last slot that no word can fill with a true ending.
@@ -367,10 +360,10 @@ LineOutcome WriteStr(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig, s
             // A last word that fits but lacks the fresh rhymes wanted, kept
             // in case the slot's draws run out before one that has them.
             std::string_view fitting;
-            int draws = 0;
+            int drawn = 0;
             for (;;) {
-                word = findSlLen(slot);
-                if (++draws > kDrawsPerSlot) break;
+                word = draws.FindSlLen(slot, random);
+                if (++drawn > kDrawsPerSlot) break;
                 // The word has exactly the slot's syllables; a stress past
                 // them means the word has no usable stress mark.
                 const int stressed = NumOfUd(word);
@@ -383,9 +376,9 @@ LineOutcome WriteStr(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig, s
                 }
                 if (fitting.empty()) fitting = word;
             }
-            if (draws > kDrawsPerSlot && !fitting.empty()) {
+            if (drawn > kDrawsPerSlot && !fitting.empty()) {
                 word = fitting;
-            } else if (draws > kDrawsPerSlot) {
+            } else if (drawn > kDrawsPerSlot) {
                 filled = false;
                 break;
             }

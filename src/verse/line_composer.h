@@ -24,6 +24,7 @@
 
 #include "prosody/random_source.h"
 #include "prosody/vocabulary.h"
+#include "prosody/word_draws.h"
 
 namespace verse {
 
@@ -39,16 +40,6 @@ inline constexpr int kMaxRedivisions = 20000;
 // The most divisions a rhymed line tries with one rhyme word before it
 // starts over with another.
 inline constexpr int kRedivisionsPerRhyme = 200;
-
-// The two word draws, for a composer that takes them from elsewhere than the
-// vocabulary's index (a plain scan of the same list, to compare against).
-class WordDraws {
-public:
-    virtual ~WordDraws() = default;
-    virtual std::string_view FindSlLen(std::int16_t Slog, prosody::RandomSource& random) const = 0;
-    virtual std::string_view FindRifm(std::string_view word,
-                                      prosody::RandomSource& random) const = 0;
-};
 
 // Two refinements of the plain search, both on unless turned off. With both
 // off every draw is exactly the plain algorithm's.
@@ -72,16 +63,19 @@ inline constexpr VerseOptions kPlainVerse{false, false};
 // What the composer reads and draws from. `yieldToEvents` runs at every start
 // and start-over of a line and at every new division, nowhere else; it may
 // throw (the window's Abandoned), which passes through. Empty: no yield.
-// `draws`, when set, makes every FindSlLen and FindRifm of the search; the
-// refusals before the search still read the vocabulary's index, and so does
-// the check whether a group offers a fresh rhyme at all. `options` picks the
-// refinements of the search.
+// `draws`, when set, makes every FindSlLen and FindRifm of the search in the
+// vocabulary's stead; the refusals before the search still read the
+// vocabulary's index, and so does the check whether a group offers a fresh
+// rhyme at all. `options` picks the refinements of the search.
 struct Composer {
     const prosody::Vocabulary& vocabulary;
     prosody::RandomSource& random;
     std::function<void()> yieldToEvents;
-    const WordDraws* draws = nullptr;
+    const prosody::WordDraws* draws = nullptr;
     VerseOptions options = {};
+
+    // Where the search's draws come from: `draws` when set, else the vocabulary.
+    const prosody::WordDraws& wordDraws() const { return draws ? *draws : vocabulary; }
 };
 
 // What a line knows of its rhyme group in the stanza being composed.

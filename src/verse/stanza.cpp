@@ -1,7 +1,10 @@
 #include "verse/stanza.h"
 
+#include <string>
 #include <utility>
 #include <vector>
+
+#include "verse/status.h"
 
 namespace verse {
 namespace {
@@ -61,7 +64,7 @@ StanzaOutcome composeOnce(std::span<const StanzaLine> lines, std::span<std::stri
 
 std::string thinkingCaption(std::size_t index, std::size_t count) {
     const double share = static_cast<double>(index) / static_cast<double>(count) * 100.0;
-    return "Thinking... " + std::to_string(static_cast<long long>(share)) + "%";
+    return std::string(kThinkingCaption) + std::to_string(static_cast<long long>(share)) + "%";
 }
 
 StanzaOutcome composeStanza(std::span<const StanzaLine> lines, std::span<std::string> slots,

@@ -10,6 +10,8 @@ namespace verse {
 inline constexpr std::string_view kNotLoadedCaption = "Dictionary isn't loaded";
 inline constexpr std::string_view kLoadedCaption = "Ready!";
 inline constexpr std::string_view kReadyCaption = "Ready";
+// Followed by the share of a stanza's lines begun, "Thinking... 25%".
+inline constexpr std::string_view kThinkingCaption = "Thinking... ";
 
 // A dictionary counts as loaded unless the caption is exactly "Dictionary
 // isn't loaded" (case and trailing spaces count).

@@ -18,6 +18,7 @@
 #include "scheme/scheme_file.h"
 #include "support/cp1251_literal.h"
 #include "support/temp_dir.h"
+#include "support/table_rows.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"UnknownEncoding", "--form rubai --encoding koi8-r", "encoding"},
         {"SeedNotANumber", "--form rubai --seed abc", "--seed"},
     }),
-    [](const auto& info) { return info.param.name; });
+    testing_support::rowName);
 // clang-format on
 
 TEST(CommandLineTest, MissingDictionaryExitsWithOneNamingIt) {

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 #include "../support/cp1251_literal.h"
+#include "../support/table_rows.h"
 
 namespace {
+
+using testing_support::PrintTo;
 
 using testing_support::cp;
 
@@ -22,7 +24,6 @@ struct AddCase {
     std::string oldFile;
     std::string word;
     std::string newFile;
-    friend void PrintTo(const AddCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AddWordTest : public ::testing::TestWithParam<AddCase> {};
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         AddCase{"HighBytesAndLoneLfKept", highBytes() + "\n" + highBytes() + "@\r\nx", "\x98\xFF",
                 highBytes() + "\n" + highBytes() + "\r\nx\r\n\x98\xFF@\r\n"},
         AddCase{"NulByteKept", std::string("a\0b@", 4), "w", std::string("a\0b\r\nw@\r\n", 9)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::rowName);
 
 // The same word twice: two entries, and only the later one is the marker.
 TEST(AddWordTwiceTest, GivesTwoLinesOnlyTheLastMarked) {
@@ -66,7 +67,6 @@ struct WordCase {
     const char* name;
     std::string word;
     bool refused;
-    friend void PrintTo(const WordCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RefuseWordTest : public ::testing::TestWithParam<WordCase> {};
@@ -88,6 +88,6 @@ INSTANTIATE_TEST_SUITE_P(Words, RefuseWordTest,
                                            WordCase{"LoneLfInside", "a\nb", true},
                                            WordCase{"LfAtEnd", "ab\n", true},
                                            WordCase{"CrAtStart", "\rab", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::rowName);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "lexicon/dictionary_file.h"
 #include "support/cp1251_literal.h"
 #include "support/temp_dir.h"
+#include "support/table_rows.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"Surrogate", "\xED\xA0\x80", false},
         {"FourByteSequence", "\xF0\x9F\x98\x80", true},
     }),
-    [](const auto& info) { return info.param.name; });
+    testing_support::rowName);
 // clang-format on
 
 struct TranscodeCase {
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
          "к!от\r\nс!ад@\r\n", 1},
         {"EmptyLinesKept", "\r\nк!от@", "\r\nк!от@\r\n", 0},
     }),
-    [](const auto& info) { return info.param.name; });
+    testing_support::rowName);
 // clang-format on
 
 TEST(TranscodeTest, CountsEveryLeftOutLineAndNamesTheFirstCharacter) {

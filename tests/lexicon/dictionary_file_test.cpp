@@ -1,6 +1,7 @@
 #include "lexicon/dictionary_file.h"
 
 #include "../support/as_nobody.h"
+#include "../support/table_rows.h"
 #include "../support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,8 @@
 
 namespace {
 
+using testing_support::PrintTo;
+
 namespace fs = std::filesystem;
 using lexicon::LoadResult;
 
@@ -28,7 +31,6 @@ struct ParseCase {
     const char* name;
     std::string bytes;
     std::vector<std::string> entries;
-    friend void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ParseDictionaryTest : public ::testing::TestWithParam<ParseCase> {};
@@ -57,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"OnlyCrLfIsOneEmptyEntry", "\r\n", {""}},
         ParseCase{"NothingGivesNoEntry", "", {}},
         ParseCase{"NulBytesAreOrdinary", std::string("a\0b\r\n", 5), {std::string("a\0b", 3)}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::rowName);
 
 fs::path dataFile(const char* name) { return fs::path(STIHOPLET_TEST_DATA) / name; }
 
@@ -104,12 +106,12 @@ TEST_F(LoadFailureTest, FailuresComeBackAsValues) {
 
     struct {
         fs::path path;
-        LoadResult::Error error;
+        lexicon::FileError error;
     } const cases[] = {
-        {dir_ / "missing.txt", LoadResult::Error::NoSuchFile},
-        {dir_ / ".txt", LoadResult::Error::NoSuchFile},
-        {dir_ / "folder.txt", LoadResult::Error::IsFolder},
-        {dir_ / "empty.txt", LoadResult::Error::NoLines},
+        {dir_ / "missing.txt", lexicon::FileError::NoSuchFile},
+        {dir_ / ".txt", lexicon::FileError::NoSuchFile},
+        {dir_ / "folder.txt", lexicon::FileError::IsFolder},
+        {dir_ / "empty.txt", lexicon::FileError::NoLines},
     };
     for (const auto& c : cases) {
         const LoadResult result = lexicon::loadDictionary(c.path);
@@ -129,7 +131,7 @@ TEST_F(LoadFailureTest, UnreadableFileIsReported) {
     const fs::path locked = dir_ / "locked.txt";
     std::ofstream(locked) << "a@\r\n";
     fs::permissions(locked, fs::perms::none);
-    EXPECT_EQ(lexicon::loadDictionary(locked).error, LoadResult::Error::NotReadable);
+    EXPECT_EQ(lexicon::loadDictionary(locked).error, lexicon::FileError::NotReadable);
 }
 
 TEST(GlossaryTest, CopyKeepsEntriesAfterTheOriginalIsGone) {

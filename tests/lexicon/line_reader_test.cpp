@@ -1,12 +1,14 @@
 #include "lexicon/line_reader.h"
+#include "support/table_rows.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
+
+using testing_support::PrintTo;
 
 std::vector<std::string> linesOf(std::string_view text) {
     lexicon::LineReader reader(text);
@@ -20,7 +22,6 @@ struct LineCase {
     const char* name;
     std::string text;
     std::vector<std::string> lines;
-    friend void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LineReaderTest : public ::testing::TestWithParam<LineCase> {};
@@ -40,6 +41,6 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"OnlyCrLf", "\r\n", {""}},
         LineCase{"EmptyLinesKept", "\r\n\r\nx", {"", "", "x"}},
         LineCase{"NothingTrimmed", " a \t\r\n", {" a \t"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::rowName);
 
 }  // namespace

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include <limits>
 #include <set>
+#include <vector>
+
+#include "support/scripted_random.h"
 
 namespace {
 
@@ -45,17 +46,17 @@ TEST(ScaledIndexTest, LargestDrawStaysBelowCount) {
 }
 
 TEST(ScriptedRandomTest, PlaysBackThenFailsLoudly) {
-    prosody::ScriptedRandom random({0.5f, 0.0f});
+    testing_support::ScriptedRandom random({0.5f, 0.0f});
     EXPECT_EQ(random.draw(), 0.5f);
     EXPECT_EQ(random.draw(), 0.0f);
     EXPECT_EQ(random.drawsMade(), 2u);
-    EXPECT_THROW(random.draw(), prosody::ScriptExhausted);
+    EXPECT_THROW(random.draw(), testing_support::ScriptExhausted);
 }
 
 TEST(ScriptedRandomTest, RefusesDrawsOutsideTheUnitInterval) {
-    EXPECT_THROW(prosody::ScriptedRandom({1.0f}), std::invalid_argument);
-    EXPECT_THROW(prosody::ScriptedRandom({-0.1f}), std::invalid_argument);
-    EXPECT_THROW(prosody::ScriptedRandom({std::numeric_limits<float>::quiet_NaN()}),
+    EXPECT_THROW(testing_support::ScriptedRandom({1.0f}), std::invalid_argument);
+    EXPECT_THROW(testing_support::ScriptedRandom({-0.1f}), std::invalid_argument);
+    EXPECT_THROW(testing_support::ScriptedRandom({std::numeric_limits<float>::quiet_NaN()}),
                  std::invalid_argument);
 }
 

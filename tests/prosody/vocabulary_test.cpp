@@ -5,21 +5,29 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <random>
-#include <ostream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
-#include "../support/cp1251_literal.h"
-#include "../support/vocabulary_of.h"
 #include "lexicon/dictionary_file.h"
 #include "prosody/syllables.h"
+#include "support/cp1251_literal.h"
+#include "support/full_scan_draws.h"
+#include "support/scripted_random.h"
+#include "support/table_rows.h"
+#include "support/vocabulary_of.h"
 
 namespace {
 
-using prosody::ScriptedRandom;
+using testing_support::PrintTo;
+
+using testing_support::ScriptedRandom;
 using prosody::Vocabulary;
 using testing_support::cp;
+using testing_support::FullScanDraws;
 
 using testing_support::vocabularyOf;
 
@@ -29,103 +37,148 @@ const float kLargest = std::nextafter(1.0f, 0.0f);
 const std::vector<std::string> kSmall = {"к!от", "д!ом", "м!ама", "д!ом", "", "шш",
                                          "!кот", "К!ОТ", "кот"};
 
+// The two makers of the word draws, held to the same hand-written answers:
+// the vocabulary's index, and a full scan of its list.
+struct Maker {
+    const char* name;
+    bool fullScan;
+};
+const Maker kMakers[] = {{"Index", false}, {"FullScan", true}};
+
+// A vocabulary and its draws as one maker makes them.
+class Draws {
+public:
+    Draws(Vocabulary vocabulary, const Maker& maker)
+        : vocabulary_(std::move(vocabulary)),
+          scan_(std::make_unique<FullScanDraws>(vocabulary_.glossary())),
+          fullScan_(maker.fullScan) {}
+    const prosody::WordDraws& operator*() const {
+        if (fullScan_) return *scan_;
+        return vocabulary_;
+    }
+    const prosody::WordDraws* operator->() const { return &**this; }
+
+private:
+    Vocabulary vocabulary_;
+    std::unique_ptr<FullScanDraws> scan_;
+    bool fullScan_;
+};
+
 struct DrawCase {
     const char* name;
     int slog;       // for FindSlLen; ignored when `word` is set
     const char* word;
     float r;
     const char* expected;
-    friend void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class FindSlLenTest : public ::testing::TestWithParam<DrawCase> {};
+using DrawParam = std::tuple<DrawCase, Maker>;
+
+std::string drawCaseName(const ::testing::TestParamInfo<DrawParam>& info) {
+    return std::string(std::get<1>(info.param).name) + "_" + std::get<0>(info.param).name;
+}
+
+class FindSlLenTest : public ::testing::TestWithParam<DrawParam> {};
 
 TEST_P(FindSlLenTest, DrawsAmongEntriesOfThatCountInListOrder) {
-    const Vocabulary v = vocabularyOf(kSmall);
-    ScriptedRandom random({GetParam().r});
-    EXPECT_EQ(std::string(v.FindSlLen(static_cast<std::int16_t>(GetParam().slog), random)),
-              cp(GetParam().expected));
+    const auto& [c, maker] = GetParam();
+    const Draws draws(vocabularyOf(kSmall), maker);
+    ScriptedRandom random({c.r});
+    EXPECT_EQ(std::string(draws->FindSlLen(static_cast<std::int16_t>(c.slog), random)),
+              cp(c.expected));
     EXPECT_EQ(random.drawsMade(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FindSlLenTest,
-    ::testing::Values(
-        // One syllable: к!от д!ом д!ом !кот кот (К!ОТ has capital vowels only).
-        DrawCase{"FirstCandidate", 1, nullptr, 0.0f, "к!от"},
-        DrawCase{"SecondOfFive", 1, nullptr, 0.2f, "д!ом"},
-        DrawCase{"DuplicateCountsTwice", 1, nullptr, 0.4f, "д!ом"},
-        DrawCase{"LastCandidate", 1, nullptr, kLargest, "кот"},
-        DrawCase{"NoVowelsEmptyEntryFirst", 0, nullptr, 0.0f, ""},
-        DrawCase{"NoVowelsCapitals", 0, nullptr, kLargest, "К!ОТ"},
-        DrawCase{"NoSuchCountIsEmpty", 5, nullptr, 0.5f, ""},
-        DrawCase{"NegativeCountIsEmpty", -1, nullptr, 0.5f, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Combine(
+        ::testing::Values(
+            // One syllable: к!от д!ом д!ом !кот кот (К!ОТ has capital vowels only).
+            DrawCase{"FirstCandidate", 1, nullptr, 0.0f, "к!от"},
+            DrawCase{"SecondOfFive", 1, nullptr, 0.2f, "д!ом"},
+            DrawCase{"DuplicateCountsTwice", 1, nullptr, 0.4f, "д!ом"},
+            DrawCase{"LastCandidate", 1, nullptr, kLargest, "кот"},
+            DrawCase{"NoVowelsEmptyEntryFirst", 0, nullptr, 0.0f, ""},
+            DrawCase{"NoVowelsCapitals", 0, nullptr, kLargest, "К!ОТ"},
+            DrawCase{"NoSuchCountIsEmpty", 5, nullptr, 0.5f, ""},
+            DrawCase{"NegativeCountIsEmpty", -1, nullptr, 0.5f, ""}),
+        ::testing::ValuesIn(kMakers)),
+    drawCaseName);
 
-class FindRifmTest : public ::testing::TestWithParam<DrawCase> {};
+class FindRifmTest : public ::testing::TestWithParam<DrawParam> {};
 
 TEST_P(FindRifmTest, DrawsAmongEntriesWithTheSameTail) {
-    const Vocabulary v = vocabularyOf(kSmall);
-    ScriptedRandom random({GetParam().r});
-    EXPECT_EQ(std::string(v.FindRifm(cp(GetParam().word), random)), cp(GetParam().expected));
+    const auto& [c, maker] = GetParam();
+    const Draws draws(vocabularyOf(kSmall), maker);
+    ScriptedRandom random({c.r});
+    EXPECT_EQ(std::string(draws->FindRifm(cp(c.word), random)), cp(c.expected));
     EXPECT_EQ(random.drawsMade(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FindRifmTest,
-    ::testing::Values(
-        DrawCase{"WordIsItsOwnRhyme", 0, "м!ама", kLargest, "м!ама"},
-        DrawCase{"DuplicatesBothCandidates", 0, "д!ом", kLargest, "д!ом"},
-        // Tail "кот": !кот (its text after "!") and кот (no mark: the whole word).
-        DrawCase{"UnmarkedWordTailIsWholeWord", 0, "кот", 0.0f, "!кот"},
-        DrawCase{"UnmarkedWordRhymesWithItself", 0, "кот", kLargest, "кот"},
-        DrawCase{"CaseMatters", 0, "г!От", 0.0f, ""},
-        DrawCase{"CapitalTail", 0, "Т!ОТ", 0.0f, "К!ОТ"},
-        DrawCase{"TailOt", 0, "г!от", 0.0f, "к!от"},
-        DrawCase{"EmptyWordFindsEmptyEntry", 0, "", 0.0f, ""},
-        DrawCase{"NoRhymeIsEmpty", 0, "сл!он", 0.3f, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Combine(
+        ::testing::Values(
+            DrawCase{"WordIsItsOwnRhyme", 0, "м!ама", kLargest, "м!ама"},
+            DrawCase{"DuplicatesBothCandidates", 0, "д!ом", kLargest, "д!ом"},
+            // Tail "кот": !кот (its text after "!") and кот (no mark: the whole word).
+            DrawCase{"UnmarkedWordTailIsWholeWord", 0, "кот", 0.0f, "!кот"},
+            DrawCase{"UnmarkedWordRhymesWithItself", 0, "кот", kLargest, "кот"},
+            DrawCase{"CaseMatters", 0, "г!От", 0.0f, ""},
+            DrawCase{"CapitalTail", 0, "Т!ОТ", 0.0f, "К!ОТ"},
+            DrawCase{"TailOt", 0, "г!от", 0.0f, "к!от"},
+            DrawCase{"EmptyWordFindsEmptyEntry", 0, "", 0.0f, ""},
+            DrawCase{"NoRhymeIsEmpty", 0, "сл!он", 0.3f, ""}),
+        ::testing::ValuesIn(kMakers)),
+    drawCaseName);
 
-TEST(FindRifmTest, EmptyWordWithoutEmptyEntriesGivesEmpty) {
-    const Vocabulary v = vocabularyOf({"к!от", "д!ом"});
+// The draws' limits, for each maker.
+class DrawLimitTest : public ::testing::TestWithParam<Maker> {};
+
+TEST_P(DrawLimitTest, EmptyWordWithoutEmptyEntriesGivesEmpty) {
+    const Draws draws(vocabularyOf({"к!от", "д!ом"}), GetParam());
     ScriptedRandom random({0.0f});
-    EXPECT_EQ(v.FindRifm("", random), "");
+    EXPECT_EQ(draws->FindRifm("", random), "");
     EXPECT_EQ(random.drawsMade(), 1u);
 }
 
-// Entries sharing the tail "ок": 0 !ок, 1 !ок, ... as distinct words x0 sh!ок etc.
+// Entries sharing the tail "ок": w0!ок, w1!ок, ...
 std::vector<std::string> manyOfOneTail(int count) {
     std::vector<std::string> lines;
     for (int i = 0; i < count; ++i) lines.push_back("w" + std::to_string(i) + "!ок");
     return lines;
 }
 
-TEST(FindRifmLimitTest, ExactlyCapacityDrawsAmongAll) {
-    const Vocabulary v = vocabularyOf(manyOfOneTail(1001));
+TEST_P(DrawLimitTest, ExactlyCapacityDrawsAmongAll) {
+    const Draws draws(vocabularyOf(manyOfOneTail(1001)), GetParam());
     ScriptedRandom random({kLargest});
-    EXPECT_EQ(std::string(v.FindRifm(cp("б!ок"), random)), cp("w1000!ок"));
+    EXPECT_EQ(std::string(draws->FindRifm(cp("б!ок"), random)), cp("w1000!ок"));
 }
 
-TEST(FindRifmLimitTest, OverCapacityGivesErrorWithoutDraw) {
-    const Vocabulary v = vocabularyOf(manyOfOneTail(1002));
+TEST_P(DrawLimitTest, OverCapacityGivesErrorWithoutDraw) {
+    const Draws draws(vocabularyOf(manyOfOneTail(1002)), GetParam());
     ScriptedRandom random({});
-    EXPECT_EQ(v.FindRifm(cp("б!ок"), random), prosody::kUnexpectedError);
+    EXPECT_EQ(draws->FindRifm(cp("б!ок"), random), prosody::kUnexpectedError);
     EXPECT_EQ(random.drawsMade(), 0u);
 }
+
+TEST_P(DrawLimitTest, MoreThanThousandOfOneCountDrawsAmongAll) {
+    for (int count : {1000, 1500}) {
+        const Draws draws(vocabularyOf(manyOfOneTail(count)), GetParam());
+        ScriptedRandom random({kLargest, 0.0f});
+        EXPECT_EQ(std::string(draws->FindSlLen(1, random)),
+                  cp("w" + std::to_string(count - 1) + "!ок"));
+        EXPECT_EQ(std::string(draws->FindSlLen(1, random)), cp("w0!ок"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Makers, DrawLimitTest, ::testing::ValuesIn(kMakers),
+                         testing_support::rowName);
 
 TEST(FindRifmLimitTest, NoListGivesErrorWithoutDraw) {
     const Vocabulary v;
     ScriptedRandom random({});
     EXPECT_EQ(v.FindRifm(cp("б!ок"), random), prosody::kUnexpectedError);
-}
-
-TEST(FindSlLenLimitTest, MoreThanThousandOfOneCountDrawsAmongAll) {
-    for (int count : {1000, 1500}) {
-        const Vocabulary v = vocabularyOf(manyOfOneTail(count));
-        ScriptedRandom random({kLargest, 0.0f});
-        EXPECT_EQ(std::string(v.FindSlLen(1, random)), cp("w" + std::to_string(count - 1) + "!ок"));
-        EXPECT_EQ(std::string(v.FindSlLen(1, random)), cp("w0!ок"));
-    }
 }
 
 TEST(VocabularyTest, ReplacingTheListLeavesNothingOfTheOld) {
@@ -149,36 +202,7 @@ TEST(VocabularyTest, CanFillKnowsWhichBudgetsTheCountsMakeUp) {
     EXPECT_FALSE(v.hasSyllableCount(1));
 }
 
-// The draws as a literal scan of the whole list would make them.
-std::string scanFindSlLen(const lexicon::Glossary& g, int slog, prosody::RandomSource& random) {
-    std::vector<std::string> candidates;
-    for (std::int32_t i = 0; i <= g.GlossaryLast(); ++i) {
-        if (prosody::Slogs(g[i]) == slog) candidates.emplace_back(g[i]);
-    }
-    const float r = random.draw();
-    const auto k = static_cast<std::size_t>(std::floor(static_cast<double>(r) * candidates.size()));
-    return candidates.empty() ? std::string() : candidates[k];
-}
-
-std::string tailOf(std::string_view w) {
-    const std::string_view t = prosody::Aftersign(w, '!');
-    return std::string(t.empty() ? w : t);
-}
-
-std::string scanFindRifm(const lexicon::Glossary& g, std::string_view word,
-                         prosody::RandomSource& random) {
-    const std::string tail = tailOf(word);
-    std::vector<std::string> candidates;
-    for (std::int32_t i = 0; i <= g.GlossaryLast(); ++i) {
-        if (tailOf(g[i]) == tail) {
-            if (candidates.size() == 1001) return "Unexpected error";
-            candidates.emplace_back(g[i]);
-        }
-    }
-    const float r = random.draw();
-    const auto k = static_cast<std::size_t>(std::floor(static_cast<double>(r) * candidates.size()));
-    return candidates.empty() ? std::string() : candidates[k];
-}
+std::string tailOf(std::string_view w) { return std::string(prosody::rhymeTail(w)); }
 
 TEST(VocabularyDifferentialTest, IndexAnswersAsAFullScanDoes) {
     std::mt19937 gen(20261223);
@@ -209,15 +233,18 @@ TEST(VocabularyDifferentialTest, IndexAnswersAsAFullScanDoes) {
         for (const auto& w : words) bytes += w + "\r\n";
         const Vocabulary v(lexicon::parseDictionary(bytes));
         const lexicon::Glossary& g = v.glossary();
+        const prosody::WordDraws& index = v;
+        const FullScanDraws scan(g);
 
         ScriptedRandom indexed(draws), scanned(draws);
         for (int q = 0; q < 15; ++q) {
             const int slog = static_cast<int>(pick(6));
-            ASSERT_EQ(std::string(v.FindSlLen(static_cast<std::int16_t>(slog), indexed)),
-                      scanFindSlLen(g, slog, scanned)) << "round " << round << " slog " << slog;
+            ASSERT_EQ(index.FindSlLen(static_cast<std::int16_t>(slog), indexed),
+                      scan.FindSlLen(static_cast<std::int16_t>(slog), scanned))
+                << "round " << round << " slog " << slog;
             const std::string word = pick(3) == 0 ? std::string(g[static_cast<std::int32_t>(pick(g.size()))])
                                                   : words[pick(words.size())] + (pick(2) ? "" : "!");
-            ASSERT_EQ(std::string(v.FindRifm(word, indexed)), scanFindRifm(g, word, scanned))
+            ASSERT_EQ(index.FindRifm(word, indexed), scan.FindRifm(word, scanned))
                 << "round " << round;
             ASSERT_EQ(indexed.drawsMade(), scanned.drawsMade());
         }
@@ -227,9 +254,10 @@ TEST(VocabularyDifferentialTest, IndexAnswersAsAFullScanDoes) {
 TEST(VocabularyDifferentialTest, LimitAgreesWithTheScan) {
     for (int count : {1000, 1001, 1002, 1500}) {
         const Vocabulary v = vocabularyOf(manyOfOneTail(count));
+        const prosody::WordDraws& index = v;
+        const FullScanDraws scan(v.glossary());
         ScriptedRandom indexed({0.7f}), scanned({0.7f});
-        EXPECT_EQ(std::string(v.FindRifm(cp("!ок"), indexed)),
-                  scanFindRifm(v.glossary(), cp("!ок"), scanned)) << count;
+        EXPECT_EQ(index.FindRifm(cp("!ок"), indexed), scan.FindRifm(cp("!ок"), scanned)) << count;
         EXPECT_EQ(indexed.drawsMade(), scanned.drawsMade()) << count;
     }
 }
@@ -268,7 +296,6 @@ namespace {
 struct ShapeCase {
     const char* name;
     std::vector<std::string> (*words)();
-    friend void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 std::string repeated(std::string_view piece, int times) {
@@ -395,6 +422,8 @@ TEST_P(TailShapeTest, EveryCandidateIsDrawnAsTheScanDrawsIt) {
     for (const auto& w : words) bytes += w + "\r\n";
     const Vocabulary v(lexicon::parseDictionary(bytes));
     const lexicon::Glossary& g = v.glossary();
+    const prosody::WordDraws& index = v;
+    const FullScanDraws scan(g);
 
     // Draws that pick each candidate in turn, k of count at (k + 0.5) / count.
     const auto drawsFor = [](std::size_t count) {
@@ -413,8 +442,9 @@ TEST_P(TailShapeTest, EveryCandidateIsDrawnAsTheScanDrawsIt) {
         for (std::size_t k = 0; k < count; k += step) draws.push_back(drawsFor(count)[k]);
         ScriptedRandom indexed(draws), scanned(draws);
         for (std::size_t k = 0; k < draws.size(); ++k) {
-            ASSERT_EQ(std::string(v.FindSlLen(static_cast<std::int16_t>(slog), indexed)),
-                      scanFindSlLen(g, slog, scanned)) << GetParam().name << " slog " << slog << " #" << k;
+            ASSERT_EQ(index.FindSlLen(static_cast<std::int16_t>(slog), indexed),
+                      scan.FindSlLen(static_cast<std::int16_t>(slog), scanned))
+                << GetParam().name << " slog " << slog << " #" << k;
         }
     }
     // Each tail's candidates, up to 40 of them, for the first 200 tails.
@@ -426,7 +456,7 @@ TEST_P(TailShapeTest, EveryCandidateIsDrawnAsTheScanDrawsIt) {
         const std::size_t count = group.size();
         ScriptedRandom indexed(drawsFor(count)), scanned(drawsFor(count));
         for (std::size_t k = 0; k < std::min<std::size_t>(count, 40); ++k) {
-            ASSERT_EQ(std::string(v.FindRifm(g[i], indexed)), scanFindRifm(g, g[i], scanned))
+            ASSERT_EQ(index.FindRifm(g[i], indexed), scan.FindRifm(g[i], scanned))
                 << GetParam().name << " entry " << i << " #" << k;
             ASSERT_EQ(indexed.drawsMade(), scanned.drawsMade());
         }
@@ -441,6 +471,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{"Duplicates", duplicates},
                       ShapeCase{"CrowdedTails", crowdedTails},
                       ShapeCase{"ManyTails", manyTails}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::rowName);
 
 }  // namespace

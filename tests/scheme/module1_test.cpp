@@ -3,14 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "scheme/module_state.h"
 #include "support/cp1251_literal.h"
+#include "support/table_rows.h"
 
 namespace {
+
+using testing_support::PrintTo;
 
 using scheme::kFalse;
 using scheme::kTrue;
@@ -19,18 +21,12 @@ using scheme_testing::busyModule;
 using scheme_testing::sameModule;
 using testing_support::cp;
 
-template <class Row>
-std::string rowName(const ::testing::TestParamInfo<Row>& info) {
-    return info.param.name;
-}
-
 // ---- padLabel ----
 
 struct PadCase {
     const char* name;
     const char* typed;     // UTF-8
     const char* expected;  // UTF-8
-    friend void PrintTo(const PadCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PadLabelTest : public ::testing::TestWithParam<PadCase> {};
@@ -51,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Labels, PadLabelTest,
                              {"CyrillicIsOneBytePerLetter", "ой", "ой   "},
                              {"CyrillicCut", "дорога", "дорог"},
                          }),
-                         rowName<PadCase>);
+                         testing_support::rowName);
 
 // ---- GroupRifms ----
 
@@ -61,7 +57,6 @@ struct GroupCase {
     std::vector<int> groups;
     std::vector<bool> rifmed;
     int groupCount;
-    friend void PrintTo(const GroupCase& c, std::ostream* os) { *os << c.name; }
 };
 
 // The scheme of the row's labels laid over a module whose arrays all hold
@@ -129,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
          {false, false, false, false, false, true, true},
          5},
     }),
-    rowName<GroupCase>);
+    testing_support::rowName);
 
 TEST(GroupRifmsFullScheme, EveryLineOfAFullSchemeOfDistinctLabelsIsItsOwnGroup) {
     auto module = busyModule(scheme::kCapacity);
@@ -149,7 +144,6 @@ TEST(GroupRifmsFullScheme, EveryLineOfAFullSchemeOfDistinctLabelsIsItsOwnGroup) 
 struct AddCase {
     const char* name;
     int linesBefore;
-    friend void PrintTo(const AddCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AddLineTest : public ::testing::TestWithParam<AddCase> {};
@@ -185,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Places, AddLineTest,
                              {"AfterTwoLines", 2},
                              {"IntoTheLastPlace", scheme::kCapacity - 1},
                          }),
-                         rowName<AddCase>);
+                         testing_support::rowName);
 
 TEST(AddLineFull, AFullSchemeRefusesAnotherLine) {
     auto module = busyModule(scheme::kCapacity);
@@ -203,7 +197,6 @@ struct DeleteCase {
     int lines;
     int position;
     std::vector<int> formerLines;  // which former line each remaining place now shows
-    friend void PrintTo(const DeleteCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DeleteLineTest : public ::testing::TestWithParam<DeleteCase> {};
@@ -234,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(Deletions, DeleteLineTest,
                              {"LastOfThree", 3, 3, {1, 2}},
                              {"TheOnlyLine", 1, 1, {}},
                          }),
-                         rowName<DeleteCase>);
+                         testing_support::rowName);
 
 TEST(DeleteLineFull, DeletingTheFirstOfAFullSchemeMovesTheLastLineUp) {
     auto module = busyModule(scheme::kCapacity);
@@ -253,7 +246,6 @@ struct RefusedDeleteCase {
     const char* name;
     int lines;
     int position;
-    friend void PrintTo(const RefusedDeleteCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RefusedDeleteTest : public ::testing::TestWithParam<RefusedDeleteCase> {};
@@ -273,6 +265,6 @@ INSTANTIATE_TEST_SUITE_P(Positions, RefusedDeleteTest,
                              {"PastTheArrays", 3, scheme::kCapacity + 1},
                              {"AnyInAnEmptyScheme", 0, 1},
                          }),
-                         rowName<RefusedDeleteCase>);
+                         testing_support::rowName);
 
 }  // namespace

@@ -1,19 +1,16 @@
 #include "scheme/number_reading.h"
+#include "support/table_rows.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 
-template <class Row>
-std::string rowName(const ::testing::TestParamInfo<Row>& info) {
-    return info.param.name;
-}
+using testing_support::PrintTo;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
@@ -21,7 +18,6 @@ struct NumberCase {
     const char* name;
     std::string text;
     double value;
-    friend void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ReadNumberTest : public ::testing::TestWithParam<NumberCase> {};
@@ -83,13 +79,12 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReadNumberTest,
                              {"FractionWithLargeExponentFits", "0.001e310", 1e307},
                              {"ZeroWithAHugeExponent", "0e999999999999", 0},
                          }),
-                         rowName<NumberCase>);
+                         testing_support::rowName);
 
 struct IntegerCase {
     const char* name;
     const char* text;
     std::optional<int> value;
-    friend void PrintTo(const IntegerCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ReadInteger16Test : public ::testing::TestWithParam<IntegerCase> {};
@@ -126,6 +121,6 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReadInteger16Test,
                              {"NegativeInfinite", "-1e999", std::nullopt},
                              {"NoNumber", "abc", 0},
                          }),
-                         rowName<IntegerCase>);
+                         testing_support::rowName);
 
 }  // namespace

@@ -35,7 +35,7 @@ using prosody::Unsign;
 using scheme::ReadyLine;
 using scheme::ReadyScheme;
 using verse_testing::FakeWindow;
-using verse_testing::PrintTo;
+using testing_support::PrintTo;
 using verse_testing::split;
 using verse_testing::stanzasIn;
 using verse_testing::utf8;
@@ -183,6 +183,6 @@ TEST_P(ReadySchemeTest, StanzasWrittenToItKeepItsSyllablesMetreAndRhymes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ReadySchemeTest, ::testing::ValuesIn(everyReadyScheme()),
-                         [](const auto& info) { return info.param.name; });
+                         testing_support::rowName);
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,8 +15,11 @@
 #include "support/cp1251_literal.h"
 #include "support/plain_writer.h"
 #include "support/temp_dir.h"
+#include "support/table_rows.h"
 
 namespace {
+
+using testing_support::PrintTo;
 
 namespace fs = std::filesystem;
 using lexicon::FileError;
@@ -28,11 +30,6 @@ using scheme::StrParam;
 using scheme_testing::busyModule;
 using scheme_testing::sameModule;
 using testing_support::cp;
-
-template <class Row>
-std::string rowName(const ::testing::TestParamInfo<Row>& info) {
-    return info.param.name;
-}
 
 std::string bytesOf(std::initializer_list<unsigned char> list) {
     return std::string(list.begin(), list.end());
@@ -67,7 +64,6 @@ struct RecordCase {
     const char* label;  // UTF-8, padded before use
     std::int16_t rifmed;
     std::string bytes;
-    friend void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RecordTest : public ::testing::TestWithParam<RecordCase> {
@@ -109,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"OtherNonZeroFlagKeptAsHeld", 3, 0, 0, "x", 1,
          bytesOf({0x03, 0x00, 0x00, 0x00, 0x00, 0x00, 0x78, 0x20, 0x20, 0x20, 0x20, 0x01, 0x00})},
     }),
-    rowName<RecordCase>);
+    testing_support::rowName);
 
 TEST(EncodeScheme, WritesTheLinesInOrderWithNothingBetween) {
     auto module = busyModule(2);
@@ -144,7 +140,6 @@ struct SaveCase {
     const char* name;
     int lines;
     FileError answer;
-    friend void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SaveSchemeTest : public ::testing::TestWithParam<SaveCase> {};
@@ -166,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, SaveSchemeTest,
                              {"NotWritable", 2, FileError::NotWritable},
                              {"IsFolder", 1, FileError::IsFolder},
                          }),
-                         rowName<SaveCase>);
+                         testing_support::rowName);
 
 // ---- files on disk ----
 
@@ -255,7 +250,6 @@ struct LoadCase {
     std::size_t extraBytes;
     int loaded;
     std::size_t leftOut;
-    friend void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LoadSchemeTest : public SchemeDiskTest, public ::testing::WithParamInterface<LoadCase> {};
@@ -288,13 +282,12 @@ INSTANTIATE_TEST_SUITE_P(Files, LoadSchemeTest,
                              {"AsManyAsFit", scheme::kCapacity, 0, scheme::kCapacity, 0},
                              {"MoreThanFit", scheme::kCapacity + 5, 0, scheme::kCapacity, 5},
                          }),
-                         rowName<LoadCase>);
+                         testing_support::rowName);
 
 struct UnreadableCase {
     const char* name;
     bool makeFolder;
     FileError error;
-    friend void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class UnreadableSchemeTest : public SchemeDiskTest,
@@ -320,6 +313,6 @@ INSTANTIATE_TEST_SUITE_P(Targets, UnreadableSchemeTest,
                              {"NoSuchFile", false, FileError::NoSuchFile},
                              {"Folder", true, FileError::IsFolder},
                          }),
-                         rowName<UnreadableCase>);
+                         testing_support::rowName);
 
 }  // namespace

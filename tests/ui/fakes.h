@@ -12,6 +12,7 @@
 
 #include "lexicon/file_writer.h"
 #include "prosody/random_source.h"
+#include "support/counting_random.h"
 #include "ui/save_file_writer.h"
 #include "ui/seams.h"
 
@@ -83,24 +84,8 @@ private:
     float seconds_;
 };
 
-// The real generator, recording its seed and counting its draws.
-class CountingRandom final : public prosody::RandomSource {
-public:
-    void seed(float secondsSinceMidnight) override {
-        seeds.push_back(secondsSinceMidnight);
-        real_.seed(secondsSinceMidnight);
-    }
-    float draw() override {
-        ++draws;
-        return real_.draw();
-    }
-
-    std::vector<float> seeds;
-    std::size_t draws = 0;
-
-private:
-    prosody::SystemRandom real_;
-};
+// The real generator, recording its seeds and counting its draws.
+using testing_support::CountingRandom;
 
 // Writes through the program's writer, or fails as told without touching the
 // disk; counts writes.

@@ -22,6 +22,7 @@
 #include "lexicon/text_file.h"
 #include "rig.h"
 #include "scheme/module1.h"
+#include "support/scripted_random.h"
 #include "ui/box_text.h"
 #include "ui/form6.h"
 
@@ -38,7 +39,7 @@ const QString kNotLoaded = QStringLiteral("Dictionary isn't loaded");
 const QString kSeparator = QStringLiteral("                   ***");
 
 std::unique_ptr<prosody::RandomSource> scripted(std::vector<float> draws) {
-    return std::make_unique<prosody::ScriptedRandom>(std::move(draws));
+    return std::make_unique<testing_support::ScriptedRandom>(std::move(draws));
 }
 
 // The stanzas that follow `before` in `text`: each is the lines after a
@@ -62,6 +63,36 @@ QList<int> syllablesOf(const QStringList& stanza) {
     QList<int> counts;
     for (const QString& line : stanza) counts.append(vowels(line));
     return counts;
+}
+
+// A command that a button and a menu item both run.
+struct Twin {
+    const char* button;
+    const char* menu;
+};
+constexpr Twin kLoadDictionary{"Command1", "mnuFilLoadGl"};
+
+// The stanza commands, each with its button and its menu item.
+struct StanzaTwin {
+    const char* form;
+    Twin triggers;
+};
+constexpr StanzaTwin kStanzaTwins[] = {{"Common", {"Command4", "mnuStandard"}},
+                                       {"Rubai", {"Command5", "mnuSthRubai"}},
+                                       {"Limerick", {"Command6", "mnuSthLimerick"}}};
+
+// One row for each trigger of `twin`, its control's name first; `rest`
+// adds the rest of the row. The rows are named `name` and "`name`, menu",
+// or after the controls themselves when `name` is empty.
+template <typename Rest>
+void addForBothTriggers(const Twin& twin, const QString& name, Rest rest) {
+    for (const char* control : {twin.button, twin.menu}) {
+        const bool menu = control == twin.menu;
+        const QString row = name.isEmpty() ? QString::fromLatin1(control)
+                            : menu         ? name + u", menu"_s
+                                           : name;
+        rest(QTest::newRow(qPrintable(row)) << QString::fromLatin1(control));
+    }
 }
 
 QList<int> formSyllables(const QString& form) {
@@ -280,10 +311,11 @@ void Form1Test::verseOptions() {
 
 void Form1Test::gateHoldsBack_data() {
     QTest::addColumn<QString>("control");
-    for (const char* name : {"Command2", "Command4", "Command5", "Command6", "mnuStandard",
-                             "mnuSthRubai", "mnuSthLimerick", "mnuSthCustom"}) {
-        QTest::newRow(name) << QString::fromLatin1(name);
+    QTest::newRow("Command2") << u"Command2"_s;
+    for (const StanzaTwin& stanza : kStanzaTwins) {
+        addForBothTriggers(stanza.triggers, QString(), [](QTestData&) {});
     }
+    QTest::newRow("mnuSthCustom") << u"mnuSthCustom"_s;
 }
 
 void Form1Test::gateHoldsBack() {
@@ -335,43 +367,36 @@ void Form1Test::load_data() {
     const auto answer = [](const char* text) { return std::optional<QString>(u(text)); };
     const std::optional<QString> cancel;
 
-    QTest::newRow("good file") << "Command1" << false << answer("good") << "Ready!" << three << "";
-    QTest::newRow("good file, menu") << "mnuFilLoadGl" << false << answer("good") << "Ready!"
-                                     << three << "";
-    QTest::newRow("good file replaces a list")
-        << "Command1" << true << answer("good") << "Ready!" << three << "";
-    QTest::newRow("good file replaces a list, menu")
-        << "mnuFilLoadGl" << true << answer("good") << "Ready!" << three << "";
-    QTest::newRow("default answer cool")
-        << "Command1" << false << std::optional<QString>(ScriptedPrompter::kAcceptDefault)
-        << "Ready!" << QStringList{u("ш!ум")} << "";
+    // Each case from the button and from its menu item.
+    const auto add = [](const char* name, bool loadedBefore, const std::optional<QString>& answer,
+                        const QString& caption, const QStringList& words, const QString& message) {
+        addForBothTriggers(kLoadDictionary, QString::fromUtf8(name), [&](QTestData& row) {
+            row << loadedBefore << answer << caption << words << message;
+        });
+    };
+    const QString notLoaded = "Could not load the dictionary ";
 
-    QTest::newRow("missing file") << "Command1" << false << answer("nothere") << kNotLoaded
-                                  << QStringList() << "Could not load the dictionary \"nothere.txt\": ";
-    QTest::newRow("missing file, menu") << "mnuFilLoadGl" << false << answer("nothere")
-                                        << kNotLoaded << QStringList()
-                                        << "Could not load the dictionary \"nothere.txt\": ";
-    QTest::newRow("missing file keeps a list")
-        << "Command1" << true << answer("nothere") << "Ready" << before
-        << "Could not load the dictionary \"nothere.txt\": ";
-    QTest::newRow("name with extension") << "Command1" << false << answer("good.txt")
-                                         << kNotLoaded << QStringList()
-                                         << "Could not load the dictionary \"good.txt.txt\": ";
-    QTest::newRow("folder") << "Command1" << true << answer("folder") << "Ready" << before
-                            << "Could not load the dictionary \"folder.txt\": ";
-    QTest::newRow("empty file") << "Command1" << false << answer("empty") << kNotLoaded
-                                << QStringList() << "Could not load the dictionary \"empty.txt\": ";
-    QTest::newRow("empty file keeps a list")
-        << "mnuFilLoadGl" << true << answer("empty") << "Ready" << before
-        << "Could not load the dictionary \"empty.txt\": ";
-    QTest::newRow("empty answer") << "Command1" << false << answer("") << kNotLoaded
-                                  << QStringList() << "Could not load the dictionary \".txt\": ";
-    QTest::newRow("empty answer keeps a list")
-        << "Command1" << true << answer("") << "Ready" << before
-        << "Could not load the dictionary \".txt\": ";
-    QTest::newRow("cancel") << "Command1" << false << cancel << kNotLoaded << QStringList() << "";
-    QTest::newRow("cancel keeps a list")
-        << "mnuFilLoadGl" << true << cancel << "Ready" << before << "";
+    add("good file", false, answer("good"), "Ready!", three, "");
+    add("good file replaces a list", true, answer("good"), "Ready!", three, "");
+    add("default answer cool", false, std::optional<QString>(ScriptedPrompter::kAcceptDefault),
+        "Ready!", QStringList{u("ш!ум")}, "");
+
+    add("missing file", false, answer("nothere"), kNotLoaded, QStringList(),
+        notLoaded + "\"nothere.txt\": ");
+    add("missing file keeps a list", true, answer("nothere"), "Ready", before,
+        notLoaded + "\"nothere.txt\": ");
+    add("name with extension", false, answer("good.txt"), kNotLoaded, QStringList(),
+        notLoaded + "\"good.txt.txt\": ");
+    add("folder", true, answer("folder"), "Ready", before, notLoaded + "\"folder.txt\": ");
+    add("empty file", false, answer("empty"), kNotLoaded, QStringList(),
+        notLoaded + "\"empty.txt\": ");
+    add("empty file keeps a list", true, answer("empty"), "Ready", before,
+        notLoaded + "\"empty.txt\": ");
+    add("empty answer", false, answer(""), kNotLoaded, QStringList(), notLoaded + "\".txt\": ");
+    add("empty answer keeps a list", true, answer(""), "Ready", before,
+        notLoaded + "\".txt\": ");
+    add("cancel", false, cancel, kNotLoaded, QStringList(), "");
+    add("cancel keeps a list", true, cancel, "Ready", before, "");
 }
 
 void Form1Test::load() {
@@ -503,7 +528,7 @@ void Form1Test::testCommand() {
     QCOMPARE(rig.text(), shown);
     QCOMPARE(rig.text1()->document()->blockCount(), 1);
     QCOMPARE(rig.caption(), u"Ready"_s);
-    QCOMPARE(static_cast<prosody::ScriptedRandom&>(rig.random()).drawsLeft(), std::size_t{0});
+    QCOMPARE(static_cast<testing_support::ScriptedRandom&>(rig.random()).drawsLeft(), std::size_t{0});
 }
 
 // ----------------------------------------------------------------- Add word
@@ -698,38 +723,35 @@ void Form1Test::addWordLeavesLoadedList() {
     rig.run(QStringLiteral("Command1"));
     rig.run(QStringLiteral("Command2"));
     QCOMPARE(rig.text(), u("к!от - р!от"));
-    QCOMPARE(static_cast<prosody::ScriptedRandom&>(rig.random()).drawsLeft(), std::size_t{0});
+    QCOMPARE(static_cast<testing_support::ScriptedRandom&>(rig.random()).drawsLeft(), std::size_t{0});
 }
 
 // ------------------------------------------------------------- Save verses
 
 void Form1Test::save_data() {
-    QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("boxText");
     QTest::addColumn<QString>("typed");  // typed at the end of the box
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QByteArray>("bytes");  // of the file `answer` afterwards
 
-    QTest::newRow("empty box") << "mnuFilSaveStih" << "" << "" << "stih.txt"
-                               << QByteArray("\r\n");
+    QTest::newRow("empty box") << "" << "" << "stih.txt" << QByteArray("\r\n");
     QTest::newRow("lines get CR LF")
-        << "mnuFilSaveStih" << u("\n                   ***\nя!ма тьм!а") << "" << "stih.txt"
+        << u("\n                   ***\nя!ма тьм!а") << "" << "stih.txt"
         << QByteArray("\r\n                   ***\r\n") + QByteArray::fromStdString(cp("я!ма тьм!а"))
                + "\r\n";
     QTest::newRow("empty lines kept")
-        << "mnuFilSaveStih" << u("а\n\n\nб\n") << "" << "verse.txt"
+        << u("а\n\n\nб\n") << "" << "verse.txt"
         << QByteArray::fromStdString(cp("а\r\n\r\n\r\nб\r\n\r\n"));
-    QTest::newRow("edits kept") << "mnuFilSaveStih" << u("дом") << u(" и сад") << "stih.txt"
+    QTest::newRow("edits kept") << u("дом") << u(" и сад") << "stih.txt"
                                 << QByteArray::fromStdString(cp("дом и сад\r\n"));
     QTest::newRow("no-break space and Windows-1251 signs kept")
-        << "mnuFilSaveStih" << u("а\u00a0б — «в» №1 €") << "" << "stih.txt"
+        << u("а\u00a0б — «в» №1 €") << "" << "stih.txt"
         << QByteArray::fromStdString(cp("а\u00a0б — «в» №1 €\r\n"));
-    QTest::newRow("Cyrillic file name") << "mnuFilSaveStih" << u("ёж") << "" << u("стихи.txt")
-                                        << QByteArray::fromStdString(cp("ёж\r\n"));
+    QTest::newRow("Cyrillic file name")
+        << u("ёж") << "" << u("стихи.txt") << QByteArray::fromStdString(cp("ёж\r\n"));
 }
 
 void Form1Test::save() {
-    QFETCH(QString, control);
     QFETCH(QString, boxText);
     QFETCH(QString, typed);
     QFETCH(QString, answer);
@@ -743,7 +765,7 @@ void Form1Test::save() {
         ui_testing::type(rig.text1(), typed);
     }
     rig.prompter.script(answer == u"stih.txt" ? ScriptedPrompter::kAcceptDefault : answer);
-    rig.run(control);
+    rig.run(QStringLiteral("mnuFilSaveStih"));
 
     QCOMPARE(rig.prompter.asked.size(), std::size_t{1});
     QCOMPARE(rig.prompter.asked[0].prompt, u("В какой файл?"));
@@ -879,12 +901,11 @@ void Form1Test::loneLineFeedRoundTrip() {
 void Form1Test::stanza_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("form");
-    QTest::newRow("Command4") << "Command4" << "Common";
-    QTest::newRow("mnuStandard") << "mnuStandard" << "Common";
-    QTest::newRow("Command5") << "Command5" << "Rubai";
-    QTest::newRow("mnuSthRubai") << "mnuSthRubai" << "Rubai";
-    QTest::newRow("Command6") << "Command6" << "Limerick";
-    QTest::newRow("mnuSthLimerick") << "mnuSthLimerick" << "Limerick";
+    for (const StanzaTwin& stanza : kStanzaTwins) {
+        addForBothTriggers(stanza.triggers, QString(), [&](QTestData& row) {
+            row << QString::fromLatin1(stanza.form);
+        });
+    }
 }
 
 // A stanza goes below what the user typed, characters outside Windows-1251
@@ -1034,8 +1055,8 @@ void Form1Test::verseOptionsReachTheCommands_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("refusal");  // how the message begins
     const QString common = QStringLiteral("Could not write a common stanza: ");
-    QTest::newRow("Command4") << "Command4" << common;
-    QTest::newRow("mnuStandard") << "mnuStandard" << common;
+    addForBothTriggers(kStanzaTwins[0].triggers, QString(),
+                       [&](QTestData& row) { row << common; });
     QTest::newRow("mnuSthCustom") << "mnuSthCustom"
                                   << "Could not write a stanza to the scheme: line 1 of 1: ";
     QTest::newRow("mnuSthPoem") << "mnuSthPoem" << common;

@@ -23,7 +23,7 @@ using verse_testing::cp;
 using verse_testing::expectStanzaOfShape;
 using verse_testing::FakeWindow;
 using verse_testing::knownDictionary;
-using verse_testing::PrintTo;
+using testing_support::PrintTo;
 using verse_testing::split;
 using verse_testing::stanzasIn;
 using verse_testing::utf8;
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
          {{4, 4, 4}, 2, 0, "aab"}},
         {"OneLine", {{9, 2, 0, "a"}}, {{9}, 2, 0, "a"}},
     }),
-    [](const auto& info) { return info.param.name; });
+    testing_support::rowName);
 // clang-format on
 
 TEST(CustomStanzaTest, KeepsTheLinesAndEachGroupsRhymeWord) {
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "Thinking... 60%", "Thinking... 80%", "Ready"}},
         {"HundredLines", 100, hundredLineCaptions()},
     }),
-    [](const auto& info) { return info.param.name; });
+    testing_support::rowName);
 // clang-format on
 
 TEST(CustomStanzaTest, SchemeOfAThousandLinesWritesItsStanza) {
@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
          "Could not write a stanza to the scheme: line 2 of 2: a line needs at least one "
          "syllable, and this one has -3."},
     }),
-    [](const auto& info) { return info.param.name; });
+    testing_support::rowName);
 // clang-format on
 
 TEST(CustomStanzaTest, ClosingDuringAYieldAbandonsTheStanza) {

@@ -12,7 +12,7 @@
 
 namespace {
 
-using prosody::ScriptedRandom;
+using testing_support::ScriptedRandom;
 using prosody::SystemRandom;
 using prosody::Vocabulary;
 using verse::FixedForm;
@@ -21,7 +21,7 @@ using verse_testing::cp;
 using verse_testing::FakeWindow;
 using verse_testing::knownDictionary;
 using verse_testing::pick;
-using verse_testing::PrintTo;
+using testing_support::PrintTo;
 using verse_testing::split;
 using verse_testing::stanzasIn;
 using verse_testing::utf8;
@@ -50,7 +50,6 @@ const std::vector<FormCase> kForms = {
 };
 // clang-format on
 
-auto formName = [](const auto& info) { return info.param.name; };
 
 // Entries of one to five syllables, each "и" once per syllable with single
 // spaces between and the stress mark after the last vowel, so no mark counts:
@@ -98,7 +97,7 @@ TEST_P(FormTest, CaptionsBeforeEachLineThenReady) {
     EXPECT_EQ(window.caption(), "Ready");
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, FormTest, ::testing::ValuesIn(kForms), formName);
+INSTANTIATE_TEST_SUITE_P(Forms, FormTest, ::testing::ValuesIn(kForms), testing_support::rowName);
 
 // A line of `count` syllables as it prints from kAllPrintAsI.
 std::string ii(int count) {
@@ -140,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"BelowWhatTheUserTyped", "мои стихи\r\n", {FixedForm::Rubai},
          "мои стихи\r\n" + kSep + ii(12) + "\r\n" + ii(12) + "\r\n" + ii(13) + "\r\n" + ii(12)},
     }),
-    [](const auto& info) { return info.param.name; });
+    testing_support::rowName);
 // clang-format on
 
 TEST(AddStihTest, RemovesEveryStressMark) {
@@ -189,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"NotLoadedInOtherCase", "dictionary isn't loaded", true},
         {"NotLoadedWithATrailingSpace", "Dictionary isn't loaded ", true},
     }),
-    [](const auto& info) { return info.param.name; });
+    testing_support::rowName);
 // clang-format on
 
 // A command that runs inside another's yield, once the outer one has its
@@ -362,7 +361,7 @@ INSTANTIATE_TEST_SUITE_P(
          "Could not write a limerick: this dictionary has no words to make a line of 11 "
          "syllables with every stress on the metre."},
     }),
-    [](const auto& info) { return info.param.name; });
+    testing_support::rowName);
 // clang-format on
 
 TEST(StanzaCommandTest, ImmediateRefusalsMakeNoDraw) {

@@ -10,14 +10,14 @@
 
 namespace {
 
-using prosody::ScriptedRandom;
+using testing_support::ScriptedRandom;
 using prosody::Vocabulary;
 using verse::Composer;
 using verse::LineFault;
 using verse::WriteStr;
 using verse_testing::cp;
 using verse_testing::pick;
-using verse_testing::PrintTo;
+using testing_support::PrintTo;
 using verse_testing::utf8;
 using verse_testing::vocabularyOf;
 
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
          {pick(1, 4), 0.25f, 0.25f, 0.25f, 0.75f, 0.0f, 0.0f, kGolova, kVesyoly, kKot},
          "вес!ёлый к!от", "к!от", {0, 0}},
     }),
-    [](const auto& info) { return info.param.name; });
+    testing_support::rowName);
 // clang-format on
 
 // Lines that cannot be built at all are answered at once: no draw, no yield,
@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
          LineFault::NoUsableRhyme},
         {"NoDictionary", nullptr, 9, 2, 0, "", LineFault::BudgetCannotBeFilled},
     }),
-    [](const auto& info) { return info.param.name; });
+    testing_support::rowName);
 // clang-format on
 
 TEST(WriteStrTest, TooManyRhymesEndTheLineInUnexpectedError) {
@@ -238,7 +238,7 @@ TEST(WriteStrTest, TooManyRhymesEndTheLineInUnexpectedError) {
 // give ends with a reason after a known number of yields, Rifma untouched.
 // Word draws that always give the same word of a syllable count (after the
 // one draw a call makes), whatever the list holds.
-class SameWordDraws final : public verse::WordDraws {
+class SameWordDraws final : public prosody::WordDraws {
 public:
     explicit SameWordDraws(std::string word) : word_(cp(word)) {}
     std::string_view FindSlLen(std::int16_t, prosody::RandomSource& random) const override {

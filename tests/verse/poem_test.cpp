@@ -17,7 +17,7 @@ using prosody::Vocabulary;
 using verse::PoemKind;
 using verse::runPoem;
 using verse_testing::FakeWindow;
-using verse_testing::PrintTo;
+using testing_support::PrintTo;
 using verse_testing::stanzasIn;
 using verse_testing::utf8;
 using verse_testing::vocabularyOf;
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"Three", "3", 3},
         {"JustBelowOne", "0.999", 0},
     }),
-    [](const auto& info) { return info.param.name; });
+    testing_support::rowName);
 // clang-format on
 
 TEST(PoemTest, EachFormWritesItsOwnStanzas) {

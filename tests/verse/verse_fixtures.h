@@ -4,7 +4,6 @@
 // stanzas a command appended.
 
 #include <functional>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +11,8 @@
 #include "prosody/random_source.h"
 #include "prosody/vocabulary.h"
 #include "support/cp1251_literal.h"
+#include "support/scripted_random.h"
+#include "support/table_rows.h"
 #include "support/vocabulary_of.h"
 #include "verse/fixed_stanza.h"
 #include "verse/stanza_window.h"
@@ -62,11 +63,6 @@ private:
     std::string caption_;
     std::string text_;
 };
-
-// Rows of a test table print as their names.
-template <typename Row>
-requires requires(const Row& row) { row.name; }
-void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 
 inline std::vector<std::string> split(std::string_view text, std::string_view separator) {
     std::vector<std::string> parts;

@@ -16,6 +16,7 @@
 #include "prosody/random_source.h"
 #include "prosody/vocabulary.h"
 #include "scheme/module1.h"
+#include "support/scripted_random.h"
 #include "verse/custom_stanza.h"
 #include "verse/fixed_stanza.h"
 #include "verse/known_words.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-using prosody::ScriptedRandom;
+using testing_support::ScriptedRandom;
 using prosody::SystemRandom;
 using prosody::Vocabulary;
 using verse::Composer;
@@ -36,7 +37,7 @@ using verse::WriteStr;
 using verse_testing::cp;
 using verse_testing::FakeWindow;
 using verse_testing::pick;
-using verse_testing::PrintTo;
+using testing_support::PrintTo;
 using verse_testing::split;
 using verse_testing::stanzasIn;
 using verse_testing::utf8;
@@ -118,12 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
         // repeats the word; the line is still written.
         {"FreshRhymeTooLongForTheLine", {"к!от", "обор!от", "и"}, 3, "к!от", {}, {"к!от"}},
     }),
-    [](const auto& info) { return info.param.name; });
+    testing_support::rowName);
 // clang-format on
 
 // Word draws that give the same words whatever the list holds, after the one
 // draw a call makes.
-class FixedDraws final : public verse::WordDraws {
+class FixedDraws final : public prosody::WordDraws {
 public:
     FixedDraws(std::string word, std::string rhyme) : word_(cp(word)), rhyme_(cp(rhyme)) {}
     std::string_view FindSlLen(std::int16_t, prosody::RandomSource& random) const override {
@@ -265,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"GroupTooSmallForItsLinesNeverEndsTheFreeLine", {"к!от", "в!от", "р!от", "д!ом", "с!ом"},
          3, 3},
     }),
-    [](const auto& info) { return info.param.name; });
+    testing_support::rowName);
 // clang-format on
 
 // ------------------------------------------------------------ true endings
@@ -334,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(
         // between the beats of a three-syllable foot.
         {"Limerick", FixedForm::Limerick, verse_testing::knownDictionary(), {{11, 2}, {6, 0}}},
     }),
-    [](const auto& info) { return info.param.name; });
+    testing_support::rowName);
 // clang-format on
 
 // A free line that no word can end on its last beat is refused at once: no
@@ -387,7 +388,7 @@ INSTANTIATE_TEST_SUITE_P(
          "this dictionary has no words to make a line of 7 syllables in the metre whose last "
          "word is stressed on syllable 7, the line's last beat"},
     }),
-    [](const auto& info) { return info.param.name; });
+    testing_support::rowName);
 // clang-format on
 
 // The same dictionaries without true endings: the plain search builds the line.
@@ -501,7 +502,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {kVesyoly, kGolovu}}),
          "вес!ёлый г!олову ист!ома", {0, 1, 2}},
     }),
-    [](const auto& info) { return info.param.name; });
+    testing_support::rowName);
 // clang-format on
 
 }  // namespace
