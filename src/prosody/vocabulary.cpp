@@ -60,12 +60,14 @@ Vocabulary::Vocabulary(lexicon::Glossary glossary)
 
     // One walk over each entry for its syllables and stress.
     auto syllables = std::make_unique_for_overwrite<std::int16_t[]>(n);
+    auto stressed = std::make_unique_for_overwrite<std::int16_t[]>(n);
     std::vector<std::uint32_t> perCount;  // entries of each syllable count
     PatternSet patterns;
     for (std::size_t i = 0; i < n; ++i) {
         const WordShape shape = shapeOf(list[static_cast<std::int32_t>(i)]);
         const auto count = static_cast<std::size_t>(shape.syllables);
         syllables[i] = shape.syllables;
+        stressed[i] = shape.stressed;
         if (count >= perCount.size()) perCount.resize(count + 1, 0);
         ++perCount[count];
         patterns.add(shape.syllables, shape.stressed);
@@ -78,9 +80,12 @@ Vocabulary::Vocabulary(lexicon::Glossary glossary)
     for (std::size_t s = 0; s < perCount.size(); ++s) syllableStart_[s + 1] = syllableStart_[s] + perCount[s];
     std::vector<std::uint32_t> next(syllableStart_.begin(), syllableStart_.end() - 1);
     syllablePlaces_ = std::make_unique_for_overwrite<lexicon::Glossary::Place[]>(n);
+    syllableStress_ = std::make_unique_for_overwrite<std::int16_t[]>(n);
     for (std::size_t i = 0; i < n; ++i) {
         const auto entry = static_cast<std::int32_t>(i);
-        syllablePlaces_[next[static_cast<std::size_t>(syllables[i])]++] = list.place(entry);
+        const std::uint32_t at = next[static_cast<std::size_t>(syllables[i])]++;
+        syllablePlaces_[at] = list.place(entry);
+        syllableStress_[at] = stressed[i];
     }
 
     tails_ = TailIndex(list);
@@ -103,6 +108,15 @@ std::string_view Vocabulary::FindSlLen(std::int16_t Slog, RandomSource& random) 
     const float r = random.draw();
     if (candidates.empty()) return {};
     return glossary_->at(candidates[scaledIndex(r, candidates.size())]);
+}
+
+WordDraws::Drawn Vocabulary::drawBySyllables(std::int16_t Slog, RandomSource& random) const {
+    const auto candidates = bySyllables(Slog);
+    const float r = random.draw();
+    if (candidates.empty()) return {{}, NumOfUd({})};
+    const std::size_t pick = scaledIndex(r, candidates.size());
+    const auto s = static_cast<std::size_t>(Slog);
+    return {glossary_->at(candidates[pick]), syllableStress_[syllableStart_[s] + pick]};
 }
 
 std::string_view Vocabulary::FindRifm(std::string_view word, RandomSource& random) const {
@@ -137,7 +151,8 @@ bool Vocabulary::canFill(int budget) const {
 std::size_t Vocabulary::memoryUsed() const {
     std::size_t bytes = glossary_->memoryUsed();
     bytes += syllableStart_.capacity() * sizeof(std::uint32_t);
-    bytes += (syllableStart_.empty() ? 0 : syllableStart_.back()) * sizeof(lexicon::Glossary::Place);
+    bytes += (syllableStart_.empty() ? 0 : syllableStart_.back()) *
+             (sizeof(lexicon::Glossary::Place) + sizeof(std::int16_t));
     bytes += tails_.memoryUsed();
     bytes += stressPatterns_.capacity() * sizeof(StressPattern);
     return bytes;

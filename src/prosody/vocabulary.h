@@ -52,6 +52,8 @@ public:
     // A random entry with exactly `Slog` syllables; empty when there is none.
     // One draw. The view lives until the vocabulary is replaced.
     std::string_view FindSlLen(std::int16_t Slog, RandomSource& random) const override;
+    // FindSlLen with the word's stressed syllable, kept since the load.
+    Drawn drawBySyllables(std::int16_t Slog, RandomSource& random) const override;
 
     // A random entry whose rhyme tail equals that of `word` (the word itself
     // included); empty when there is none, with one draw; "Unexpected error"
@@ -86,6 +88,8 @@ private:
     // syllablePlaces_[syllableStart_[s] .. syllableStart_[s + 1]).
     std::vector<std::uint32_t> syllableStart_;
     std::unique_ptr<lexicon::Glossary::Place[]> syllablePlaces_;
+    // The stressed syllable (NumOfUd) of each entry of syllablePlaces_, in the same order.
+    std::unique_ptr<std::int16_t[]> syllableStress_;
 
     TailIndex tails_;
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "prosody/random_source.h"
+#include "prosody/syllables.h"
 
 namespace prosody {
 
@@ -18,6 +19,18 @@ public:
     // A random entry with exactly `Slog` syllables; empty when there is none.
     // One draw.
     virtual std::string_view FindSlLen(std::int16_t Slog, RandomSource& random) const = 0;
+
+    // A word drawn by syllable count with its stressed syllable (NumOfUd).
+    struct Drawn {
+        std::string_view word;
+        std::int16_t stressed;
+    };
+    // FindSlLen, and the drawn word's stressed syllable: the same single draw.
+    // An index that knows its words' stress answers without walking the word.
+    virtual Drawn drawBySyllables(std::int16_t Slog, RandomSource& random) const {
+        const std::string_view word = FindSlLen(Slog, random);
+        return {word, NumOfUd(word)};
+    }
 
     // A random entry whose rhyme tail equals that of `word` (the word itself
     // included); empty when there is none, with one draw; "Unexpected error"

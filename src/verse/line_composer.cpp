@@ -10,7 +10,6 @@
 namespace verse {
 namespace {
 
-using prosody::NumOfUd;
 using prosody::scaledIndex;
 using prosody::Slogs;
 
@@ -362,11 +361,12 @@ LineOutcome WriteStr(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig, s
             std::string_view fitting;
             int drawn = 0;
             for (;;) {
-                word = draws.FindSlLen(slot, random);
+                const prosody::WordDraws::Drawn draw = draws.drawBySyllables(slot, random);
+                word = draw.word;
                 if (++drawn > kDrawsPerSlot) break;
                 // The word has exactly the slot's syllables; a stress past
                 // them means the word has no usable stress mark.
-                const int stressed = NumOfUd(word);
+                const int stressed = draw.stressed;
                 const bool fits =
                     stressed > slot || (ending ? lineSyllables + stressed == beat
                                                : (lineSyllables + stressed) % Ritm == Sdvig);

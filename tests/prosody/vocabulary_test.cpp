@@ -246,6 +246,11 @@ TEST(VocabularyDifferentialTest, IndexAnswersAsAFullScanDoes) {
                                                   : words[pick(words.size())] + (pick(2) ? "" : "!");
             ASSERT_EQ(index.FindRifm(word, indexed), scan.FindRifm(word, scanned))
                 << "round " << round;
+            // The stress the index keeps is the one a walk over the word finds.
+            const auto kept = index.drawBySyllables(static_cast<std::int16_t>(slog), indexed);
+            const std::string_view walked = scan.FindSlLen(static_cast<std::int16_t>(slog), scanned);
+            ASSERT_EQ(kept.word, walked) << "round " << round << " slog " << slog;
+            ASSERT_EQ(kept.stressed, prosody::NumOfUd(walked)) << "round " << round;
             ASSERT_EQ(indexed.drawsMade(), scanned.drawsMade());
         }
     }
