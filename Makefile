@@ -9,10 +9,10 @@ ASAN    ?= build-asan
 SANITIZE := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 DEBS    := cmake g++ make pkg-config qt6-base-dev libqt6svg6 libgl-dev libgtest-dev libgmock-dev \
-           libbenchmark-dev xvfb xauth x11-utils
+           libbenchmark-dev xvfb xauth x11-utils festvox-ru hunspell hunspell-ru python3
 SUDO    := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build run test sanitized bench clean
+.PHONY: all deps configure build run test sanitized bench fuzz clean
 
 all: build
 
@@ -52,7 +52,31 @@ sanitized: deps
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	./$(BUILD)/bench/stihoplet_bench $(if $(BENCH_JSON),--benchmark_out=$(BENCH_JSON) --benchmark_out_format=json) && ./$(BUILD)/bench/stihoplet_memory && ./$(BUILD)/bench/stihoplet_poem_bench
+	./$(BUILD)/bench/stihoplet_bench $(if $(BENCH_JSON),--benchmark_out=$(BENCH_JSON) --benchmark_out_format=json) && ./$(BUILD)/bench/stihoplet_memory && ./$(BUILD)/bench/stihoplet_poem_bench && ./$(BUILD)/bench/stihoplet_verse_quality
+
+# The fuzz targets (fuzz/, clang with libFuzzer), each run for FUZZ_SECONDS
+# from its seeds in fuzz/corpus; a crash, leak, timeout or sanitizer report
+# fails the run and leaves the input in $(FUZZ_BUILD)/artifacts.
+FUZZ_BUILD   ?= /tmp/build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := dictionary scheme_file number_reading add_word line_composer
+
+fuzz:
+	@[ -f $(FUZZ_BUILD)/CMakeCache.txt ] || cmake -S fuzz -B $(FUZZ_BUILD) \
+	  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@failed=""; \
+	for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/artifacts/$$t; \
+	  echo "fuzz_$$t: $(FUZZ_SECONDS) s"; \
+	  ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  $(FUZZ_BUILD)/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_BUILD)/artifacts/$$t/ $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t \
+	    > $(FUZZ_BUILD)/fuzz_$$t.log 2>&1 \
+	    || { failed="$$failed $$t"; tail -n 40 $(FUZZ_BUILD)/fuzz_$$t.log; }; \
+	done; \
+	if [ -n "$$failed" ]; then echo "fuzzing failed:$$failed"; exit 1; fi; \
+	echo "fuzzing found nothing"
 
 clean:
 	rm -rf $(BUILD) $(ASAN)

@@ -1,0 +1,105 @@
+// The line composer on a small dictionary and a line's metre, both from the
+// input, the draws too: WriteStr always ends, with a line of the asked
+// syllables or with a reason, within the yields and draws its counted
+// start-overs and redivisions allow.
+//
+// Input: Slog, Ritm, Sdvig, Rifmed, options, rhymes to follow, group ends
+// (bytes), then the rhyme word up to a zero byte, the dictionary up to the
+// next zero byte, and the draws.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz_input.h"
+#include "lexicon/dictionary_file.h"
+#include "prosody/syllables.h"
+#include "prosody/vocabulary.h"
+#include "verse/line_composer.h"
+
+namespace {
+
+// Kept small, so that every run is short.
+constexpr int kLowestSlog = -3;
+constexpr int kHighestSlog = 20;
+constexpr std::size_t kDictionaryBytes = 600;
+
+// Every start of the line and every start-over yields once, and so does
+// every division: the failed ones are counted by the redivisions, and at
+// most one a start succeeds.
+constexpr std::uint64_t kMostStarts = verse::kMaxStartOvers + 1;
+constexpr std::uint64_t kMostDivisions = verse::kMaxRedivisions + 1 + kMostStarts;
+constexpr std::uint64_t kMostYields = kMostStarts + kMostDivisions;
+
+// A start draws the rhyme word once; a division draws the word count, one
+// draw a syllable and one word a slot; each slot tests at most
+// kDrawsPerSlot + 1 words.
+std::uint64_t mostDraws(int slog) {
+    const std::uint64_t s = static_cast<std::uint64_t>(slog);
+    return kMostStarts * (1 + s * (verse::kDrawsPerSlot + 1)) + kMostDivisions * (1 + 2 * s);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzzing::Input input(data, size);
+    const auto Slog = static_cast<std::int16_t>(
+        kLowestSlog + input.byte() % (kHighestSlog - kLowestSlog + 1));
+    const auto Ritm = static_cast<std::int16_t>(static_cast<std::int8_t>(input.byte()));
+    const auto Sdvig = static_cast<std::int16_t>(static_cast<std::int8_t>(input.byte()));
+    const std::uint8_t rifmedByte = input.byte();
+    const std::int16_t Rifmed = rifmedByte % 2 == 0 ? 0 : (rifmedByte % 4 == 1 ? -1 : rifmedByte);
+    const std::uint8_t optionBits = input.byte();
+    const int rhymesToFollow = input.byte() % 4 - 1;
+    const std::uint8_t endsPicked[2] = {input.byte(), input.byte()};
+    std::string Rifma(input.until('\0'));
+    std::string dictionary(input.until('\0').substr(0, kDictionaryBytes));
+    const std::string drawBytes(input.rest());
+
+    const prosody::Vocabulary vocabulary{lexicon::parseDictionary(dictionary)};
+    const lexicon::Glossary& list = vocabulary.glossary();
+    std::vector<std::string> ends;
+    for (const std::uint8_t pick : endsPicked) {
+        if (pick % 2 == 0 || list.empty()) continue;
+        ends.emplace_back(list[static_cast<std::int32_t>(pick / 2 % list.size())]);
+    }
+
+    fuzzing::BytesRandom random(drawBytes);
+    std::uint64_t yields = 0;
+    verse::Composer composer{vocabulary, random, [&yields] {
+                                 if (++yields > kMostYields) {
+                                     std::fprintf(stderr, "more yields than the search allows\n");
+                                     __builtin_trap();
+                                 }
+                             }};
+    composer.options.freshRhymes = (optionBits & 1) != 0;
+    composer.options.trueEndings = (optionBits & 2) != 0;
+    const verse::GroupSoFar group{ends, rhymesToFollow};
+
+    const std::string rhymeBefore = Rifma;
+    const verse::LineOutcome outcome =
+        verse::WriteStr(Slog, Ritm, Sdvig, Rifmed, Rifma, composer, group);
+
+    FUZZ_CHECK(random.draws() <= mostDraws(Slog > 0 ? Slog : 0), "more draws than the search allows");
+    if (Slog <= 0 || Ritm == 0) {
+        FUZZ_CHECK(!outcome.built, "such a line is refused");
+        FUZZ_CHECK(outcome.fault == (Slog <= 0 ? verse::LineFault::NoSyllables : verse::LineFault::ZeroFoot),
+                   "refused for its own reason");
+        FUZZ_CHECK(yields == 0 && random.draws() == 0, "refused at once");
+    }
+    if (outcome.built) {
+        FUZZ_CHECK(outcome.fault == verse::LineFault::None, "a line built has no fault");
+        FUZZ_CHECK(prosody::Slogs(outcome.line) == Slog, "the line has its syllables");
+        if (Rifmed == 0) {
+            FUZZ_CHECK(Rifma == outcome.lastWord, "a free line leaves its last word");
+        } else {
+            FUZZ_CHECK(Rifma == rhymeBefore, "a rhymed line keeps the rhyme word");
+        }
+    } else {
+        FUZZ_CHECK(outcome.fault != verse::LineFault::None, "a refusal has a fault");
+        FUZZ_CHECK(!outcome.reason.empty(), "a refusal has a reason");
+        FUZZ_CHECK(Rifma == rhymeBefore, "a refusal leaves the rhyme word");
+    }
+    return 0;
+}
