@@ -36,34 +36,14 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kNotLoaded = QStringLiteral("Dictionary isn't loaded");
-const QString kSeparator = QStringLiteral("                   ***");
+using ui_testing::kSeparator;
+using ui_testing::stanzasAfter;
+using ui_testing::syllablesOf;
 
 std::unique_ptr<prosody::RandomSource> scripted(std::vector<float> draws) {
     return std::make_unique<testing_support::ScriptedRandom>(std::move(draws));
 }
 
-// The stanzas that follow `before` in `text`: each is the lines after a
-// separator line, up to the next separator line. Empty when `text` does not
-// start with `before`, a line break and a separator line.
-QList<QStringList> stanzasAfter(const QString& text, const QString& before) {
-    if (!text.startsWith(before + u'\n' + kSeparator + u'\n')) return {};
-    QList<QStringList> stanzas;
-    const QStringList lines = text.mid(before.size() + 1).split(u'\n');
-    for (const QString& line : lines) {
-        if (line == kSeparator) {
-            stanzas.append(QStringList());
-        } else {
-            stanzas.last().append(line);
-        }
-    }
-    return stanzas;
-}
-
-QList<int> syllablesOf(const QStringList& stanza) {
-    QList<int> counts;
-    for (const QString& line : stanza) counts.append(vowels(line));
-    return counts;
-}
 
 // A command that a button and a menu item both run.
 struct Twin {

@@ -38,7 +38,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kNotLoaded = QStringLiteral("Dictionary isn't loaded");
-const QString kSeparator = QStringLiteral("                   ***");
+using ui_testing::kSeparator;
+using ui_testing::syllablesOf;
 const QString kPrompt = QStringLiteral("Enter configuration file");
 
 template <typename T = QWidget>
@@ -156,27 +157,8 @@ void closeBy(ui::Form5& form5, const QString& how) {
     }
 }
 
-// The stanzas of a box that was empty before them: each is the lines after
-// a separator line, up to the next one. Empty when the text does not start
-// with a line break and a separator line.
-QList<QStringList> stanzasIn(const QString& text) {
-    if (!text.startsWith(u'\n' + kSeparator + u'\n')) return {};
-    QList<QStringList> stanzas;
-    for (const QString& line : text.mid(1).split(u'\n')) {
-        if (line == kSeparator) {
-            stanzas.append(QStringList());
-        } else {
-            stanzas.last().append(line);
-        }
-    }
-    return stanzas;
-}
+QList<QStringList> stanzasIn(const QString& text) { return ui_testing::stanzasAfter(text); }
 
-QList<int> syllablesOf(const QStringList& stanza) {
-    QList<int> counts;
-    for (const QString& line : stanza) counts.append(vowels(line));
-    return counts;
-}
 
 QString lastWord(const QString& line) { return line.section(u' ', -1); }
 

@@ -18,7 +18,7 @@ namespace {
 
 using ui_testing::Rig;
 
-const QString kSeparator = QStringLiteral("                   ***");
+using ui_testing::kSeparator;
 
 template <typename Widget>
 Widget* control(QWidget& window, const char* name) {
@@ -47,17 +47,8 @@ std::function<void(ui::Form6&)> writePoem(const char* option, const QString& cou
 // (an empty list with `ok` false) when the text does not begin with a line
 // break and the separator line.
 QList<QStringList> stanzasIn(const QString& text, bool* ok) {
-    QList<QStringList> stanzas;
     *ok = text.isEmpty() || text.startsWith(u'\n' + kSeparator + u'\n');
-    if (text.isEmpty() || !*ok) return stanzas;
-    for (const QString& line : text.mid(1).split(u'\n')) {
-        if (line == kSeparator) {
-            stanzas.append(QStringList());
-        } else {
-            stanzas.last().append(line);
-        }
-    }
-    return stanzas;
+    return ui_testing::stanzasAfter(text);
 }
 
 }  // namespace

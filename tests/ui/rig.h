@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTest>
@@ -47,6 +48,33 @@ inline void type(QWidget* widget, const QString& text) {
 inline const char* const kPlainWords =
     "дом\r\nкот\r\nсад\r\nлес\r\nвода\r\nгора\r\nокно\r\nмолоко\r\nдорога\r\n"
     "собака\r\nогороды\r\nчерепаха@\r\n";
+
+// The separator line above every stanza.
+inline const QString kSeparator = QStringLiteral("                   ***");
+
+// The stanzas that follow `before` in a box's text: each is the lines after a
+// separator line, up to the next separator line. Empty when the text does not
+// start with `before`, a line break and a separator line.
+inline QList<QStringList> stanzasAfter(const QString& text, const QString& before = QString()) {
+    if (!text.startsWith(before + u'\n' + kSeparator + u'\n')) return {};
+    QList<QStringList> stanzas;
+    const QStringList lines = text.mid(before.size() + 1).split(u'\n');
+    for (const QString& line : lines) {
+        if (line == kSeparator) {
+            stanzas.append(QStringList());
+        } else {
+            stanzas.last().append(line);
+        }
+    }
+    return stanzas;
+}
+
+// The syllables of each line of a stanza.
+inline QList<int> syllablesOf(const QStringList& stanza) {
+    QList<int> counts;
+    for (const QString& line : stanza) counts.append(vowels(line));
+    return counts;
+}
 
 class Rig {
     std::unique_ptr<prosody::RandomSource> random_;
