@@ -19,6 +19,8 @@
 #include <QWindow>
 
 #include "form1_test.h"
+
+#include <algorithm>
 #include "lexicon/text_file.h"
 #include "rig.h"
 #include "scheme/module1.h"
@@ -1007,6 +1009,46 @@ void Form1Test::loadInsideComposition() {
     for (const QString& word : words) {
         QVERIFY2(QStringList({u("ба"), u("баба"), u("бабаба")}).contains(word), qPrintable(word));
     }
+}
+
+// A different dictionary loaded at the yields of the rhymed lines, once the
+// first lines' words and the rhyme words came from the old list: the
+// stanza is written whole (the sanitized build catches any view of a list
+// that is gone).
+void Form1Test::otherDictionaryAtARhymedLine() {
+    Rig rig;
+    rig.load(QStringLiteral("plain"), ui_testing::kPlainWords);
+    QStringList reversed = u(ui_testing::kPlainWords).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    std::reverse(reversed.begin(), reversed.end());
+    for (QString& word : reversed) word.remove(u'@');
+    std::string other;
+    for (const QString& word : reversed) other += cp(word.toStdString()) + "\r\n";
+    rig.writeFile(QStringLiteral("other.txt"), other);
+    // Posted again each time it runs, so it runs at every yield.
+    int loads = 0;
+    bool running = true;
+    bool rhymedLines = false;
+    std::function<void()> atYield = [&] {
+        if (!running) return;
+        // From the first rhymed line on; a load sets the caption to "Ready!".
+        rhymedLines = rhymedLines || rig.caption() == u"Thinking... 50%"_s;
+        if (rhymedLines && loads < 8) {
+            ++loads;
+            rig.prompter.script(loads % 2 ? QStringLiteral("other") : QStringLiteral("plain"));
+            rig.run(QStringLiteral("Command1"));
+        }
+        QMetaObject::invokeMethod(rig.form.get(), atYield, Qt::QueuedConnection);
+    };
+    QMetaObject::invokeMethod(rig.form.get(), atYield, Qt::QueuedConnection);
+    rig.run(QStringLiteral("Command4"));
+    running = false;
+    QCoreApplication::processEvents();
+    QVERIFY(loads > 2);
+    QCOMPARE(rig.caption(), u"Ready"_s);
+    QVERIFY(rig.notifier.told.isEmpty());
+    const QList<QStringList> stanzas = stanzasAfter(rig.text(), QString());
+    QCOMPARE(stanzas.size(), 1);
+    QCOMPARE(syllablesOf(stanzas[0]), (QList<int>{9, 8, 9, 8}));
 }
 
 namespace {

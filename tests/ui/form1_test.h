@@ -56,6 +56,7 @@ private slots:
     void nested_data();
     void nested();
     void loadInsideComposition();
+    void otherDictionaryAtARhymedLine();
 
     void exitWhileIdle_data();
     void exitWhileIdle();
