@@ -27,7 +27,8 @@ public:
         for (int s = 0; s < kMarked; ++s) {
             for (int stressed = 0; stressed < kMarked; ++stressed) {
                 if ((marked_[static_cast<std::size_t>(s)] >> stressed) & 1) {
-                    patterns.push_back({static_cast<std::int16_t>(s), static_cast<std::int16_t>(stressed)});
+                    patterns.push_back(
+                        {static_cast<std::int16_t>(s), static_cast<std::int16_t>(stressed)});
                 }
             }
         }
@@ -77,7 +78,8 @@ Vocabulary::Vocabulary(lexicon::Glossary glossary)
     // The entries' places grouped by syllable count, each count in word-list
     // order: a counting sort.
     syllableStart_.assign(perCount.size() + 1, 0);
-    for (std::size_t s = 0; s < perCount.size(); ++s) syllableStart_[s + 1] = syllableStart_[s] + perCount[s];
+    for (std::size_t s = 0; s < perCount.size(); ++s)
+        syllableStart_[s + 1] = syllableStart_[s] + perCount[s];
     std::vector<std::uint32_t> next(syllableStart_.begin(), syllableStart_.end() - 1);
     syllablePlaces_ = std::make_unique_for_overwrite<lexicon::Glossary::Place[]>(n);
     syllableStress_ = std::make_unique_for_overwrite<std::int16_t[]>(n);
@@ -130,22 +132,27 @@ std::string_view Vocabulary::FindRifm(std::string_view word, RandomSource& rando
 
 bool Vocabulary::hasSyllableCount(int syllables) const { return !bySyllables(syllables).empty(); }
 
-bool Vocabulary::canFill(int budget) const {
-    if (budget < 1 || budget > std::numeric_limits<std::int16_t>::max()) return false;
+std::vector<char> Vocabulary::fillableBudgets(int upTo) const {
+    if (upTo < 0) return {};
     std::vector<int> counts;  // the syllable counts (1 or more) that entries have
-    for (int s = 1; static_cast<std::size_t>(s) + 1 < syllableStart_.size(); ++s) {
+    for (int s = 1; s <= upTo && static_cast<std::size_t>(s) + 1 < syllableStart_.size(); ++s) {
         if (hasSyllableCount(s)) counts.push_back(s);
     }
-    // fillable[b]: b syllables are a sum of those counts.
-    std::vector<bool> fillable(static_cast<std::size_t>(budget) + 1, false);
-    fillable[0] = true;
-    for (int b = 0; b < budget; ++b) {
+    std::vector<char> fillable(static_cast<std::size_t>(upTo) + 1, 0);
+    fillable[0] = 1;
+    for (int b = 0; b < upTo; ++b) {
         if (!fillable[static_cast<std::size_t>(b)]) continue;
         for (const int c : counts) {
-            if (b + c <= budget) fillable[static_cast<std::size_t>(b + c)] = true;
+            if (b + c > upTo) break;
+            fillable[static_cast<std::size_t>(b + c)] = 1;
         }
     }
-    return fillable[static_cast<std::size_t>(budget)];
+    return fillable;
+}
+
+bool Vocabulary::canFill(int budget) const {
+    if (budget < 1 || budget > std::numeric_limits<std::int16_t>::max()) return false;
+    return fillableBudgets(budget)[static_cast<std::size_t>(budget)] != 0;
 }
 
 std::size_t Vocabulary::memoryUsed() const {

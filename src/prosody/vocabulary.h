@@ -70,6 +70,10 @@ public:
     // counts (1 or more) that entries of the list have.
     bool canFill(int budget) const;
 
+    // fillable[b] for b from 0 to `upTo`: whether b syllables are such a sum
+    // (0 always is); empty for a negative `upTo`.
+    std::vector<char> fillableBudgets(int upTo) const;
+
     // Every pattern of syllables and stress the entries have, each once,
     // ordered by syllables, then stress.
     std::span<const StressPattern> stressPatterns() const { return stressPatterns_; }

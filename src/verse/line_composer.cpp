@@ -91,13 +91,22 @@ std::vector<char> trueEndingCounts(int Slog, int beat, const prosody::Vocabulary
     return endings;
 }
 
+// What the dictionary allows a line of `Slog` syllables, worked out once
+// before its search: which budgets some division can give words to, and
+// which can be filled with every stress on the metre.
+struct LineBounds {
+    std::vector<char> fillable;  // fillable[b]: b is a sum of the entries' syllable counts
+    std::vector<char> fits;      // fits[b]: b syllables can be filled in the metre
+};
+
 // A line that no search can build, told from the dictionary at once, before
 // any draw: an empty outcome when the search may go ahead. `beat`, when not
 // 0, is the last beat a free line's last word must be stressed on, and
-// `endings` the counts of the words that can end it there.
-std::optional<LineOutcome> refuseAtOnce(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig,
-                                        bool rhymed, const std::string& Rifma, int beat,
-                                        const std::vector<char>& endings,
+// `endings` the counts of the words that can end it there. `bounds` is read
+// only once Slog and Ritm have been found usable.
+std::optional<LineOutcome> refuseAtOnce(std::int16_t Slog, std::int16_t Ritm, bool rhymed,
+                                        const std::string& Rifma, int beat,
+                                        const std::vector<char>& endings, const LineBounds& bounds,
                                         const prosody::Vocabulary& vocabulary) {
     if (Slog <= 0) {
         return failure(
@@ -114,11 +123,11 @@ std::optional<LineOutcome> refuseAtOnce(std::int16_t Slog, std::int16_t Ritm, st
     // drawn words take the whole line, as in a free line.
     const bool wholeLine =
         !rhymed || candidates.empty() || candidates.size() > prosody::kRhymeCapacity;
-    if (wholeLine && !vocabulary.canFill(Slog)) {
+    if (wholeLine && !bounds.fillable[static_cast<std::size_t>(Slog)]) {
         return failure(LineFault::BudgetCannotBeFilled,
                        "this dictionary has no words to make a line of " + syllablesText(Slog));
     }
-    const std::vector<char> fits = metreFits(Slog, Ritm, Sdvig, vocabulary);
+    const std::vector<char>& fits = bounds.fits;
     if (wholeLine) {
         if (!fits[static_cast<std::size_t>(Slog)]) {
             return failure(LineFault::MetreCannotBeFilled,
@@ -208,13 +217,13 @@ bool freshRhymesFor(std::string_view word, int wanted, const prosody::Vocabulary
 
 // Whether some rhyme of `Rifma` that FindRifm can draw is fresh and leaves
 // syllables that words of the dictionary fill in the metre of a line of
-// `Slog`: then only such rhymes are taken. Read once, before the search.
-bool freshRhymeOffered(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig,
-                       std::string_view Rifma, std::span<const std::string> groupEnds,
+// `Slog` (`fits` says which budgets can be): then only such rhymes are
+// taken. Read once, before the search.
+bool freshRhymeOffered(std::int16_t Slog, const std::vector<char>& fits, std::string_view Rifma,
+                       std::span<const std::string> groupEnds,
                        const prosody::Vocabulary& vocabulary) {
     const auto candidates = vocabulary.rhymeCandidates(Rifma);
     if (candidates.empty() || candidates.size() > prosody::kRhymeCapacity) return false;
-    const std::vector<char> fits = metreFits(Slog, Ritm, Sdvig, vocabulary);
     for (const auto entry : candidates) {
         const std::string_view word = vocabulary.glossary()[entry];
         const int rhymeSyllables = Slogs(word);
@@ -224,26 +233,6 @@ bool freshRhymeOffered(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig,
         }
     }
     return false;
-}
-
-// fillable[b]: whether b syllables are a sum of syllable counts (1 or more)
-// that entries of the dictionary have, for b up to `budget`: exactly the
-// budgets that some division of the line can give words to.
-std::vector<char> fillableBudgets(int budget, const prosody::Vocabulary& vocabulary) {
-    std::vector<int> counts;
-    for (int s = 1; s <= budget; ++s) {
-        if (vocabulary.hasSyllableCount(s)) counts.push_back(s);
-    }
-    std::vector<char> fillable(static_cast<std::size_t>(budget) + 1, 0);
-    fillable[0] = 1;
-    for (int b = 0; b < budget; ++b) {
-        if (!fillable[static_cast<std::size_t>(b)]) continue;
-        for (const int c : counts) {
-            if (b + c > budget) break;
-            fillable[static_cast<std::size_t>(b + c)] = 1;
-        }
-    }
-    return fillable;
 }
 
 }  // namespace
@@ -267,7 +256,11 @@ LineOutcome WriteStr(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig, s
     // endings[s]: a last slot of s syllables has words that end on the beat.
     const std::vector<char> endings =
         beat != 0 ? trueEndingCounts(Slog, beat, vocabulary) : std::vector<char>();
-    if (auto refused = refuseAtOnce(Slog, Ritm, Sdvig, rhymed, Rifma, beat, endings, vocabulary)) {
+    const bool usableArguments = Slog > 0 && Ritm != 0;
+    const LineBounds bounds = usableArguments ? LineBounds{vocabulary.fillableBudgets(Slog),
+                                                           metreFits(Slog, Ritm, Sdvig, vocabulary)}
+                                              : LineBounds{};
+    if (auto refused = refuseAtOnce(Slog, Ritm, rhymed, Rifma, beat, endings, bounds, vocabulary)) {
         return *refused;
     }
 
@@ -275,7 +268,7 @@ LineOutcome WriteStr(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig, s
     // the line; otherwise whatever rhyme is drawn will do, as in the plain
     // search, so that a small dictionary still writes verse.
     const bool fresh = rhymed && composer.options.freshRhymes &&
-                       freshRhymeOffered(Slog, Ritm, Sdvig, Rifma, group.ends, vocabulary);
+                       freshRhymeOffered(Slog, bounds.fits, Rifma, group.ends, vocabulary);
     // A free line that rhymed lines follow: the rhymes its last word needs.
     const int rhymesWanted =
         !rhymed && composer.options.freshRhymes ? std::max(group.rhymesToFollow, 0) : 0;
@@ -291,10 +284,9 @@ LineOutcome WriteStr(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig, s
     int startOvers = 0;
     int redivisions = 0;
     // A rhymed line's budget is what its rhyme word leaves; one that no
-    // division can give words to would be divided anew for ever, and one
-    // that divisions keep missing is better tried with another rhyme word.
-    const std::vector<char> fillable =
-        rhymed ? fillableBudgets(Slog, vocabulary) : std::vector<char>();
+    // division can give words to (not in bounds.fillable) would be divided
+    // anew for ever, and one that divisions keep missing is better tried
+    // with another rhyme word.
 
     for (;;) {
         // Start, and every start-over.
@@ -305,7 +297,7 @@ LineOutcome WriteStr(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig, s
             rhymeWord.assign(draws.FindRifm(Rifma, random));
             budget -= Slogs(rhymeWord);
         }
-        if (budget <= 0 || (rhymed && !fillable[static_cast<std::size_t>(budget)]) ||
+        if (budget <= 0 || !bounds.fillable[static_cast<std::size_t>(budget)] ||
             (fresh && !freshRhyme(rhymeWord, Rifma, group.ends))) {
             // The rhyme word leaves no syllables, is longer than the line,
             // leaves syllables no words of the dictionary add up to, or
