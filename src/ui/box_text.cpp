@@ -1,6 +1,17 @@
 #include "ui/box_text.h"
 
+#include <QByteArray>
+#include <QFile>
+
 namespace ui {
+
+std::filesystem::path filePath(const QString& typedName) {
+    return std::filesystem::path(QFile::encodeName(typedName).toStdString());
+}
+
+QString nameOf(const std::filesystem::path& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+}
 
 QString fromWindows1251(std::string_view bytes) {
     const std::string utf8 = lexicon::cp1251::toUtf8(bytes);
@@ -61,8 +72,9 @@ QString unmappableReason(const QString& what, const lexicon::cp1251::Encoded& en
         return QStringLiteral("%1 holds a character that Windows-1251 cannot store: %2.")
             .arg(what, first);
     }
-    return QStringLiteral("%1 holds %2 characters that Windows-1251 cannot store, the first of "
-                          "them %3.")
+    return QStringLiteral(
+               "%1 holds %2 characters that Windows-1251 cannot store, the first of "
+               "them %3.")
         .arg(what)
         .arg(count)
         .arg(first);

@@ -2,14 +2,18 @@
 // Conversions at the window's edge: the core keeps text as Windows-1251 bytes
 // with CR LF line ends, the widgets hold Unicode with their own line breaks.
 
+#include <QString>
+#include <filesystem>
 #include <string>
 #include <string_view>
-
-#include <QString>
 
 #include "lexicon/cp1251.h"
 
 namespace ui {
+
+// A file name the user typed as a file system path, and back.
+std::filesystem::path filePath(const QString& typedName);
+QString nameOf(const std::filesystem::path& path);
 
 // Windows-1251 bytes as Unicode, characters only (captions, messages).
 QString fromWindows1251(std::string_view bytes);

@@ -1,5 +1,9 @@
 #include "ui/command_line.h"
 
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QStringList>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -7,17 +11,13 @@
 #include <string>
 #include <string_view>
 
-#include <QCommandLineParser>
-#include <QCoreApplication>
-#include <QFile>
-#include <QStringList>
-
 #include "lexicon/cp1251.h"
 #include "lexicon/dictionary_file.h"
 #include "prosody/random_source.h"
 #include "prosody/vocabulary.h"
 #include "scheme/module1.h"
 #include "scheme/scheme_file.h"
+#include "ui/box_text.h"
 #include "ui/seams.h"
 #include "verse/custom_stanza.h"
 #include "verse/poem.h"
@@ -97,10 +97,6 @@ int failure(const QString& message) {
     return kFailure;
 }
 
-std::filesystem::path pathOf(const QString& name) {
-    return std::filesystem::path(QFile::encodeName(name).toStdString());
-}
-
 std::optional<verse::PoemKind> kindOf(const QString& form) {
     if (form == u"common") return verse::PoemKind::Common;
     if (form == u"rubai") return verse::PoemKind::Rubai;
@@ -130,14 +126,15 @@ int runCommandLine(int argc, char* argv[]) {
     QCoreApplication::setApplicationVersion(QStringLiteral(STIHOPLET_VERSION));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Writes random Russian verse from a stress-marked dictionary.\n"
-        "Without --form or --scheme it opens its window."));
+    parser.setApplicationDescription(
+        QStringLiteral("Writes random Russian verse from a stress-marked dictionary.\n"
+                       "Without --form or --scheme it opens its window."));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption form(QStringLiteral("form"),
-                                  QStringLiteral("Stanzas of a fixed form: common, rubai or limerick."),
-                                  QStringLiteral("form"));
+    const QCommandLineOption form(
+        QStringLiteral("form"),
+        QStringLiteral("Stanzas of a fixed form: common, rubai or limerick."),
+        QStringLiteral("form"));
     const QCommandLineOption schemeFile(QStringLiteral("scheme"),
                                         QStringLiteral("Stanzas to the scheme saved in <file>."),
                                         QStringLiteral("file"));
@@ -175,8 +172,8 @@ int runCommandLine(int argc, char* argv[]) {
         return 0;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return usageError(QStringLiteral("unexpected argument '%1'")
-                              .arg(parser.positionalArguments().front()));
+        return usageError(
+            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().front()));
     }
     if (parser.isSet(form) == parser.isSet(schemeFile)) {
         return usageError(QStringLiteral("give either --form or --scheme"));
@@ -192,8 +189,8 @@ int runCommandLine(int argc, char* argv[]) {
     bool countOk = false;
     const qlonglong stanzas = parser.value(count).toLongLong(&countOk);
     if (!countOk || stanzas < 1) {
-        return usageError(
-            QStringLiteral("--count wants a positive whole number, not '%1'").arg(parser.value(count)));
+        return usageError(QStringLiteral("--count wants a positive whole number, not '%1'")
+                              .arg(parser.value(count)));
     }
     const QString encodingName = parser.value(encoding).toLower();
     if (encodingName != u"utf-8" && encodingName != u"utf8" && encodingName != u"cp1251" &&
@@ -216,12 +213,13 @@ int runCommandLine(int argc, char* argv[]) {
 
     // Typed paths are relative to the current folder, as on any command line.
     const QString dictionaryName =
-        parser.isSet(dictionary) ? parser.value(dictionary)
-                                 : QCoreApplication::applicationDirPath() + QStringLiteral("/cool.txt");
-    lexicon::LoadResult loaded = lexicon::loadDictionary(pathOf(dictionaryName));
+        parser.isSet(dictionary)
+            ? parser.value(dictionary)
+            : QCoreApplication::applicationDirPath() + QStringLiteral("/cool.txt");
+    lexicon::LoadResult loaded = lexicon::loadDictionary(filePath(dictionaryName));
     if (!loaded.ok()) {
         return failure(QStringLiteral("Could not load the dictionary \"%1\": %2")
-                           .arg(dictionaryName, QString::fromStdString(loaded.reason())));
+                           .arg(dictionaryName, fromWindows1251(loaded.reason())));
     }
     const prosody::Vocabulary vocabulary(std::move(loaded.glossary));
 
@@ -235,14 +233,16 @@ int runCommandLine(int argc, char* argv[]) {
     } else {
         auto module = std::make_unique<scheme::Module1>();
         const QString name = parser.value(schemeFile);
-        const scheme::LoadSchemeResult read = scheme::LoadScheme(*module, pathOf(name));
+        const scheme::LoadSchemeResult read = scheme::LoadScheme(*module, filePath(name));
         if (!read.read) {
             return failure(QStringLiteral("Could not load the scheme \"%1\": %2")
-                               .arg(name, QString::fromStdString(lexicon::describe(read.error))));
+                               .arg(name, fromWindows1251(lexicon::describe(read.error))));
         }
         if (read.recordsLeftOut > 0) {
-            std::fprintf(stderr, "Only the first %d lines of the scheme were loaded; %zu more were left out.\n",
-                         scheme::kCapacity, read.recordsLeftOut);
+            std::fprintf(
+                stderr,
+                "Only the first %d lines of the scheme were loaded; %zu more were left out.\n",
+                scheme::kCapacity, read.recordsLeftOut);
         }
         // Grouped as Start! groups the scheme before its stanza.
         scheme::GroupRifms(*module);

@@ -1,23 +1,22 @@
 #include "ui/form1.h"
 
-#include <filesystem>
-#include <string>
-#include <utility>
-
 #include <QAction>
 #include <QApplication>
-#include <QIcon>
-#include <QMessageBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
+#include <filesystem>
+#include <string>
+#include <utility>
 
 #include "lexicon/add_word.h"
 #include "lexicon/dictionary_encoding.h"
@@ -26,9 +25,9 @@
 #include "scheme/module1.h"
 #include "scheme/number_reading.h"
 #include "ui/box_text.h"
+#include "ui/command_button.h"
 #include "ui/form5.h"
 #include "ui/form6.h"
-#include "ui/command_button.h"
 #include "ui/twips.h"
 #include "verse/custom_stanza.h"
 #include "verse/poem.h"
@@ -52,20 +51,12 @@ QString captionOf(std::string_view status) {
 
 QString notLoadedCaption() { return captionOf(verse::kNotLoadedCaption); }
 
-// A name the user typed as a file system path.
-std::filesystem::path filePath(const QString& name) {
-    return std::filesystem::path(QFile::encodeName(name).toStdString());
-}
-
-QString fromCore(const std::string& sentence) { return QString::fromStdString(sentence); }
-
 }  // namespace
 
 Form1::Form1(Services services, QWidget* parent)
-    : QMainWindow(parent,
-                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                      Qt::MSWindowsFixedSizeDialogHint),
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                              Qt::MSWindowsFixedSizeDialogHint),
       services_(std::move(services)),
       scheme_(std::make_unique<scheme::Module1>()) {
     initResources();
@@ -81,8 +72,7 @@ Form1::~Form1() = default;
 
 void Form1::createControls() {
     auto* client = new QWidget(this);
-    client->setFixedSize(twipsToPixelsX(*this, kClientWidth),
-                         twipsToPixelsY(*this, kClientHeight));
+    client->setFixedSize(twipsToPixelsX(*this, kClientWidth), twipsToPixelsY(*this, kClientHeight));
     setCentralWidget(client);
     // Fixed border: the window is exactly the menu bar and the client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -95,10 +85,10 @@ void Form1::createControls() {
     Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Text1->setTabChangesFocus(true);
 
-    QPushButton* command1 = addButton("Command1", QStringLiteral("Load dictionary"), 120, 120, 2175, 255,
-                                      &Form1::Command1_Click);
-    QPushButton* command2 = addButton("Command2", QStringLiteral("Test"), 120, 840, 2175, 255,
-                                      &Form1::Command2_Click);
+    QPushButton* command1 = addButton("Command1", QStringLiteral("Load dictionary"), 120, 120, 2175,
+                                      255, &Form1::Command1_Click);
+    QPushButton* command2 =
+        addButton("Command2", QStringLiteral("Test"), 120, 840, 2175, 255, &Form1::Command2_Click);
     QPushButton* command3 = addButton("Command3", QStringLiteral("Add word"), 120, 480, 2175, 255,
                                       &Form1::Command3_Click);
     QPushButton* command4 = addButton("Command4", QStringLiteral("Common verse"), 2400, 120, 2295,
@@ -174,7 +164,8 @@ void Form1::createMenus() {
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    addItem(mnuHelp, "mnuHelpAbout", QStringLiteral("&About stihoplet"), &Form1::mnuHelpAbout_Click);
+    addItem(mnuHelp, "mnuHelpAbout", QStringLiteral("&About stihoplet"),
+            &Form1::mnuHelpAbout_Click);
     QAction* aboutQt = mnuHelp->addAction(QStringLiteral("About &Qt"));
     aboutQt->setObjectName(QStringLiteral("mnuHelpAboutQt"));
     connect(aboutQt, &QAction::triggered, qApp, &QApplication::aboutQt);
@@ -222,7 +213,7 @@ void Form1::Command1_Click() {
         failure = QStringLiteral("No file name was typed.");
     } else {
         result = lexicon::loadDictionary(filePath(name));
-        if (!result.ok()) failure = fromCore(result.reason());
+        if (!result.ok()) failure = fromWindows1251(result.reason());
     }
     if (failure.isEmpty()) {
         // Assigned in place: a composition running below this command reads
@@ -281,7 +272,7 @@ void Form1::Command3_Click() {
         return;
     }
     if (readError != lexicon::FileError::None) {
-        services_.notifier.tell(this, refused + fromCore(lexicon::describe(readError)));
+        services_.notifier.tell(this, refused + fromWindows1251(lexicon::describe(readError)));
         return;
     }
 
@@ -293,7 +284,7 @@ void Form1::Command3_Click() {
         return;
     }
     if (const std::optional<std::string> reason = lexicon::refuseWord(word.bytes)) {
-        services_.notifier.tell(this, refused + fromCore(*reason));
+        services_.notifier.tell(this, refused + fromWindows1251(*reason));
         return;
     }
 
@@ -304,7 +295,7 @@ void Form1::Command3_Click() {
     const lexicon::FileError writeError =
         services_.writer.write(path, lexicon::addWordTo(oldBytes, wordBytes));
     if (writeError != lexicon::FileError::None) {
-        services_.notifier.tell(this, refused + fromCore(lexicon::describe(writeError)) +
+        services_.notifier.tell(this, refused + fromWindows1251(lexicon::describe(writeError)) +
                                           QStringLiteral(" The dictionary is as it was."));
     }
 }
@@ -322,12 +313,12 @@ void Form1::runStanza(verse::FixedForm form) {
 }
 
 void Form1::mnuFilSaveStih_Click() {
-    const std::optional<QString> answer = services_.prompter.ask(
-        this, QStringLiteral("В какой файл?"), QStringLiteral("stih.txt"));
+    const std::optional<QString> answer =
+        services_.prompter.ask(this, QStringLiteral("В какой файл?"), QStringLiteral("stih.txt"));
     if (!answer) return;
     if (answer->isEmpty()) {
-        services_.notifier.tell(this,
-                                QStringLiteral("The verses were not saved: no file name was typed."));
+        services_.notifier.tell(
+            this, QStringLiteral("The verses were not saved: no file name was typed."));
         return;
     }
 
@@ -336,14 +327,15 @@ void Form1::mnuFilSaveStih_Click() {
         const std::size_t count = encoded.unmappable.size();
         const QString first = describeCharacter(encoded.unmappable.front().codePoint);
         const QString message =
-            count == 1
-                ? QStringLiteral("The text holds a character that Windows-1251 cannot store: "
-                                 "%1.\n\nSave it with \"?\" in its place?")
-                      .arg(first)
-                : QStringLiteral("The text holds %1 characters that Windows-1251 cannot store, "
-                                 "the first of them %2.\n\nSave it with \"?\" in their place?")
-                      .arg(count)
-                      .arg(first);
+            count == 1 ? QStringLiteral(
+                             "The text holds a character that Windows-1251 cannot store: "
+                             "%1.\n\nSave it with \"?\" in its place?")
+                             .arg(first)
+                       : QStringLiteral(
+                             "The text holds %1 characters that Windows-1251 cannot store, "
+                             "the first of them %2.\n\nSave it with \"?\" in their place?")
+                             .arg(count)
+                             .arg(first);
         if (!services_.notifier.confirmSave(this, message)) return;
     }
     encoded.bytes += "\r\n";
@@ -351,17 +343,17 @@ void Form1::mnuFilSaveStih_Click() {
     const lexicon::FileError error = services_.writer.write(filePath(*answer), encoded.bytes);
     if (error != lexicon::FileError::None) {
         services_.notifier.tell(this, QStringLiteral("Could not save the verses to \"%1\": %2")
-                                          .arg(*answer, fromCore(lexicon::describe(error))));
+                                          .arg(*answer, fromWindows1251(lexicon::describe(error))));
     }
 }
 
 void Form1::mnuFilCustPoem_Click() {
     scheme_->SchemeCancelled = false;
     {
-        Form5 form5(*scheme_,
-                    {services_.prompter, services_.notifier, services_.writer,
-                     services_.programFolder},
-                    this);
+        Form5 form5(
+            *scheme_,
+            {services_.prompter, services_.notifier, services_.writer, services_.programFolder},
+            this);
         form5.exec();
     }
     // Start! and the close box both go on to a stanza; only Cancel does not.

@@ -1,13 +1,5 @@
 #include "ui/form5.h"
 
-#include <algorithm>
-
-#include <cstddef>
-#include <filesystem>
-#include <iterator>
-#include <string>
-#include <utility>
-
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -17,6 +9,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
+#include <cstddef>
+#include <filesystem>
+#include <iterator>
+#include <string>
+#include <utility>
 
 #include "lexicon/cp1251.h"
 #include "lexicon/file_writer.h"
@@ -25,8 +23,8 @@
 #include "scheme/number_reading.h"
 #include "scheme/scheme_file.h"
 #include "ui/box_text.h"
-#include "ui/seams.h"
 #include "ui/command_button.h"
+#include "ui/seams.h"
 #include "ui/twips.h"
 
 namespace ui {
@@ -36,13 +34,6 @@ namespace {
 // The client area.
 constexpr int kClientWidth = 6855;
 constexpr int kClientHeight = 3660;
-
-// A name the user typed as a file system path.
-std::filesystem::path filePath(const QString& name) {
-    return std::filesystem::path(QFile::encodeName(name).toStdString());
-}
-
-QString fromCore(const std::string& sentence) { return QString::fromStdString(sentence); }
 
 // A message for an Add that was refused, saying why.
 QString notAdded(const QString& why) { return QStringLiteral("The line was not added: ") + why; }
@@ -127,7 +118,8 @@ QLabel* Form5::addLabel(const char* name, const QString& caption, int left, int 
     // A font wider than the layout expects would cut the caption: the label
     // takes the room it needs, up to its text box.
     const int room = buddy->geometry().left() - place.left() - 2;
-    place.setWidth(std::clamp(label->sizeHint().width(), place.width(), std::max(place.width(), room)));
+    place.setWidth(
+        std::clamp(label->sizeHint().width(), place.width(), std::max(place.width(), room)));
     label->setGeometry(place);
     label->setBuddy(buddy);
     return label;
@@ -179,7 +171,7 @@ void Form5::Command1_Click() {
     if (error != lexicon::FileError::None) {
         services_.notifier.tell(this,
                                 QStringLiteral("Could not save the configuration to \"%1\": %2")
-                                    .arg(*answer, fromCore(lexicon::describe(error))));
+                                    .arg(*answer, fromWindows1251(lexicon::describe(error))));
     }
 }
 
@@ -194,9 +186,9 @@ void Form5::Command2_Click() {
     if (!result.read) {
         // A name that finds no file leaves the scheme as it was, without a word.
         if (result.error != lexicon::FileError::NoSuchFile) {
-            services_.notifier.tell(this,
-                                    QStringLiteral("Could not load the configuration \"%1\": %2")
-                                        .arg(*answer, fromCore(lexicon::describe(result.error))));
+            services_.notifier.tell(
+                this, QStringLiteral("Could not load the configuration \"%1\": %2")
+                          .arg(*answer, fromWindows1251(lexicon::describe(result.error))));
         }
         return;
     }

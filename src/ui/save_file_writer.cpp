@@ -6,12 +6,13 @@
 #include <QSaveFile>
 #include <QString>
 
+#include "ui/box_text.h"
+
 namespace ui {
 
 lexicon::FileError SaveFileWriter::write(const std::filesystem::path& path,
                                          const std::string& bytes) {
-    // The windows build their paths with QFile::encodeName; this is its inverse.
-    const QString name = QFile::decodeName(QByteArray::fromStdString(path.string()));
+    const QString name = nameOf(path);
     if (QFileInfo(name).isDir()) return lexicon::FileError::IsFolder;
 
     QSaveFile file(name);
