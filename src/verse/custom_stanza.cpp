@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "verse/fixed_stanza.h"
 #include "verse/stanza.h"
 #include "verse/status.h"
 
@@ -45,15 +44,13 @@ void runCustomStanza(scheme::Module1& module, const prosody::Vocabulary& vocabul
     }
 
     const std::vector<StanzaLine> lines = linesOf(module, count);
-    const Composer composer{vocabulary, random, [&window] { window.yieldToEvents(); }, nullptr,
-                            options};
-    const StanzaOutcome outcome = composeStanza(lines, module.RifmWords, composer, window);
+    const StanzaOutcome outcome =
+        writeStanza(lines, module.RifmWords, vocabulary, random, window, options);
     if (outcome.built) {
-        for (std::size_t i = 0; i < outcome.lines.size(); ++i) module.StihLines[i + 1] = outcome.lines[i];
-        AddStih(window, joinLines(outcome.lines));
+        for (std::size_t i = 0; i < outcome.lines.size(); ++i)
+            module.StihLines[i + 1] = outcome.lines[i];
+        return;
     }
-    window.setCaption(std::string(kReadyCaption));
-    if (outcome.built) return;
     window.showMessage("Could not write a stanza to the scheme: line " +
                        std::to_string(outcome.failedLine + 1) + " of " + std::to_string(count) +
                        ": " + outcome.failure.reason + ".");

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 
-#include "prosody/syllables.h"
 #include "verse/line_composer.h"
 
 namespace verse {
@@ -52,27 +51,16 @@ FormPlan planOf(FixedForm form) {
     return {"limerick", kLimerickLines};
 }
 
-void AddStih(StanzaWindow& window, std::string_view stanza) {
-    std::string addition = "\r\n";
-    addition += kSeparatorLine;
-    addition += "\r\n";
-    addition += window.keepsStressMarks() ? std::string(stanza) : prosody::Unsign(stanza);
-    window.appendText(addition);
-}
-
 std::optional<std::string> writeFixedStanza(FixedForm form, const prosody::Vocabulary& vocabulary,
                                             prosody::RandomSource& random, StanzaWindow& window,
                                             VerseOptions options) {
     if (!dictionaryLoaded(window.caption())) return std::nullopt;
 
     const FormPlan plan = planOf(form);
-    const Composer composer{vocabulary, random, [&window] { window.yieldToEvents(); }, nullptr,
-                            options};
     // Rhyme words A and B belong to this run alone.
     std::array<std::string, 2> rhymeWords;
-    const StanzaOutcome outcome = composeStanza(plan.lines, rhymeWords, composer, window);
-    if (outcome.built) AddStih(window, joinLines(outcome.lines));
-    window.setCaption(std::string(kReadyCaption));
+    const StanzaOutcome outcome =
+        writeStanza(plan.lines, rhymeWords, vocabulary, random, window, options);
     if (outcome.built) return std::nullopt;
     return "Could not write a " + std::string(plan.name) + ": " + outcome.failure.reason + ".";
 }

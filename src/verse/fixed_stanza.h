@@ -1,10 +1,9 @@
 #pragma once
-// The three fixed stanza commands (common stanza, rubai, limerick) and the
-// stanza output AddStih shared with the custom stanza command.
+// The three fixed stanza commands: the common stanza, the rubai and the
+// limerick, each a form's lines as data for the stanza engine.
 //
-// A command: caption gate -> the form's lines through the stanza engine,
-// rhyme words A and B as its slots -> lines joined by CR LF -> AddStih ->
-// caption "Ready".
+// A command: caption gate -> the form's lines through writeStanza, rhyme
+// words A and B as its slots -> the failure's sentence, if any.
 
 #include <optional>
 #include <span>
@@ -20,8 +19,6 @@
 
 namespace verse {
 
-inline constexpr std::string_view kSeparatorLine = "                   ***";
-
 enum class FixedForm { Common, Rubai, Limerick };
 
 // The slots of a fixed form's rhyme words.
@@ -35,10 +32,6 @@ struct FormPlan {
     std::span<const StanzaLine> lines;
 };
 FormPlan planOf(FixedForm form);
-
-// Appends CR LF, the separator line, CR LF and `stanza` without its stress
-// marks (with them, for a window that keeps them).
-void AddStih(StanzaWindow& window, std::string_view stanza);
 
 // Writes one stanza of `form` into `window`, as its command does, without
 // telling the user anything: nothing at all while the caption reads

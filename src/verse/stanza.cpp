@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "prosody/syllables.h"
 #include "verse/status.h"
 
 namespace verse {
@@ -89,6 +90,25 @@ std::string joinLines(const std::vector<std::string>& lines) {
         text += lines[i];
     }
     return text;
+}
+
+void AddStih(StanzaWindow& window, std::string_view stanza) {
+    std::string addition = "\r\n";
+    addition += kSeparatorLine;
+    addition += "\r\n";
+    addition += window.keepsStressMarks() ? std::string(stanza) : prosody::Unsign(stanza);
+    window.appendText(addition);
+}
+
+StanzaOutcome writeStanza(std::span<const StanzaLine> lines, std::span<std::string> slots,
+                          const prosody::Vocabulary& vocabulary, prosody::RandomSource& random,
+                          StanzaWindow& window, VerseOptions options) {
+    const Composer composer{vocabulary, random, [&window] { window.yieldToEvents(); }, nullptr,
+                            options};
+    StanzaOutcome outcome = composeStanza(lines, slots, composer, window);
+    if (outcome.built) AddStih(window, joinLines(outcome.lines));
+    window.setCaption(std::string(kReadyCaption));
+    return outcome;
 }
 
 }  // namespace verse

@@ -6,12 +6,15 @@
 // for line i of n: caption "Thinking... P%" -> WriteStr with the line's
 // metre, its slot and the words already ending lines of that slot -> the
 // line kept; a line that cannot be built composes the stanza afresh from its
-// first line, up to kStanzaAttempts times.
+// first line, up to kStanzaAttempts times -> the lines joined by CR LF ->
+// AddStih (CR LF, the separator line, CR LF, the stanza without its stress
+// marks) -> caption "Ready".
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "verse/line_composer.h"
@@ -57,5 +60,19 @@ StanzaOutcome composeStanza(std::span<const StanzaLine> lines, std::span<std::st
 
 // The stanza text: the lines joined by CR LF, none after the last.
 std::string joinLines(const std::vector<std::string>& lines);
+
+inline constexpr std::string_view kSeparatorLine = "                   ***";
+
+// Appends CR LF, the separator line, CR LF and `stanza` without its stress
+// marks (with them, for a window that keeps them).
+void AddStih(StanzaWindow& window, std::string_view stanza);
+
+// A stanza command's run, once its caption gate has let it through:
+// composeStanza from the vocabulary with the window's yield, AddStih of the
+// stanza when it was built, and the caption "Ready" either way. The outcome
+// tells the command what to keep or to say.
+StanzaOutcome writeStanza(std::span<const StanzaLine> lines, std::span<std::string> slots,
+                          const prosody::Vocabulary& vocabulary, prosody::RandomSource& random,
+                          StanzaWindow& window, VerseOptions options);
 
 }  // namespace verse
