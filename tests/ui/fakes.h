@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include "lexicon/file_writer.h"
 #include "prosody/random_source.h"
@@ -74,6 +75,19 @@ public:
     QStringList asked;
     bool saveAnyway = false;
 };
+
+// Checks what `notifier` told: nothing when `start` is empty, else exactly
+// one message that begins with `start` and, with `saysWhy`, goes on to say why.
+inline void expectTold(const RecordingNotifier& notifier, const QString& start,
+                       bool saysWhy = false) {
+    if (start.isEmpty()) {
+        QCOMPARE(notifier.told, QStringList());
+        return;
+    }
+    QCOMPARE(notifier.told.size(), 1);
+    QVERIFY2(notifier.told[0].startsWith(start), qPrintable(notifier.told[0]));
+    if (saysWhy) QVERIFY(notifier.told[0].size() > start.size() + 1);
+}
 
 class FixedClock final : public ui::Clock {
 public:

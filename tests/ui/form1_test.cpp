@@ -425,13 +425,7 @@ void Form1Test::load() {
         QCOMPARE(actual, words);
     }
 
-    if (message.isEmpty()) {
-        QCOMPARE(rig.notifier.told, QStringList());
-    } else {
-        QCOMPARE(rig.notifier.told.size(), 1);
-        QVERIFY2(rig.notifier.told[0].startsWith(message), qPrintable(rig.notifier.told[0]));
-        QVERIFY(rig.notifier.told[0].size() > message.size() + 1);  // and says why
-    }
+    ui_testing::expectTold(rig.notifier, message, true);  // and says why
 }
 
 // The typed name is a file system name: Cyrillic letters reach the disk as
@@ -671,11 +665,9 @@ void Form1Test::addWordRefused() {
     QCOMPARE(QDir(rig.dir.path()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{u".txt"_s, u"dict.txt"_s}));
     QVERIFY(QFileInfo(rig.path(QStringLiteral("folder.txt"))).isDir());
-    if (message.isEmpty()) {
-        QCOMPARE(rig.notifier.told, QStringList());
-    } else {
-        QCOMPARE(rig.notifier.told.size(), 1);
-        QVERIFY2(rig.notifier.told[0].startsWith(message), qPrintable(rig.notifier.told[0]));
+    ui_testing::expectTold(rig.notifier, message);
+    if (QTest::currentTestFailed()) return;
+    if (!message.isEmpty()) {
         for (const QString& part : named) {
             QVERIFY2(rig.notifier.told[0].contains(part), qPrintable(rig.notifier.told[0]));
         }
@@ -784,12 +776,7 @@ void Form1Test::saveRefused() {
 
     QCOMPARE(QDir(rig.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     QVERIFY(QFileInfo(rig.path(QStringLiteral("folder"))).isDir());
-    if (message.isEmpty()) {
-        QCOMPARE(rig.notifier.told, QStringList());
-    } else {
-        QCOMPARE(rig.notifier.told.size(), 1);
-        QVERIFY2(rig.notifier.told[0].startsWith(message), qPrintable(rig.notifier.told[0]));
-    }
+    ui_testing::expectTold(rig.notifier, message);
     QCOMPARE(rig.text(), u("стих"));
 }
 

@@ -701,13 +701,7 @@ void Form5Test::saveRefused() {
              (QStringList{"folder", "scheme.cfg"}));
     QVERIFY(QFileInfo(e.path(QStringLiteral("folder"))).isDir());
     QCOMPARE(e.readFile(QStringLiteral("scheme.cfg")), QByteArray("old scheme"));
-    if (message.isEmpty()) {
-        QCOMPARE(e.notifier.told, QStringList());
-    } else {
-        QCOMPARE(e.notifier.told.size(), 1);
-        QVERIFY2(e.notifier.told[0].startsWith(message), qPrintable(e.notifier.told[0]));
-        QVERIFY(e.notifier.told[0].size() > message.size() + 1);  // and says why
-    }
+    ui_testing::expectTold(e.notifier, message, true);  // and says why
 }
 
 // A Load that reads nothing leaves the scheme and the list as they were;
@@ -738,13 +732,7 @@ void Form5Test::loadRefused() {
     QCOMPARE(e.items(), (QStringList{"one  ", "two  "}));
     QCOMPARE(e.module->StrCount, 2);
     QCOMPARE(e.module->StrParams[2].Slog, 4);
-    if (message.isEmpty()) {
-        QCOMPARE(e.notifier.told, QStringList());
-    } else {
-        QCOMPARE(e.notifier.told.size(), 1);
-        QVERIFY2(e.notifier.told[0].startsWith(message), qPrintable(e.notifier.told[0]));
-        QVERIFY(e.notifier.told[0].size() > message.size() + 1);  // and says why
-    }
+    ui_testing::expectTold(e.notifier, message, true);  // and says why
 }
 
 // A file of more lines than a scheme holds: the first 1000 load, and the
