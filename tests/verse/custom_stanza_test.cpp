@@ -50,10 +50,7 @@ std::unique_ptr<Module1> schemeOf(const std::vector<SchemeLine>& lines, bool gro
     return module;
 }
 
-// Words of one to five syllables that print as "и" once per syllable; their
-// stress marks stand after the last vowel, so they fit any metre and every
-// line is built at its first try.
-const std::vector<std::string> kAllPrintAsI = {"и!", "и и!", "и и и!", "и и и и!", "и и и и и!"};
+using verse_testing::kAllPrintAsI;
 
 struct ShapeCase {
     std::string name;

@@ -51,12 +51,7 @@ const std::vector<FormCase> kForms = {
 // clang-format on
 
 
-// Entries of one to five syllables, each "и" once per syllable with single
-// spaces between and the stress mark after the last vowel, so no mark counts:
-// every line prints as "и" once per syllable whatever the draws, and no free
-// line ends in a word too long for the line that rhymes with it, so every
-// line is built at its first try.
-const std::vector<std::string> kAllPrintAsI = {"и!", "и и!", "и и и!", "и и и и!", "и и и и и!"};
+using verse_testing::kAllPrintAsI;
 
 void expectStanzaOfForm(const std::vector<std::string>& lines, const FormCase& form) {
     verse_testing::expectStanzaOfShape(lines, {form.syllables, form.foot, 0, form.rhymes});

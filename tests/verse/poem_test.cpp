@@ -22,9 +22,7 @@ using verse_testing::stanzasIn;
 using verse_testing::utf8;
 using verse_testing::vocabularyOf;
 
-// Words that fit any metre (their marks stand after the last vowel) and
-// rhyme only with themselves: every stanza is built at its first try.
-const std::vector<std::string> kAllPrintAsI = {"и!", "и и!", "и и и!", "и и и и!", "и и и и и!"};
+using verse_testing::kAllPrintAsI;
 
 struct CountCase {
     std::string name;

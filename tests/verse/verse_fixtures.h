@@ -24,6 +24,14 @@ using testing_support::utf8;
 
 using testing_support::vocabularyOf;
 
+// Entries of one to five syllables, each "и" once per syllable with single
+// spaces between and the stress mark after the last vowel, so no mark counts:
+// every line prints as "и" once per syllable whatever the draws, and no free
+// line ends in a word too long for the line that rhymes with it, so every
+// line is built at its first try.
+inline const std::vector<std::string> kAllPrintAsI = {"и!", "и и!", "и и и!", "и и и и!",
+                                                      "и и и и и!"};
+
 // The draw that makes ⌊r × count⌋ pick `index`.
 inline float pick(int index, int count) {
     return (static_cast<float>(index) + 0.5f) / static_cast<float>(count);
