@@ -14,11 +14,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
-#include "lexicon/file_writer.h"
-#include "lexicon/text_file.h"
 #include "scheme/module1.h"
 #include "scheme/ready_schemes.h"
 #include "scheme/scheme_file.h"
@@ -27,17 +24,12 @@ namespace {
 
 // Writes in place: the files are the build's own output, and a failed run
 // fails the build, which writes them again.
-class PlainWriter final : public lexicon::FileWriter {
-public:
-    lexicon::FileError write(const std::filesystem::path& path, const std::string& bytes) override {
-        std::error_code ec;
-        if (std::filesystem::is_directory(path, ec)) return lexicon::FileError::IsFolder;
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        return out ? lexicon::FileError::None : lexicon::FileError::NotWritable;
-    }
-};
+bool writeFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return static_cast<bool>(out);
+}
 
 // Whether `expected` names every ready-made scheme once and nothing else.
 bool namesEveryScheme(std::vector<std::string_view> expected) {
@@ -65,7 +57,6 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    PlainWriter writer;
     int failures = 0;
     for (const scheme::ReadyScheme& ready : scheme::readySchemes()) {
         // The module is large (its arrays hold a thousand lines), so it lives
@@ -80,10 +71,8 @@ int main(int argc, char** argv) {
             continue;
         }
         scheme::GroupRifms(*module);
-        const lexicon::FileError error = scheme::SaveScheme(*module, path, writer);
-        if (error != lexicon::FileError::None) {
-            std::cerr << "make_schemes: " << path.string() << ": " << lexicon::describe(error)
-                      << '\n';
+        if (!writeFile(path, scheme::encodeScheme(*module))) {
+            std::cerr << "make_schemes: " << path.string() << " cannot be written\n";
             ++failures;
         }
     }
