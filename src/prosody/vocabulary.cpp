@@ -105,14 +105,11 @@ std::span<const std::int32_t> Vocabulary::rhymeCandidates(std::string_view word)
 }
 
 std::string_view Vocabulary::FindSlLen(std::int16_t Slog, RandomSource& random) const {
-    // More than 1000 candidates: the draw is among all of them.
-    const auto candidates = bySyllables(Slog);
-    const float r = random.draw();
-    if (candidates.empty()) return {};
-    return glossary_->at(candidates[scaledIndex(r, candidates.size())]);
+    return drawBySyllables(Slog, random).word;
 }
 
 WordDraws::Drawn Vocabulary::drawBySyllables(std::int16_t Slog, RandomSource& random) const {
+    // More than 1000 candidates: the draw is among all of them.
     const auto candidates = bySyllables(Slog);
     const float r = random.draw();
     if (candidates.empty()) return {{}, NumOfUd({})};
