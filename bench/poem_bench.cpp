@@ -65,7 +65,7 @@ void poemSilent(benchmark::State& state) {
     SilentWindow window;
     std::uint64_t written = 0;
     for (auto _ : state) {
-        written = verse::runPoem(verse::PoemKind::Rubai, kRubais, *vocabulary, random, window);
+        written = verse::runPoem(verse::FixedForm::Rubai, kRubais, *vocabulary, random, window);
         benchmark::DoNotOptimize(written);
     }
     state.counters["stanzas"] = static_cast<double>(written);
@@ -86,7 +86,7 @@ void poemInTextBox(benchmark::State& state) {
     ui::TextBoxWindow window(main, *box, notifier, [] { return false; });
     std::uint64_t written = 0;
     for (auto _ : state) {
-        written = verse::runPoem(verse::PoemKind::Rubai, kRubais, *vocabulary, random, window);
+        written = verse::runPoem(verse::FixedForm::Rubai, kRubais, *vocabulary, random, window);
         benchmark::DoNotOptimize(written);
     }
     state.counters["stanzas"] = static_cast<double>(written);

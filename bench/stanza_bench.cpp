@@ -20,7 +20,7 @@
 #include "prosody/random_source.h"
 #include "prosody/word_draws.h"
 #include "registration.h"
-#include "scheme/module1.h"
+#include "scheme/scheme_state.h"
 #include "scheme/ready_schemes.h"
 #include "support/counting_random.h"
 #include "support/full_scan_draws.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "fuzz_input.h"
-#include "scheme/module1.h"
+#include "scheme/scheme_state.h"
 #include "scheme/scheme_file.h"
 
 namespace {

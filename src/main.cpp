@@ -5,9 +5,9 @@
 
 #include "prosody/random_source.h"
 #include "ui/command_line.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/save_file_writer.h"
-#include "ui/seams.h"
+#include "ui/system_seams.h"
 
 int main(int argc, char* argv[]) {
     if (ui::wantsCommandLine(argc, argv)) return ui::runCommandLine(argc, argv);

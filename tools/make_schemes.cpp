@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "scheme/module1.h"
+#include "scheme/scheme_state.h"
 #include "scheme/ready_schemes.h"
 #include "scheme/scheme_file.h"
 

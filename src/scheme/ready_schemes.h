@@ -16,7 +16,7 @@
 #include <span>
 #include <string_view>
 
-#include "scheme/module1.h"
+#include "scheme/scheme_state.h"
 
 namespace scheme {
 

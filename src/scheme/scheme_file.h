@@ -15,7 +15,7 @@
 
 #include "lexicon/file_writer.h"
 #include "lexicon/text_file.h"
-#include "scheme/module1.h"
+#include "scheme/scheme_state.h"
 
 namespace scheme {
 

@@ -15,10 +15,11 @@
 #include "lexicon/dictionary_file.h"
 #include "prosody/random_source.h"
 #include "prosody/vocabulary.h"
-#include "scheme/module1.h"
+#include "scheme/scheme_state.h"
 #include "scheme/scheme_file.h"
-#include "ui/box_text.h"
-#include "ui/seams.h"
+#include "ui/file_names.h"
+#include "ui/windows1251.h"
+#include "ui/system_seams.h"
 #include "verse/custom_stanza.h"
 #include "verse/poem.h"
 #include "verse/stanza_window.h"
@@ -97,10 +98,10 @@ int failure(const QString& message) {
     return kFailure;
 }
 
-std::optional<verse::PoemKind> kindOf(const QString& form) {
-    if (form == u"common") return verse::PoemKind::Common;
-    if (form == u"rubai") return verse::PoemKind::Rubai;
-    if (form == u"limerick") return verse::PoemKind::Limerick;
+std::optional<verse::FixedForm> formNamed(const QString& form) {
+    if (form == u"common") return verse::FixedForm::Common;
+    if (form == u"rubai") return verse::FixedForm::Rubai;
+    if (form == u"limerick") return verse::FixedForm::Limerick;
     return std::nullopt;
 }
 
@@ -178,9 +179,9 @@ int runCommandLine(int argc, char* argv[]) {
     if (parser.isSet(form) == parser.isSet(schemeFile)) {
         return usageError(QStringLiteral("give either --form or --scheme"));
     }
-    std::optional<verse::PoemKind> kind;
+    std::optional<verse::FixedForm> kind;
     if (parser.isSet(form)) {
-        kind = kindOf(parser.value(form));
+        kind = formNamed(parser.value(form));
         if (!kind) {
             return usageError(QStringLiteral("unknown form '%1': use common, rubai or limerick")
                                   .arg(parser.value(form)));

@@ -6,7 +6,7 @@
 #include <QSaveFile>
 #include <QString>
 
-#include "ui/box_text.h"
+#include "ui/file_names.h"
 
 namespace ui {
 

@@ -39,33 +39,8 @@ public:
 class Clock {
 public:
     virtual ~Clock() = default;
-    virtual float secondsSinceMidnight() const = 0;
-    // The same time at the clock's full resolution.
-    virtual std::uint64_t nanosecondsSinceMidnight() const {
-        return static_cast<std::uint64_t>(static_cast<double>(secondsSinceMidnight()) * 1e9);
-    }
-};
-
-// QInputDialog::getText, titled as asked or with the program's name.
-class DialogPrompter final : public Prompter {
-public:
-    std::optional<QString> ask(QWidget* parent, const QString& prompt,
-                               const QString& defaultAnswer,
-                               const QString& title = QString()) override;
-};
-
-// QMessageBox, titled with the program's name.
-class MessageBoxNotifier final : public Notifier {
-public:
-    void tell(QWidget* parent, const QString& message) override;
-    bool confirmSave(QWidget* parent, const QString& message) override;
-};
-
-// The system's local time.
-class SystemClock final : public Clock {
-public:
-    float secondsSinceMidnight() const override;
-    std::uint64_t nanosecondsSinceMidnight() const override;
+    // Nanoseconds since midnight, local time.
+    virtual std::uint64_t nanosecondsSinceMidnight() const = 0;
 };
 
 }  // namespace ui

@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QWidget>
 
+#include "ui/windows1251.h"
 #include "ui/box_text.h"
 #include "ui/seams.h"
 

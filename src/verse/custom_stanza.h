@@ -8,7 +8,7 @@
 
 #include "prosody/random_source.h"
 #include "prosody/vocabulary.h"
-#include "scheme/module1.h"
+#include "scheme/scheme_state.h"
 #include "verse/line_composer.h"
 #include "verse/stanza_window.h"
 

@@ -5,6 +5,7 @@
 // A command: caption gate -> the form's lines through writeStanza, rhyme
 // words A and B as its slots -> the failure's sentence, if any.
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,7 +20,9 @@
 
 namespace verse {
 
-enum class FixedForm { Common, Rubai, Limerick };
+// The three fixed forms: the quatrain rhymed ABAB, the rubai (AABA) and the
+// limerick (AABBA).
+enum class FixedForm : std::uint8_t { Common, Rubai, Limerick };
 
 // The slots of a fixed form's rhyme words.
 inline constexpr std::size_t kRhymeA = 0;

@@ -14,19 +14,7 @@ std::string stanzasText(std::uint64_t count) {
 
 }  // namespace
 
-FixedForm formOf(PoemKind kind) {
-    switch (kind) {
-        case PoemKind::Rubai:
-            return FixedForm::Rubai;
-        case PoemKind::Limerick:
-            return FixedForm::Limerick;
-        case PoemKind::Common:
-            break;
-    }
-    return FixedForm::Common;
-}
-
-std::uint64_t runPoem(PoemKind kind, double count, const prosody::Vocabulary& vocabulary,
+std::uint64_t runPoem(FixedForm form, double count, const prosody::Vocabulary& vocabulary,
                       prosody::RandomSource& random, StanzaWindow& window, VerseOptions options) {
     window.setText(std::string());
     std::uint64_t written = 0;
@@ -43,7 +31,7 @@ std::uint64_t runPoem(PoemKind kind, double count, const prosody::Vocabulary& vo
             return written;
         }
         const std::optional<std::string> failure =
-            writeFixedStanza(formOf(kind), vocabulary, random, window, options);
+            writeFixedStanza(form, vocabulary, random, window, options);
         if (failure) {
             window.showMessage(*failure + " The poem stopped after " + stanzasText(written) + ".");
             return written;

@@ -17,24 +17,19 @@
 
 namespace verse {
 
-// The form a poem is written in, as the poem window keeps it.
-enum class PoemKind : std::uint8_t { Common = 0, Rubai = 1, Limerick = 2 };
-
-FixedForm formOf(PoemKind kind);
-
 // A poem stops once the text box holds this many characters (about 60 MB of
 // text in the box), so that a count of a billion ends cleanly instead of
 // exhausting memory.
 inline constexpr std::size_t kPoemTextLimit = std::size_t{32} * 1024 * 1024;
 
-// Empties the text box, then writes stanzas of `kind` for k = 1, 2, ... as
+// Empties the text box, then writes stanzas of `form` for k = 1, 2, ... as
 // long as k <= `count` (a fractional count gives its whole part; none for a
 // count below 1). Without a dictionary the box is only emptied. A stanza
 // that cannot be written, or a full text box, ends the poem with one message
 // that says how many stanzas were written. `options` refine every stanza's
 // search. Abandoned (the program closing) passes through and ends the poem
 // at once. Returns the stanzas written.
-std::uint64_t runPoem(PoemKind kind, double count, const prosody::Vocabulary& vocabulary,
+std::uint64_t runPoem(FixedForm form, double count, const prosody::Vocabulary& vocabulary,
                       prosody::RandomSource& random, StanzaWindow& window,
                       VerseOptions options = {});
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "prosody/syllables.h"
-#include "scheme/module1.h"
+#include "scheme/scheme_state.h"
 #include "scheme/scheme_file.h"
 #include "support/cp1251_literal.h"
 #include "support/temp_dir.h"

@@ -17,7 +17,7 @@
 #include "lexicon/text_file.h"
 #include "prosody/random_source.h"
 #include "prosody/vocabulary.h"
-#include "scheme/module1.h"
+#include "scheme/scheme_state.h"
 #include "scheme/scheme_file.h"
 #include "counting_random.h"
 #include "support/cp1251_literal.h"
@@ -106,7 +106,7 @@ TEST_P(Garbage, LoadsAsADictionaryAndWritesStanzasOrSaysWhyNot) {
     const prosody::Vocabulary vocabulary(std::move(loaded.glossary));
     prosody::SystemRandom random;
     random.seedWith(GetParam().seed);
-    for (const verse::PoemKind kind : {verse::PoemKind::Common, verse::PoemKind::Rubai, verse::PoemKind::Limerick}) {
+    for (const verse::FixedForm kind : {verse::FixedForm::Common, verse::FixedForm::Rubai, verse::FixedForm::Limerick}) {
         FakeWindow window;
         const auto written = verse::runPoem(kind, 2, vocabulary, random, window);
         if (written == 2) {

@@ -13,8 +13,8 @@
 #include "prosody/random_source.h"
 #include "prosody/syllables.h"
 #include "prosody/vocabulary.h"
-#include "scheme/module1.h"
-#include "scheme/number_reading.h"
+#include "scheme/scheme_state.h"
+#include "lexicon/number_reading.h"
 #include "scheme/scheme_file.h"
 #include "support/cp1251_literal.h"
 #include "support/temp_dir.h"
@@ -175,9 +175,9 @@ TEST(BigPoem, ABillionStanzasStopAtTheTextLimitWithOneMessage) {
     // with every stanza appended.
     constexpr std::size_t kRoom = 400;
     window.extraLength = verse::kPoemTextLimit - kRoom;
-    const double count = scheme::readNumber("1e9");
+    const double count = lexicon::readNumber("1e9");
     ASSERT_EQ(count, 1e9);
-    const auto written = verse::runPoem(verse::PoemKind::Common, count, vocabulary, random, window);
+    const auto written = verse::runPoem(verse::FixedForm::Common, count, vocabulary, random, window);
 
     EXPECT_GT(written, 0u);
     // Every stanza takes at least its separator line: the room holds few.

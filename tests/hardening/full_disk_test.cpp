@@ -18,7 +18,7 @@
 
 #include "lexicon/add_word.h"
 #include "lexicon/text_file.h"
-#include "scheme/module1.h"
+#include "scheme/scheme_state.h"
 #include "scheme/scheme_file.h"
 #include "support/plain_writer.h"
 #include "support/temp_dir.h"

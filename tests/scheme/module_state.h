@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "scheme/module1.h"
+#include "scheme/scheme_state.h"
 
 namespace scheme_testing {
 

@@ -19,7 +19,7 @@
 #include "prosody/random_source.h"
 #include "prosody/syllables.h"
 #include "prosody/vocabulary.h"
-#include "scheme/module1.h"
+#include "scheme/scheme_state.h"
 #include "scheme/scheme_file.h"
 #include "verse/custom_stanza.h"
 #include "verse/verse_fixtures.h"

@@ -92,7 +92,9 @@ inline void expectTold(const RecordingNotifier& notifier, const QString& start,
 class FixedClock final : public ui::Clock {
 public:
     explicit FixedClock(float seconds) : seconds_(seconds) {}
-    float secondsSinceMidnight() const override { return seconds_; }
+    std::uint64_t nanosecondsSinceMidnight() const override {
+        return static_cast<std::uint64_t>(static_cast<double>(seconds_) * 1e9);
+    }
 
 private:
     float seconds_;

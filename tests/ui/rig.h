@@ -22,8 +22,9 @@
 #include "prosody/random_source.h"
 #include "prosody/syllables.h"
 #include "support/cp1251_literal.h"
-#include "ui/box_text.h"
-#include "ui/form1.h"
+#include "ui/file_names.h"
+#include "ui/windows1251.h"
+#include "ui/main_window.h"
 
 namespace ui_testing {
 

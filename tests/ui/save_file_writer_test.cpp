@@ -81,8 +81,7 @@ void passAsNobody() {
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QStringLiteral("setpriv"),
                 {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                 QStringLiteral("--clear-groups"), copy,
-                 QStringLiteral("SaveFileWriterTest"), function + u':' + tag});
+                 QStringLiteral("--clear-groups"), copy, function + u':' + tag});
     QVERIFY2(child.waitForStarted(-1), qPrintable(child.errorString()));
     QVERIFY(child.waitForFinished(-1));
     const QString output = QString::fromLocal8Bit(child.readAll());
@@ -225,3 +224,5 @@ void SaveFileWriterTest::readOnlyFolder() {
     QCOMPARE(bytesOf(name), after);
     QCOMPARE(namesIn(dir.path()), QStringList{u"stih.txt"_s});
 }
+
+QTEST_MAIN(SaveFileWriterTest)

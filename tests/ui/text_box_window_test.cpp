@@ -197,3 +197,5 @@ void TextBoxWindowTest::replacedTextComesBackWithUndo() {
     w.box->undo();
     QCOMPARE(w.view.text(), cp("к!от - к!от"));
 }
+
+QTEST_MAIN(TextBoxWindowTest)

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "scheme/module1.h"
+#include "scheme/scheme_state.h"
 #include "verse/known_words.h"
 #include "verse/line_composer.h"
 #include "verse/stanza.h"

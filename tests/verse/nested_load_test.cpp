@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "scheme/module1.h"
+#include "scheme/scheme_state.h"
 #include "verse/custom_stanza.h"
 #include "verse/fixed_stanza.h"
 #include "verse/known_words.h"

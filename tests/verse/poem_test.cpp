@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "scheme/number_reading.h"
+#include "lexicon/number_reading.h"
 #include "verse/verse_fixtures.h"
 
 namespace {
 
 using prosody::SystemRandom;
 using prosody::Vocabulary;
-using verse::PoemKind;
+using verse::FixedForm;
 using verse::runPoem;
 using verse_testing::FakeWindow;
 using testing_support::PrintTo;
@@ -38,7 +38,7 @@ TEST_P(PoemCountTest, WritesTheWholePartOfTheTypedCount) {
     random.seed(4.0f);
     FakeWindow window;
     window.setText("the old verse");
-    const auto written = runPoem(PoemKind::Rubai, scheme::readNumber(GetParam().countText),
+    const auto written = runPoem(FixedForm::Rubai, lexicon::readNumber(GetParam().countText),
                                  vocabulary, random, window);
 
     EXPECT_EQ(written, GetParam().stanzas);
@@ -72,8 +72,8 @@ TEST(PoemTest, EachFormWritesItsOwnStanzas) {
     const Vocabulary vocabulary = vocabularyOf(kAllPrintAsI);
     SystemRandom random;
     random.seed(5.0f);
-    const std::vector<std::pair<PoemKind, std::size_t>> kinds = {
-        {PoemKind::Common, 4}, {PoemKind::Rubai, 4}, {PoemKind::Limerick, 5}};
+    const std::vector<std::pair<FixedForm, std::size_t>> kinds = {
+        {FixedForm::Common, 4}, {FixedForm::Rubai, 4}, {FixedForm::Limerick, 5}};
     for (const auto& [kind, lines] : kinds) {
         FakeWindow window;
         runPoem(kind, 2, vocabulary, random, window);
@@ -88,7 +88,7 @@ TEST(PoemTest, WithoutADictionaryOnlyEmptiesTheBox) {
     SystemRandom random;
     FakeWindow window("Dictionary isn't loaded");
     window.setText("text");
-    EXPECT_EQ(runPoem(PoemKind::Common, 1e9, vocabulary, random, window), 0u);
+    EXPECT_EQ(runPoem(FixedForm::Common, 1e9, vocabulary, random, window), 0u);
     EXPECT_EQ(window.text(), "");
     EXPECT_EQ(window.caption(), "Dictionary isn't loaded");
     EXPECT_TRUE(window.captions.empty());
@@ -100,7 +100,7 @@ TEST(PoemTest, StanzaThatCannotBeWrittenStopsThePoemWithOneMessage) {
     const Vocabulary vocabulary = vocabularyOf({"вод!а"});
     SystemRandom random;
     FakeWindow window;
-    EXPECT_EQ(runPoem(PoemKind::Common, 1000, vocabulary, random, window), 0u);
+    EXPECT_EQ(runPoem(FixedForm::Common, 1000, vocabulary, random, window), 0u);
     EXPECT_EQ(window.text(), "");
     ASSERT_EQ(window.messages.size(), 1u);
     EXPECT_EQ(window.messages[0],
@@ -118,7 +118,7 @@ TEST(PoemTest, ClosingTheProgramLeavesThePoemAtOnce) {
             throw verse::Abandoned{};
         }
     };
-    EXPECT_THROW(runPoem(PoemKind::Limerick, 1000, vocabulary, random, window), verse::Abandoned);
+    EXPECT_THROW(runPoem(FixedForm::Limerick, 1000, vocabulary, random, window), verse::Abandoned);
     EXPECT_EQ(stanzasIn(window.text()).size(), 2u);
     EXPECT_TRUE(window.messages.empty());
 }
@@ -129,7 +129,7 @@ TEST(PoemTest, FullTextBoxStopsAnEndlessCountWithOneMessage) {
     FakeWindow window;
     // The box reports itself a few stanzas short of full.
     window.extraLength = verse::kPoemTextLimit - 200;
-    const auto written = runPoem(PoemKind::Common, std::numeric_limits<double>::infinity(),
+    const auto written = runPoem(FixedForm::Common, std::numeric_limits<double>::infinity(),
                                  vocabulary, random, window);
     EXPECT_GT(written, 0u);
     EXPECT_EQ(stanzasIn(window.text()).size(), written);

@@ -15,7 +15,7 @@
 
 #include "prosody/random_source.h"
 #include "prosody/vocabulary.h"
-#include "scheme/module1.h"
+#include "scheme/scheme_state.h"
 #include "support/scripted_random.h"
 #include "verse/custom_stanza.h"
 #include "verse/fixed_stanza.h"

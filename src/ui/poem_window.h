@@ -3,7 +3,7 @@
 // one go. It only asks; once it is hidden by OK the main window empties its
 // text box and writes the poem.
 //
-// Option1..3 -> PoemKind; OK -> hidden, accepted; Cancel or the close box ->
+// Option1..3 -> the form; OK -> hidden, accepted; Cancel or the close box ->
 // hidden. Created once, on the first opening, and then only hidden, so the
 // chosen form and the count stay for the next opening.
 
@@ -26,7 +26,7 @@ public:
     explicit Form6(QWidget* parent = nullptr);
 
     // The form chosen: Common until an option is clicked.
-    verse::PoemKind PoemKind() const { return PoemKind_; }
+    verse::FixedForm form() const { return form_; }
     // The count box's text, as typed.
     QString countText() const;
 
@@ -43,7 +43,7 @@ private:
     QPushButton* addButton(const char* name, const QString& caption, int top,
                            void (Form6::*slot)());
 
-    verse::PoemKind PoemKind_ = verse::PoemKind::Common;
+    verse::FixedForm form_ = verse::FixedForm::Common;
     QLineEdit* Text1 = nullptr;
 };
 

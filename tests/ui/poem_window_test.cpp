@@ -1,4 +1,6 @@
-#include "form6_test.h"
+#include "poem_window_test.h"
+
+#include <QTest>
 
 #include <functional>
 
@@ -12,7 +14,7 @@
 
 #include "modal.h"
 #include "rig.h"
-#include "ui/form6.h"
+#include "ui/poem_window.h"
 
 namespace {
 
@@ -185,7 +187,7 @@ void Form6Test::leavingKeepsChoice() {
     QVERIFY(openPoem(rig, [&](ui::Form6& form6) {
         QVERIFY(control<QRadioButton>(form6, "Option3")->isChecked());
         QCOMPARE(control<QLineEdit>(form6, "Text1")->text(), QStringLiteral("2"));
-        QCOMPARE(form6.PoemKind(), verse::PoemKind::Limerick);
+        QCOMPARE(form6.form(), verse::FixedForm::Limerick);
         control<QPushButton>(form6, "Command1")->click();
     }));
     const QList<QStringList> written = stanzasIn(rig.text(), &ok);
@@ -242,3 +244,5 @@ void Form6Test::exitDuringPoem() {
     QVERIFY(rig.form->isClosing());
     QVERIFY(rig.notifier.told.isEmpty());
 }
+
+QTEST_MAIN(Form6Test)

@@ -18,15 +18,16 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "form1_test.h"
+#include "main_window_test.h"
 
 #include <algorithm>
 #include "lexicon/text_file.h"
 #include "rig.h"
-#include "scheme/module1.h"
+#include "scheme/scheme_state.h"
 #include "support/scripted_random.h"
+#include "ui/windows1251.h"
 #include "ui/box_text.h"
-#include "ui/form6.h"
+#include "ui/poem_window.h"
 
 using ui_testing::cp;
 using ui_testing::Rig;
@@ -1207,3 +1208,5 @@ void Form1Test::closedWindowAbandonsCommand() {
     QCOMPARE(rig.text(), QString());
     QCOMPARE(rig.caption(), u"Thinking... 0%"_s);
 }
+
+QTEST_MAIN(Form1Test)

@@ -1,4 +1,4 @@
-#include "ui/form6.h"
+#include "ui/poem_window.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -76,9 +76,9 @@ QPushButton* Form6::addButton(const char* name, const QString& caption, int top,
 
 QString Form6::countText() const { return Text1->text(); }
 
-void Form6::Option1_Click() { PoemKind_ = verse::PoemKind::Common; }
-void Form6::Option2_Click() { PoemKind_ = verse::PoemKind::Rubai; }
-void Form6::Option3_Click() { PoemKind_ = verse::PoemKind::Limerick; }
+void Form6::Option1_Click() { form_ = verse::FixedForm::Common; }
+void Form6::Option2_Click() { form_ = verse::FixedForm::Rubai; }
+void Form6::Option3_Click() { form_ = verse::FixedForm::Limerick; }
 
 void Form6::Command1_Click() { accept(); }
 void Form6::Command2_Click() { reject(); }

@@ -1,4 +1,4 @@
-#include "scheme/module1.h"
+#include "scheme/scheme_state.h"
 
 #include <gtest/gtest.h>
 

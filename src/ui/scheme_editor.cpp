@@ -1,4 +1,4 @@
-#include "ui/form5.h"
+#include "ui/scheme_editor.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,10 +19,11 @@
 #include "lexicon/cp1251.h"
 #include "lexicon/file_writer.h"
 #include "lexicon/text_file.h"
-#include "scheme/module1.h"
-#include "scheme/number_reading.h"
+#include "scheme/scheme_state.h"
+#include "lexicon/number_reading.h"
 #include "scheme/scheme_file.h"
-#include "ui/box_text.h"
+#include "ui/file_names.h"
+#include "ui/windows1251.h"
 #include "ui/command_button.h"
 #include "ui/seams.h"
 #include "ui/twips.h"
@@ -152,7 +153,7 @@ void Form5::describeItem(int row, const scheme::StrParam& line) {
 // The number in `box`, or nothing (and the user told why) when it does not
 // fit a scheme field.
 std::optional<std::int16_t> Form5::readNumberBox(const QLineEdit& box, const QString& boxName) {
-    const std::optional<std::int16_t> value = scheme::readInteger16(toWindows1251(box.text()));
+    const std::optional<std::int16_t> value = lexicon::readInteger16(toWindows1251(box.text()));
     if (!value) {
         services_.notifier.tell(
             this, notAdded(QStringLiteral("the number in \"%1\" must lie between -32768 and 32767.")

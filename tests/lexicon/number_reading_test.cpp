@@ -1,4 +1,4 @@
-#include "scheme/number_reading.h"
+#include "lexicon/number_reading.h"
 #include "support/table_rows.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ struct NumberCase {
 class ReadNumberTest : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(ReadNumberTest, ReadsTheNumberAtTheStart) {
-    EXPECT_EQ(scheme::readNumber(GetParam().text), GetParam().value);
+    EXPECT_EQ(lexicon::readNumber(GetParam().text), GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ReadNumberTest,
@@ -90,7 +90,7 @@ struct IntegerCase {
 class ReadInteger16Test : public ::testing::TestWithParam<IntegerCase> {};
 
 TEST_P(ReadInteger16Test, RoundsHalvesToEvenWithinSixteenBits) {
-    const std::optional<std::int16_t> got = scheme::readInteger16(GetParam().text);
+    const std::optional<std::int16_t> got = lexicon::readInteger16(GetParam().text);
     ASSERT_EQ(got.has_value(), GetParam().value.has_value());
     if (got) {
         EXPECT_EQ(*got, *GetParam().value);

@@ -1,4 +1,4 @@
-#include "ui/seams.h"
+#include "ui/system_seams.h"
 
 #include <chrono>
 
@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QDateTime>
-#include <QTime>
 
 namespace ui {
 
@@ -38,10 +37,6 @@ std::uint64_t SystemClock::nanosecondsSinceMidnight() const {
     const std::int64_t offset =
         static_cast<std::int64_t>(QDateTime::currentDateTime().offsetFromUtc()) * 1'000'000'000;
     return static_cast<std::uint64_t>((((utc + offset) % kDay) + kDay) % kDay);
-}
-
-float SystemClock::secondsSinceMidnight() const {
-    return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
 }
 
 }  // namespace ui

@@ -1,4 +1,4 @@
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,12 +22,14 @@
 #include "lexicon/dictionary_encoding.h"
 #include "lexicon/dictionary_file.h"
 #include "lexicon/text_file.h"
-#include "scheme/module1.h"
-#include "scheme/number_reading.h"
+#include "scheme/scheme_state.h"
+#include "lexicon/number_reading.h"
+#include "ui/file_names.h"
+#include "ui/windows1251.h"
 #include "ui/box_text.h"
 #include "ui/command_button.h"
-#include "ui/form5.h"
-#include "ui/form6.h"
+#include "ui/scheme_editor.h"
+#include "ui/poem_window.h"
 #include "ui/twips.h"
 #include "verse/custom_stanza.h"
 #include "verse/poem.h"
@@ -375,9 +377,9 @@ void Form1::mnuSthPoem_Click() {
     // the count are there again next time.
     if (!poem_) poem_ = new Form6(this);
     if (poem_->exec() != QDialog::Accepted) return;
-    const double count = scheme::readNumber(toWindows1251(poem_->countText()));
+    const double count = lexicon::readNumber(toWindows1251(poem_->countText()));
     try {
-        verse::runPoem(poem_->PoemKind(), count, vocabulary_, services_.random, *textBox_,
+        verse::runPoem(poem_->form(), count, vocabulary_, services_.random, *textBox_,
                        verseOptions_);
     } catch (const verse::Abandoned&) {
         // The program is closing: the poem ends where it stands.

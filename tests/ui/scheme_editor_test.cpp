@@ -21,13 +21,13 @@
 #include <QWindow>
 
 #include "fakes.h"
-#include "form5_test.h"
+#include "scheme_editor_test.h"
 #include "modal.h"
 #include "rig.h"
-#include "scheme/module1.h"
+#include "scheme/scheme_state.h"
 #include "support/cp1251_literal.h"
-#include "ui/box_text.h"
-#include "ui/form5.h"
+#include "ui/file_names.h"
+#include "ui/scheme_editor.h"
 
 using ui_testing::cp;
 using ui_testing::Rig;
@@ -905,3 +905,5 @@ void Form5Test::itemTooltipsTellTheLine() {
     addLine(*e.form, {u"new"_s, u"3"_s, u"1"_s, u"10"_s});
     QCOMPARE(tips().last(), QStringLiteral("Line 3: 10 syllables, rhythm 3, shift 1"));
 }
+
+QTEST_MAIN(Form5Test)

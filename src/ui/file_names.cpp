@@ -1,0 +1,16 @@
+#include "ui/file_names.h"
+
+#include <QByteArray>
+#include <QFile>
+
+namespace ui {
+
+std::filesystem::path filePath(const QString& typedName) {
+    return std::filesystem::path(QFile::encodeName(typedName).toStdString());
+}
+
+QString nameOf(const std::filesystem::path& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+}
+
+}  // namespace ui

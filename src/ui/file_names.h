@@ -1,0 +1,13 @@
+#pragma once
+// File names the user typed, as the file system takes them, and back.
+
+#include <QString>
+#include <filesystem>
+
+namespace ui {
+
+// A file name the user typed as a file system path, and back.
+std::filesystem::path filePath(const QString& typedName);
+QString nameOf(const std::filesystem::path& path);
+
+}  // namespace ui

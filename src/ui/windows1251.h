@@ -1,0 +1,28 @@
+#pragma once
+// Windows-1251 at the window's edge: the core keeps text as Windows-1251
+// bytes, the widgets hold Unicode.
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "lexicon/cp1251.h"
+
+namespace ui {
+
+// Windows-1251 bytes as Unicode, characters only (captions, messages).
+QString fromWindows1251(std::string_view bytes);
+
+// Unicode as Windows-1251 bytes; a character the code page lacks becomes "?".
+std::string toWindows1251(const QString& text);
+
+// A character for a message: the character in quotes and its code, such as
+// "中" (U+4E2D).
+QString describeCharacter(char32_t codePoint);
+
+// Why `encoded` cannot be used as it is, naming `what` was typed: "the word
+// holds a character that Windows-1251 cannot store: "中" (U+4E2D)." or, for
+// several, how many and the first of them. `encoded` must not be complete.
+QString unmappableReason(const QString& what, const lexicon::cp1251::Encoded& encoded);
+
+}  // namespace ui
