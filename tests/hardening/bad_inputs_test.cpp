@@ -19,7 +19,7 @@
 #include "prosody/vocabulary.h"
 #include "scheme/scheme_state.h"
 #include "scheme/scheme_file.h"
-#include "counting_random.h"
+#include "constant_random.h"
 #include "support/cp1251_literal.h"
 #include "support/temp_dir.h"
 #include "verse/custom_stanza.h"
@@ -27,8 +27,11 @@
 #include "verse/line_composer.h"
 #include "verse/poem.h"
 #include "verse/verse_fixtures.h"
+#include "support/table_rows.h"
 
 namespace {
+
+using testing_support::PrintTo;
 
 using testing_support::cp;
 using testing_support::TempDir;
@@ -164,7 +167,7 @@ class RefusedMetre : public ::testing::TestWithParam<MetreCase> {};
 // empty, so a draw would throw).
 TEST_P(RefusedMetre, IsRefusedAtOnceWithAReason) {
     const prosody::Vocabulary vocabulary = verse_testing::vocabularyOf({"ма!ма", "ра!ма", "ко!т"});
-    hardening::CountingRandom random(0.5f, false);
+    hardening::ConstantRandom random(0.5f, false);
     int yields = 0;
     const verse::Composer composer{vocabulary, random, [&yields] { ++yields; }};
     std::string rhyme = cp("ма!ма");
@@ -196,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
 // line, nothing appended, and the search never started.
 TEST_P(RefusedMetre, StopsTheCustomStanzaWithOneMessage) {
     const prosody::Vocabulary vocabulary = verse_testing::vocabularyOf({"ма!ма", "ра!ма", "ко!т"});
-    hardening::CountingRandom random(0.5f, false);
+    hardening::ConstantRandom random(0.5f, false);
     auto module = std::make_unique<scheme::Module1>();
     module->StrCount = 1;
     module->StrParams[1].Slog = GetParam().Slog;

@@ -22,8 +22,11 @@
 #include "verse/line_composer.h"
 #include "verse/poem.h"
 #include "verse/verse_fixtures.h"
+#include "support/table_rows.h"
 
 namespace {
+
+using testing_support::PrintTo;
 
 using testing_support::cp;
 using testing_support::TempDir;

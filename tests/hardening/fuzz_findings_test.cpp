@@ -8,13 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "counting_random.h"
+#include "constant_random.h"
 #include "lexicon/dictionary_file.h"
 #include "prosody/random_source.h"
 #include "prosody/vocabulary.h"
 #include "lexicon/number_reading.h"
+#include "support/table_rows.h"
 
 namespace {
+
+using testing_support::PrintTo;
 
 const auto kRowName = [](const auto& info) { return info.param.name; };
 
@@ -62,13 +65,13 @@ TEST_P(EmptyEntries, AreEntriesOfNoSyllables) {
     ASSERT_EQ(vocabulary.glossary().size(), GetParam().entries);
     EXPECT_TRUE(vocabulary.hasSyllableCount(0));
     for (const float r : {0.0f, 0.5f, 0.99f}) {
-        hardening::CountingRandom random(r);
+        hardening::ConstantRandom random(r);
         const std::string_view word = vocabulary.FindSlLen(0, random);
         EXPECT_TRUE(word.empty() || word.find_first_of("\xE0\xE5\xE8\xEE\xF3\xFB\xFD\xFE\xFF\xB8") ==
                                         std::string_view::npos)
             << word;
     }
-    hardening::CountingRandom more;
+    hardening::ConstantRandom more;
     EXPECT_FALSE(vocabulary.hasSyllableCount(1) && vocabulary.FindSlLen(1, more).empty());
 }
 

@@ -13,6 +13,8 @@
 
 namespace {
 
+using testing_support::PrintTo;
+
 using lexicon::isUtf8Dictionary;
 using lexicon::transcodeUtf8Dictionary;
 using testing_support::cp;

@@ -9,10 +9,10 @@
 
 namespace hardening {
 
-class CountingRandom final : public prosody::RandomSource {
+class ConstantRandom final : public prosody::RandomSource {
 public:
     // `allowed` false: any draw throws, for a search that must not start.
-    explicit CountingRandom(float value = 0.5f, bool allowed = true) : value_(value), allowed_(allowed) {}
+    explicit ConstantRandom(float value = 0.5f, bool allowed = true) : value_(value), allowed_(allowed) {}
     void seed(float) override {}
     float draw() override {
         ++draws_;
