@@ -18,7 +18,7 @@
 #include "ui/seams.h"
 #include "ui/text_box_window.h"
 #include "verse/fixed_stanza.h"
-#include "verse/line_composer.h"
+#include "verse/verse_options.h"
 
 class QAction;
 class QCloseEvent;

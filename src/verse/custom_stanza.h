@@ -9,7 +9,7 @@
 #include "prosody/random_source.h"
 #include "prosody/vocabulary.h"
 #include "scheme/scheme_state.h"
-#include "verse/line_composer.h"
+#include "verse/verse_options.h"
 #include "verse/stanza_window.h"
 
 namespace verse {

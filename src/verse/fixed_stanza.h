@@ -13,7 +13,7 @@
 
 #include "prosody/random_source.h"
 #include "prosody/vocabulary.h"
-#include "verse/line_composer.h"
+#include "verse/verse_options.h"
 #include "verse/stanza.h"
 #include "verse/stanza_window.h"
 #include "verse/status.h"

@@ -91,74 +91,6 @@ std::vector<char> trueEndingCounts(int Slog, int beat, const prosody::Vocabulary
     return endings;
 }
 
-// What the dictionary allows a line of `Slog` syllables, worked out once
-// before its search: which budgets some division can give words to, and
-// which can be filled with every stress on the metre.
-struct LineBounds {
-    std::vector<char> fillable;  // fillable[b]: b is a sum of the entries' syllable counts
-    std::vector<char> fits;      // fits[b]: b syllables can be filled in the metre
-};
-
-// A line that no search can build, told from the dictionary at once, before
-// any draw: an empty outcome when the search may go ahead. `beat`, when not
-// 0, is the last beat a free line's last word must be stressed on, and
-// `endings` the counts of the words that can end it there. `bounds` is read
-// only once Slog and Ritm have been found usable.
-std::optional<LineOutcome> refuseAtOnce(std::int16_t Slog, std::int16_t Ritm, bool rhymed,
-                                        const std::string& Rifma, int beat,
-                                        const std::vector<char>& endings, const LineBounds& bounds,
-                                        const prosody::Vocabulary& vocabulary) {
-    if (Slog <= 0) {
-        return failure(
-            LineFault::NoSyllables,
-            "a line needs at least one syllable, and this one has " + std::to_string(Slog));
-    }
-    if (Ritm == 0) {
-        return failure(LineFault::ZeroFoot,
-                       "a foot of 0 syllables gives no metre to place the stresses in");
-    }
-    const auto candidates = vocabulary.rhymeCandidates(Rifma);
-    // The rhyme word of a rhymed line comes out empty or as "Unexpected
-    // error" when nothing or too much rhymes; neither has a syllable, so the
-    // drawn words take the whole line, as in a free line.
-    const bool wholeLine =
-        !rhymed || candidates.empty() || candidates.size() > prosody::kRhymeCapacity;
-    if (wholeLine && !bounds.fillable[static_cast<std::size_t>(Slog)]) {
-        return failure(LineFault::BudgetCannotBeFilled,
-                       "this dictionary has no words to make a line of " + syllablesText(Slog));
-    }
-    const std::vector<char>& fits = bounds.fits;
-    if (wholeLine) {
-        if (!fits[static_cast<std::size_t>(Slog)]) {
-            return failure(LineFault::MetreCannotBeFilled,
-                           "this dictionary has no words to make a line of " + syllablesText(Slog) +
-                               " with every stress on the metre");
-        }
-        if (rhymed || beat == 0) return std::nullopt;
-        // A free line with a true ending: its last word of s syllables ends
-        // on the beat, and the words before it fill the rest in the metre.
-        for (int s = 1; s <= Slog; ++s) {
-            if (endings[static_cast<std::size_t>(s)] && fits[static_cast<std::size_t>(Slog - s)]) {
-                return std::nullopt;
-            }
-        }
-        return failure(LineFault::EndingCannotBeFilled,
-                       "this dictionary has no words to make a line of " + syllablesText(Slog) +
-                           " in the metre whose last word is stressed on syllable " +
-                           std::to_string(beat) + ", the line's last beat");
-    }
-    for (const std::int32_t entry : candidates) {
-        const int rhymeSyllables = Slogs(vocabulary.glossary()[entry]);
-        if (rhymeSyllables < Slog && fits[static_cast<std::size_t>(Slog - rhymeSyllables)]) {
-            return std::nullopt;
-        }
-    }
-    return failure(LineFault::NoUsableRhyme,
-                   "this dictionary has no rhyme for " + rhymeText(Rifma) +
-                       " that leaves syllables its words can fill in the metre of a line of " +
-                       syllablesText(Slog));
-}
-
 // Whether `word` ends with `end`, both read without their stress marks.
 bool endsWithUnmarked(std::string_view word, std::string_view end) {
     std::size_t w = word.size();
@@ -235,167 +167,350 @@ bool freshRhymeOffered(std::int16_t Slog, const std::vector<char>& fits, std::st
     return false;
 }
 
+// ------------------------------------------------------------ the settings' policies
+
+// True endings: a free line's last word is stressed on the line's last beat.
+// Without a beat (the setting off, a rhymed line, or a metre that stresses no
+// position of the line, where only unmarked words fit anyway) it asks nothing.
+class EndingRule {
+public:
+    EndingRule() = default;
+    EndingRule(int Slog, int beat, const prosody::Vocabulary& vocabulary)
+        : beat_(beat), endings_(trueEndingCounts(Slog, beat, vocabulary)) {}
+
+    bool applies() const { return beat_ != 0; }
+    int beat() const { return beat_; }
+    // Whether a last slot of `syllables` has words that end on the beat.
+    bool lastSlotUsable(int syllables) const {
+        return beat_ == 0 || endings_[static_cast<std::size_t>(syllables)];
+    }
+    // Whether a last word stressed on its syllable `stressed`, placed after
+    // `lineSyllables`, is stressed on the beat.
+    bool endsOnBeat(int lineSyllables, int stressed) const {
+        return lineSyllables + stressed == beat_;
+    }
+    // endings[s]: a last slot of s syllables has words that end on the beat.
+    const std::vector<char>& endings() const { return endings_; }
+
+private:
+    int beat_ = 0;
+    std::vector<char> endings_;
+};
+
+// Fresh rhymes for a rhymed line: the rhyme word repeats no word ending a
+// line of its group. Asked only when the group offers such a word.
+class RhymeRule {
+public:
+    RhymeRule() = default;
+    explicit RhymeRule(std::span<const std::string> groupEnds)
+        : fresh_(true), groupEnds_(groupEnds) {}
+
+    bool accepts(std::string_view rhyme, std::string_view Rifma) const {
+        return !fresh_ || freshRhyme(rhyme, Rifma, groupEnds_);
+    }
+
+private:
+    bool fresh_ = false;
+    std::span<const std::string> groupEnds_;
+};
+
+// Fresh rhymes for a free line that rhymed lines follow: its last word
+// rather one with that many fresh rhymes.
+class LastWordRule {
+public:
+    LastWordRule() = default;
+    LastWordRule(int rhymesWanted, const prosody::Vocabulary& vocabulary)
+        : wanted_(rhymesWanted), vocabulary_(&vocabulary) {}
+
+    bool preferred(std::string_view word) const {
+        return wanted_ == 0 || freshRhymesFor(word, wanted_, *vocabulary_);
+    }
+
+private:
+    int wanted_ = 0;
+    const prosody::Vocabulary* vocabulary_ = nullptr;
+};
+
+// ------------------------------------------------------------ the plan of a line
+
+// What a line of the search knows before its first draw: its arguments, what
+// the dictionary allows it, and the policy of each setting that applies.
+struct LinePlan {
+    std::int16_t Slog = 0;
+    std::int16_t Ritm = 0;
+    std::int16_t Sdvig = 0;
+    bool rhymed = false;
+    std::vector<char> fillable;  // fillable[b]: b is a sum of the entries' syllable counts
+    std::vector<char> fits;      // fits[b]: b syllables can be filled in the metre
+    EndingRule ending;
+    RhymeRule rhyme;
+    LastWordRule lastWord;
+};
+
+// A line whose arguments leave nothing to search for.
+std::optional<LineOutcome> refuseArguments(std::int16_t Slog, std::int16_t Ritm) {
+    if (Slog <= 0) {
+        return failure(
+            LineFault::NoSyllables,
+            "a line needs at least one syllable, and this one has " + std::to_string(Slog));
+    }
+    if (Ritm == 0) {
+        return failure(LineFault::ZeroFoot,
+                       "a foot of 0 syllables gives no metre to place the stresses in");
+    }
+    return std::nullopt;
+}
+
+// A line whose drawn words take all of it (a free line, or a rhymed line whose
+// rhyme word comes out without syllables) that the dictionary cannot fill.
+std::optional<LineOutcome> refuseWholeLine(const LinePlan& plan) {
+    const auto Slog = static_cast<std::size_t>(plan.Slog);
+    const std::string line =
+        "this dictionary has no words to make a line of " + syllablesText(plan.Slog);
+    if (!plan.fillable[Slog]) return failure(LineFault::BudgetCannotBeFilled, line);
+    if (!plan.fits[Slog]) {
+        return failure(LineFault::MetreCannotBeFilled, line + " with every stress on the metre");
+    }
+    if (plan.rhymed || !plan.ending.applies()) return std::nullopt;
+    // A free line with a true ending: its last word of s syllables ends on
+    // the beat, and the words before it fill the rest in the metre.
+    for (std::size_t s = 1; s <= Slog; ++s) {
+        if (plan.ending.endings()[s] && plan.fits[Slog - s]) return std::nullopt;
+    }
+    return failure(LineFault::EndingCannotBeFilled,
+                   line + " in the metre whose last word is stressed on syllable " +
+                       std::to_string(plan.ending.beat()) + ", the line's last beat");
+}
+
+// A rhymed line none of whose rhymes leaves syllables the dictionary fills.
+std::optional<LineOutcome> refuseRhymes(const LinePlan& plan, const std::string& Rifma,
+                                        std::span<const std::int32_t> candidates,
+                                        const prosody::Vocabulary& vocabulary) {
+    for (const std::int32_t entry : candidates) {
+        const int rhymeSyllables = Slogs(vocabulary.glossary()[entry]);
+        if (rhymeSyllables < plan.Slog &&
+            plan.fits[static_cast<std::size_t>(plan.Slog - rhymeSyllables)]) {
+            return std::nullopt;
+        }
+    }
+    return failure(LineFault::NoUsableRhyme,
+                   "this dictionary has no rhyme for " + rhymeText(Rifma) +
+                       " that leaves syllables its words can fill in the metre of a line of " +
+                       syllablesText(plan.Slog));
+}
+
+// A line that no search can build, told from the dictionary at once, before
+// any draw: an empty outcome when the search may go ahead.
+std::optional<LineOutcome> refuseAtOnce(const LinePlan& plan, const std::string& Rifma,
+                                        const prosody::Vocabulary& vocabulary) {
+    const auto candidates = vocabulary.rhymeCandidates(Rifma);
+    // The rhyme word of a rhymed line comes out empty or as "Unexpected
+    // error" when nothing or too much rhymes; neither has a syllable, so the
+    // drawn words take the whole line, as in a free line.
+    const bool wholeLine =
+        !plan.rhymed || candidates.empty() || candidates.size() > prosody::kRhymeCapacity;
+    return wholeLine ? refuseWholeLine(plan) : refuseRhymes(plan, Rifma, candidates, vocabulary);
+}
+
+// The plan of a line whose Slog and Ritm are usable.
+LinePlan planLine(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig, bool rhymed,
+                  const std::string& Rifma, const Composer& composer, const GroupSoFar& group) {
+    const prosody::Vocabulary& vocabulary = composer.vocabulary;
+    const VerseOptions& options = composer.options;
+    LinePlan plan;
+    plan.Slog = Slog;
+    plan.Ritm = Ritm;
+    plan.Sdvig = Sdvig;
+    plan.rhymed = rhymed;
+    plan.fillable = vocabulary.fillableBudgets(Slog);
+    plan.fits = metreFits(Slog, Ritm, Sdvig, vocabulary);
+    const int beat = !rhymed && options.trueEndings ? lastBeat(Slog, Ritm, Sdvig) : 0;
+    if (beat != 0) plan.ending = EndingRule(Slog, beat, vocabulary);
+    // Fresh rhymes are asked for only when the group offers one that fits
+    // the line; otherwise whatever rhyme is drawn will do, as in the plain
+    // search, so that a small dictionary still writes verse.
+    if (rhymed && options.freshRhymes &&
+        freshRhymeOffered(Slog, plan.fits, Rifma, group.ends, vocabulary)) {
+        plan.rhyme = RhymeRule(group.ends);
+    }
+    if (!rhymed && options.freshRhymes && group.rhymesToFollow > 0) {
+        plan.lastWord = LastWordRule(group.rhymesToFollow, vocabulary);
+    }
+    return plan;
+}
+
+// ------------------------------------------------------------ the search
+
+// One line's search: start (the rhyme word), division, words, each step
+// asking the plan's policies; a failed step starts the line over or divides
+// it anew, each return counted. Its working values belong to this call
+// only: a composition nested in one of the yields has its own.
+class LineSearch {
+public:
+    LineSearch(const LinePlan& plan, const Composer& composer, std::string& Rifma)
+        : plan_(plan), composer_(composer), draws_(composer.wordDraws()), Rifma_(Rifma) {
+        line_.reserve(static_cast<std::size_t>(plan.Slog) * 8);
+        slots_.reserve(static_cast<std::size_t>(plan.Slog));
+    }
+
+    LineOutcome run() {
+        for (;;) {
+            yield();  // the start, and every start-over
+            const Step step = attempt();
+            if (step == Step::Done) return built();
+            if (step == Step::GiveUp || ++startOvers_ > kMaxStartOvers) {
+                return searchBoundReached(plan_.Slog, plan_.rhymed, Rifma_);
+            }
+        }
+    }
+
+private:
+    enum class Step { Done, StartOver, GiveUp };
+
+    void yield() const {
+        if (composer_.yieldToEvents) composer_.yieldToEvents();
+    }
+
+    Step attempt() {
+        const int budget = drawRhyme();
+        if (budget == 0) return Step::StartOver;
+        if (const Step divided = divide(budget); divided != Step::Done) return divided;
+        return fillSlots() ? Step::Done : Step::StartOver;
+    }
+
+    // The syllables the rhyme word leaves the drawn words (a free line's
+    // whole Slog); 0 when it leaves none, is longer than the line, leaves
+    // syllables no words of the dictionary add up to, or the rhyme policy
+    // refuses it: then another rhyme word.
+    int drawRhyme() {
+        line_.clear();
+        int budget = plan_.Slog;
+        if (plan_.rhymed) {
+            // Copied: a dictionary loaded during a yield replaces the list
+            // a view would point into.
+            rhymeWord_.assign(draws_.FindRifm(Rifma_, composer_.random));
+            budget -= Slogs(rhymeWord_);
+        }
+        if (budget <= 0 || !plan_.fillable[static_cast<std::size_t>(budget)]) return 0;
+        return plan_.rhyme.accepts(rhymeWord_, Rifma_) ? budget : 0;
+    }
+
+    // Divisions of `budget` until one is usable. A rhymed line that keeps
+    // missing is better tried with another rhyme word.
+    Step divide(int budget) {
+        int divisionsOfThisRhyme = 0;
+        for (;;) {
+            yield();
+            if (dealOnce(budget)) return Step::Done;
+            if (++redivisions_ > kMaxRedivisions) return Step::GiveUp;
+            if (plan_.rhymed && ++divisionsOfThisRhyme >= kRedivisionsPerRhyme) {
+                return Step::StartOver;
+            }
+        }
+    }
+
+    // A word count from 1 to the budget and a random deal of the syllables
+    // to the words; usable when every slot has syllables and the dictionary
+    // has words of each slot's count.
+    bool dealOnce(int budget) {
+        prosody::RandomSource& random = composer_.random;
+        const auto count = scaledIndex(random.draw(), static_cast<std::size_t>(budget)) + 1;
+        slots_.assign(count, 0);
+        for (int s = 0; s < budget; ++s) ++slots_[scaledIndex(random.draw(), count)];
+        bool usable = true;
+        for (const std::int16_t slot : slots_) {
+            // Every slot is tested, its word draw included, even after an
+            // earlier slot has failed, and even when it holds nothing.
+            const bool noWord = draws_.FindSlLen(slot, random).empty();
+            if (slot == 0 || noWord) usable = false;
+        }
+        return usable && plan_.ending.lastSlotUsable(slots_.back());
+    }
+
+    bool fillSlots() {
+        lineSyllables_ = 0;
+        for (std::size_t k = 0; k < slots_.size(); ++k) {
+            if (!fillSlot(slots_[k], k + 1 == slots_.size())) return false;
+        }
+        return true;
+    }
+
+    // Words drawn for the slot until one fits; at most kDrawsPerSlot are
+    // tested. A last word that fits but that the last-word policy does not
+    // prefer is kept in case no preferred one comes.
+    bool fillSlot(std::int16_t slot, bool last) {
+        std::string_view fitting;
+        for (int drawn = 0;;) {
+            const prosody::WordDraws::Drawn draw = draws_.drawBySyllables(slot, composer_.random);
+            if (++drawn > kDrawsPerSlot) break;
+            if (!fits(slot, draw.stressed, last)) continue;
+            if (!last || plan_.lastWord.preferred(draw.word)) {
+                place(draw.word, slot);
+                return true;
+            }
+            if (fitting.empty()) fitting = draw.word;
+        }
+        if (fitting.empty()) return false;
+        place(fitting, slot);
+        return true;
+    }
+
+    // Whether a word of the slot's syllables stressed on its syllable
+    // `stressed` fits after the line so far: without a usable stress mark
+    // anywhere; else where the remainder of the position divided by the foot
+    // is Sdvig, or, as a true ending, on the line's last beat.
+    bool fits(std::int16_t slot, int stressed, bool last) const {
+        if (stressed > slot) return true;
+        if (last && plan_.ending.applies())
+            return plan_.ending.endsOnBeat(lineSyllables_, stressed);
+        return (lineSyllables_ + stressed) % plan_.Ritm == plan_.Sdvig;
+    }
+
+    void place(std::string_view word, std::int16_t slot) {
+        if (!line_.empty()) line_ += ' ';
+        line_ += word;
+        lineSyllables_ += slot;
+        lastWord_ = word;
+    }
+
+    // The line of exactly Slog syllables: a rhymed line ends in its rhyme
+    // word; a free line's last word goes into Rifma.
+    LineOutcome built() {
+        LineOutcome outcome;
+        outcome.built = true;
+        if (plan_.rhymed) {
+            line_ += ' ';
+            line_ += rhymeWord_;
+            outcome.lastWord = rhymeWord_;
+        } else {
+            Rifma_.assign(lastWord_);
+            outcome.lastWord = Rifma_;
+        }
+        outcome.line = std::move(line_);
+        return outcome;
+    }
+
+    const LinePlan& plan_;
+    const Composer& composer_;
+    const prosody::WordDraws& draws_;
+    std::string& Rifma_;
+    std::string rhymeWord_;
+    std::string line_;
+    int lineSyllables_ = 0;      // the syllables of line_; spaces have none
+    std::string_view lastWord_;  // the word placed last
+    std::vector<std::int16_t> slots_;
+    int startOvers_ = 0;
+    int redivisions_ = 0;  // over all start-overs
+};
+
 }  // namespace
 
 LineOutcome WriteStr(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig, std::int16_t Rifmed,
                      std::string& Rifma, const Composer& composer, const GroupSoFar& group) {
-    const prosody::Vocabulary& vocabulary = composer.vocabulary;
-    prosody::RandomSource& random = composer.random;
-    const bool rhymed = Rifmed != 0;
-    const auto yield = [&composer] {
-        if (composer.yieldToEvents) composer.yieldToEvents();
-    };
-    const prosody::WordDraws& draws = composer.wordDraws();
-
-    // The last beat a free line's last word must be stressed on; 0: no such
-    // rule (true endings off, a rhymed line, or a metre that stresses no
-    // position of the line, where only unmarked words fit anyway).
-    const int beat = !rhymed && composer.options.trueEndings && Ritm != 0 && Slog > 0
-                         ? lastBeat(Slog, Ritm, Sdvig)
-                         : 0;
-    // endings[s]: a last slot of s syllables has words that end on the beat.
-    const std::vector<char> endings =
-        beat != 0 ? trueEndingCounts(Slog, beat, vocabulary) : std::vector<char>();
-    const bool usableArguments = Slog > 0 && Ritm != 0;
-    const LineBounds bounds = usableArguments ? LineBounds{vocabulary.fillableBudgets(Slog),
-                                                           metreFits(Slog, Ritm, Sdvig, vocabulary)}
-                                              : LineBounds{};
-    if (auto refused = refuseAtOnce(Slog, Ritm, rhymed, Rifma, beat, endings, bounds, vocabulary)) {
-        return *refused;
-    }
-
-    // Fresh rhymes are asked for only when the group offers one that fits
-    // the line; otherwise whatever rhyme is drawn will do, as in the plain
-    // search, so that a small dictionary still writes verse.
-    const bool fresh = rhymed && composer.options.freshRhymes &&
-                       freshRhymeOffered(Slog, bounds.fits, Rifma, group.ends, vocabulary);
-    // A free line that rhymed lines follow: the rhymes its last word needs.
-    const int rhymesWanted =
-        !rhymed && composer.options.freshRhymes ? std::max(group.rhymesToFollow, 0) : 0;
-
-    // Working values of this call only: a composition nested in one of the
-    // yields has its own. The rhyme word is copied, as a dictionary loaded
-    // during a yield replaces the list its view points into.
-    std::string rhymeWord;
-    std::string line;
-    line.reserve(static_cast<std::size_t>(Slog) * 8);
-    std::vector<std::int16_t> slots;
-    slots.reserve(static_cast<std::size_t>(Slog));
-    int startOvers = 0;
-    int redivisions = 0;
-    // A rhymed line's budget is what its rhyme word leaves; one that no
-    // division can give words to (not in bounds.fillable) would be divided
-    // anew for ever, and one that divisions keep missing is better tried
-    // with another rhyme word.
-
-    for (;;) {
-        // Start, and every start-over.
-        yield();
-        int budget = Slog;
-        line.clear();
-        if (rhymed) {
-            rhymeWord.assign(draws.FindRifm(Rifma, random));
-            budget -= Slogs(rhymeWord);
-        }
-        if (budget <= 0 || !bounds.fillable[static_cast<std::size_t>(budget)] ||
-            (fresh && !freshRhyme(rhymeWord, Rifma, group.ends))) {
-            // The rhyme word leaves no syllables, is longer than the line,
-            // leaves syllables no words of the dictionary add up to, or
-            // repeats a word of its group: another rhyme word.
-            if (++startOvers > kMaxStartOvers) return searchBoundReached(Slog, rhymed, Rifma);
-            continue;
-        }
-
-        // Division: a word count from 1 to the budget, and a random deal of
-        // the syllables to the words, redrawn until every slot has syllables
-        // and the dictionary has words of each slot's count.
-        int divisionsOfThisRhyme = 0;
-        bool divided = true;
-        for (;;) {
-            yield();
-            const auto count = scaledIndex(random.draw(), static_cast<std::size_t>(budget)) + 1;
-            slots.assign(count, 0);
-            for (int s = 0; s < budget; ++s) ++slots[scaledIndex(random.draw(), count)];
-            bool usable = true;
-            for (const std::int16_t slot : slots) {
-                // Every slot is tested, its word draw included, even after
-                // an earlier slot has failed, and even when it holds nothing.
-                const bool noWord = draws.FindSlLen(slot, random).empty();
-                if (slot == 0 || noWord) usable = false;
-            }
-            // A last slot that no word can fill with a true ending.
-            if (beat != 0 && !endings[static_cast<std::size_t>(slots.back())]) usable = false;
-            if (usable) break;
-            if (++redivisions > kMaxRedivisions) return searchBoundReached(Slog, rhymed, Rifma);
-            if (rhymed && ++divisionsOfThisRhyme >= kRedivisionsPerRhyme) {
-                divided = false;
-                break;
-            }
-        }
-        if (!divided) {
-            if (++startOvers > kMaxStartOvers) return searchBoundReached(Slog, rhymed, Rifma);
-            continue;
-        }
-
-        // Words, slot by slot: a word is kept when it has no usable stress
-        // mark or when its stress falls where the remainder of the position
-        // divided by the foot is Sdvig; with a true ending, the last word
-        // only when its stress falls on the line's last beat.
-        std::string_view word;
-        int lineSyllables = 0;  // the syllables of `line`; spaces have none
-        bool filled = true;
-        for (std::size_t k = 0; k < slots.size(); ++k) {
-            const std::int16_t slot = slots[k];
-            const bool last = k + 1 == slots.size();
-            const bool ending = beat != 0 && last;
-            // A last word that fits but lacks the fresh rhymes wanted, kept
-            // in case the slot's draws run out before one that has them.
-            std::string_view fitting;
-            int drawn = 0;
-            for (;;) {
-                const prosody::WordDraws::Drawn draw = draws.drawBySyllables(slot, random);
-                word = draw.word;
-                if (++drawn > kDrawsPerSlot) break;
-                // The word has exactly the slot's syllables; a stress past
-                // them means the word has no usable stress mark.
-                const int stressed = draw.stressed;
-                const bool fits =
-                    stressed > slot || (ending ? lineSyllables + stressed == beat
-                                               : (lineSyllables + stressed) % Ritm == Sdvig);
-                if (!fits) continue;
-                if (!last || rhymesWanted == 0 || freshRhymesFor(word, rhymesWanted, vocabulary)) {
-                    break;
-                }
-                if (fitting.empty()) fitting = word;
-            }
-            if (drawn > kDrawsPerSlot && !fitting.empty()) {
-                word = fitting;
-            } else if (drawn > kDrawsPerSlot) {
-                filled = false;
-                break;
-            }
-            if (!line.empty()) line += ' ';
-            line += word;
-            lineSyllables += slot;
-        }
-        if (!filled) {
-            if (++startOvers > kMaxStartOvers) return searchBoundReached(Slog, rhymed, Rifma);
-            continue;
-        }
-
-        LineOutcome outcome;
-        outcome.built = true;
-        if (rhymed) {
-            line += ' ';
-            line += rhymeWord;
-            outcome.lastWord = rhymeWord;
-        } else {
-            Rifma.assign(word);
-            outcome.lastWord = Rifma;
-        }
-        outcome.line = std::move(line);
-        return outcome;
-    }
+    if (auto refused = refuseArguments(Slog, Ritm)) return *refused;
+    const LinePlan plan = planLine(Slog, Ritm, Sdvig, Rifmed != 0, Rifma, composer, group);
+    if (auto refused = refuseAtOnce(plan, Rifma, composer.vocabulary)) return *refused;
+    return LineSearch(plan, composer, Rifma).run();
 }
 
 }  // namespace verse

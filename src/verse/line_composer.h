@@ -2,13 +2,15 @@
 // The line composer: one verse line of a given number of syllables whose
 // stressed syllables fall on the metre's positions, free or ending in a rhyme.
 //
-// rhyme word (FindRifm), drawn again while it repeats a word ending an
-// earlier line of its group -> budget -> division into word slots and a
-// random deal of the syllables -> every slot tested for a word of its count
-// (FindSlLen) -> words drawn slot by slot, each kept only when its stress
-// fits the metre (a free line's last word only when stressed on the line's
-// last beat, and rather one with fresh rhymes for the lines that follow) ->
-// the line, its words joined by single spaces.
+// plan, worked out once per line: what the dictionary allows it (the budgets
+// its words can fill, in the metre), the refusals, the last beat, and the
+// policy of each setting that applies ->
+// rhyme word (FindRifm), drawn again while the rhyme policy refuses it ->
+// budget -> division into word slots and a random deal of the syllables ->
+// every slot tested for a word of its count (FindSlLen) -> words drawn slot
+// by slot, each kept only when its stress fits the metre (a free line's last
+// word only when the ending policy lets it, and rather one that the
+// last-word policy prefers) -> the line, its words joined by single spaces.
 //
 // A failed slot sends the search back to a new division; a slot that no word
 // fills within 100 draws, or a rhyme word that repeats the group, sends it
@@ -25,6 +27,7 @@
 #include "prosody/random_source.h"
 #include "prosody/vocabulary.h"
 #include "prosody/word_draws.h"
+#include "verse/verse_options.h"
 
 namespace verse {
 
@@ -40,25 +43,6 @@ inline constexpr int kMaxRedivisions = 20000;
 // The most divisions a rhymed line tries with one rhyme word before it
 // starts over with another.
 inline constexpr int kRedivisionsPerRhyme = 200;
-
-// Two refinements of the plain search, both on unless turned off. With both
-// off every draw is exactly the plain algorithm's.
-struct VerseOptions {
-    // A rhymed line's rhyme word is none of the words already ending lines of
-    // its group in the stanza, and neither ends with the other (compared
-    // without stress marks); a refused rhyme draw starts the line over. When
-    // the group offers no such word that fits the line, any rhyme will do.
-    // A free line that rhymed lines follow prefers a last word with that many
-    // such rhymes, and takes one without them when its slot's draws run out.
-    bool freshRhymes = true;
-    // A free line's last word is stressed on the line's last beat (the last
-    // position p <= Slog with p % Ritm == Sdvig), so that lines of one length
-    // keep one ending; a word without a usable stress mark still fits.
-    bool trueEndings = true;
-};
-
-// Both refinements off: the plain algorithm, draw for draw.
-inline constexpr VerseOptions kPlainVerse{false, false};
 
 // What the composer reads and draws from. `yieldToEvents` runs at every start
 // and start-over of a line and at every new division, nowhere else; it may

@@ -12,7 +12,7 @@
 #include "prosody/random_source.h"
 #include "prosody/vocabulary.h"
 #include "verse/fixed_stanza.h"
-#include "verse/line_composer.h"
+#include "verse/verse_options.h"
 #include "verse/stanza_window.h"
 
 namespace verse {

@@ -1,0 +1,24 @@
+#pragma once
+// The settings of the line composer beyond its plain search, each on unless
+// turned off. With every one off every draw is exactly the plain algorithm's.
+
+namespace verse {
+
+struct VerseOptions {
+    // A rhymed line's rhyme word is none of the words already ending lines of
+    // its group in the stanza, and neither ends with the other (compared
+    // without stress marks); a refused rhyme draw starts the line over. When
+    // the group offers no such word that fits the line, any rhyme will do.
+    // A free line that rhymed lines follow prefers a last word with that many
+    // such rhymes, and takes one without them when its slot's draws run out.
+    bool freshRhymes = true;
+    // A free line's last word is stressed on the line's last beat (the last
+    // position p <= Slog with p % Ritm == Sdvig), so that lines of one length
+    // keep one ending; a word without a usable stress mark still fits.
+    bool trueEndings = true;
+};
+
+// Every setting off: the plain algorithm, draw for draw.
+inline constexpr VerseOptions kPlainVerse{false, false};
+
+}  // namespace verse
