@@ -1,0 +1,263 @@
+// The metre check on the default dictionary: the metres of classical verse,
+// the program's own stanzas passing, and stanzas with a word put off the
+// beat being caught.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "lexicon/dictionary_file.h"
+#include "prosody/random_source.h"
+#include "prosody/syllables.h"
+#include "prosody/vocabulary.h"
+#include "scansion/metre_check.h"
+#include "scansion/spelling_index.h"
+#include "scansion/text_words.h"
+#include "scheme/ready_schemes.h"
+#include "scheme/scheme_state.h"
+#include "support/cp1251_literal.h"
+#include "support/table_rows.h"
+#include "verse/custom_stanza.h"
+#include "verse/fixed_stanza.h"
+#include "verse/verse_fixtures.h"
+
+namespace {
+
+using testing_support::cp;
+using testing_support::PrintTo;
+using scansion::Metre;
+
+class DefaultDictionary : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        auto result = lexicon::loadDictionary(STIHOPLET_DEFAULT_DICTIONARY);
+        ASSERT_TRUE(result.ok()) << result.reason();
+        vocabulary_ = new prosody::Vocabulary(std::move(result.glossary));
+        spellings_ = new scansion::SpellingIndex(vocabulary_->glossary());
+    }
+    static void TearDownTestSuite() {
+        delete spellings_;
+        delete vocabulary_;
+    }
+    static scansion::VerseCheck check(const std::vector<std::string>& lines,
+                                      const std::vector<std::string>& scheme = {}) {
+        return scansion::checkVerse(lines, *vocabulary_, *spellings_, scheme);
+    }
+
+    static inline prosody::Vocabulary* vocabulary_ = nullptr;
+    static inline scansion::SpellingIndex* spellings_ = nullptr;
+};
+
+// The lines of a text box's text: CR LF between them.
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+struct ClassicalCase {
+    const char* name;
+    std::vector<std::string> lines;  // UTF-8
+    Metre metre;
+    int feet;  // of the first line
+};
+
+class ClassicalVerseTest : public DefaultDictionary,
+                           public ::testing::WithParamInterface<ClassicalCase> {};
+
+TEST_P(ClassicalVerseTest, NamesItsKnownMetre) {
+    std::vector<std::string> lines;
+    for (const auto& line : GetParam().lines) lines.push_back(cp(line));
+    const auto result = check(lines);
+    ASSERT_EQ(result.stanzas.size(), 1u);
+    EXPECT_EQ(scansion::metreName(result.stanzas[0].metre), scansion::metreName(GetParam().metre));
+    EXPECT_EQ(result.stanzas[0].lines[0].feet, GetParam().feet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Poems, ClassicalVerseTest,
+    ::testing::ValuesIn(std::vector<ClassicalCase>{
+        {"PushkinOneginIamb",
+         {"Мой дядя самых честных правил,", "Когда не в шутку занемог,",
+          "Он уважать себя заставил", "И лучше выдумать не мог."},
+         Metre::Iamb, 4},
+        {"LermontovSailIamb",
+         {"Белеет парус одинокой", "В тумане моря голубом!..", "Что ищет он в стране далекой?",
+          "Что кинул он в краю родном?.."},
+         Metre::Iamb, 4},
+        {"PushkinWinterEveningTrochee",
+         {"Буря мглою небо кроет,", "Вихри снежные крутя;", "То, как зверь, она завоет,",
+          "То заплачет, как дитя,"},
+         Metre::Trochee, 4},
+        {"LermontovCloudsDactyl",
+         {"Тучки небесные, вечные странники!", "Степью лазурною, цепью жемчужною",
+          "Мчитесь вы, будто как я же, изгнанники,", "С милого севера в сторону южную."},
+         Metre::Dactyl, 4},
+        {"LermontovPineAmphibrach",
+         {"На севере диком стоит одиноко", "На голой вершине сосна",
+          "И дремлет, качаясь, и снегом сыпучим", "Одета, как ризой, она."},
+         Metre::Amphibrach, 4},
+        {"NekrasovVolgaAnapaest",
+         {"Выдь на Волгу: чей стон раздается", "Над великою русской рекой?",
+          "Этот стон у нас песней зовется —", "То бурлаки идут бечевой!"},
+         Metre::Anapaest, 3},
+    }),
+    testing_support::rowName);
+
+// Stanzas the program writes, as they stand in the text box, with each
+// line's foot.
+struct Written {
+    std::vector<std::string> lines;
+    std::vector<int> feet;  // one per line
+};
+
+std::vector<Written> writeFixed(verse::FixedForm form, int count, const prosody::Vocabulary& vocabulary) {
+    prosody::SystemRandom random;
+    random.seedWith(static_cast<std::uint64_t>(form) + 1);
+    std::vector<Written> stanzas;
+    const verse::FormPlan plan = verse::planOf(form);
+    for (int i = 0; i < count; ++i) {
+        verse_testing::FakeWindow window;
+        if (verse::writeFixedStanza(form, vocabulary, random, window)) continue;
+        Written written;
+        for (const auto& line : linesOf(window.text()))
+            if (prosody::Slogs(line) > 0) written.lines.push_back(line);
+        for (const auto& line : plan.lines) written.feet.push_back(line.Ritm);
+        stanzas.push_back(written);
+    }
+    return stanzas;
+}
+
+std::vector<Written> writeScheme(const scheme::ReadyScheme& ready, int count,
+                                 const prosody::Vocabulary& vocabulary) {
+    prosody::SystemRandom random;
+    random.seedWith(ready.lines.size());
+    auto module = std::make_unique<scheme::Module1>();
+    scheme::fillModule(*module, ready);
+    scheme::GroupRifms(*module);
+    std::vector<Written> stanzas;
+    for (int i = 0; i < count; ++i) {
+        verse_testing::FakeWindow window;
+        verse::runCustomStanza(*module, vocabulary, random, window);
+        Written written;
+        for (const auto& line : linesOf(window.text()))
+            if (prosody::Slogs(line) > 0) written.lines.push_back(line);
+        if (written.lines.size() != ready.lines.size()) continue;
+        for (const auto& line : ready.lines) written.feet.push_back(line.Ritm);
+        stanzas.push_back(written);
+    }
+    return stanzas;
+}
+
+std::vector<std::string> labelsOf(const scheme::ReadyScheme& ready) {
+    std::vector<std::string> labels;
+    for (const auto& line : ready.lines) labels.emplace_back(line.label);
+    return labels;
+}
+
+int flaggedLines(const scansion::VerseCheck& result) {
+    int flagged = 0;
+    for (const auto& stanza : result.stanzas)
+        for (const auto& line : stanza.lines) flagged += line.scans() ? 0 : 1;
+    return flagged;
+}
+
+struct FormCase {
+    const char* name;
+    std::optional<verse::FixedForm> form;
+    const scheme::ReadyScheme* ready = nullptr;
+};
+
+std::vector<FormCase> formCases() {
+    std::vector<FormCase> cases = {{"Common", verse::FixedForm::Common},
+                                   {"Rubai", verse::FixedForm::Rubai},
+                                   {"Limerick", verse::FixedForm::Limerick}};
+    static std::vector<std::string> names;
+    names.reserve(8);
+    for (const auto& ready : scheme::readySchemes()) {
+        names.emplace_back(ready.fileName);
+        cases.push_back({names.back().c_str(), std::nullopt, &ready});
+    }
+    return cases;
+}
+
+class WrittenVerseTest : public DefaultDictionary, public ::testing::WithParamInterface<FormCase> {
+protected:
+    static constexpr int kStanzas = 1000;
+    std::vector<Written> written() const {
+        return GetParam().form ? writeFixed(*GetParam().form, kStanzas, *vocabulary_)
+                               : writeScheme(*GetParam().ready, kStanzas, *vocabulary_);
+    }
+    std::vector<std::string> scheme() const {
+        return GetParam().ready ? labelsOf(*GetParam().ready) : std::vector<std::string>{};
+    }
+};
+
+TEST_P(WrittenVerseTest, NoLineTheProgramWroteIsFlagged) {
+    const auto stanzas = written();
+    ASSERT_GT(stanzas.size(), kStanzas * 9u / 10);
+    int flagged = 0;
+    for (const auto& stanza : stanzas) flagged += flaggedLines(check(stanza.lines, scheme()));
+    EXPECT_EQ(flagged, 0);
+}
+
+// One word per line swapped for a word of as many syllables whose stress
+// falls elsewhere in the foot (every stressing its spelling has), so that
+// the line no longer keeps the metre; at least 95% of those lines flagged.
+TEST_P(WrittenVerseTest, LinesWithAWordPutOffTheBeatAreFlagged) {
+    const auto stanzas = written();
+    std::mt19937 pick(7);
+    const auto& list = vocabulary_->glossary();
+    int changed = 0;
+    int caught = 0;
+    for (const auto& stanza : stanzas) {
+        for (std::size_t i = 0; i < stanza.lines.size(); ++i) {
+            const std::string& line = stanza.lines[i];
+            const auto words = scansion::wordsOf(line);
+            std::vector<std::size_t> polysyllables;
+            for (std::size_t w = 0; w < words.size(); ++w)
+                if (prosody::Slogs(words[w].lower) > 1) polysyllables.push_back(w);
+            if (polysyllables.empty()) continue;
+            const auto& word = words[polysyllables[pick() % polysyllables.size()]];
+            const int foot = stanza.feet[i];
+            std::vector<int> own;
+            for (const auto e : spellings_->entriesSpelled(word.lower)) own.push_back(prosody::NumOfUd(list[e]));
+            const int syllables = prosody::Slogs(word.lower);
+            // A word of as many syllables, every stressing of which is off by
+            // a part of a foot from every stressing of the word it replaces.
+            std::string replacement;
+            for (int tries = 0; tries < 2000 && replacement.empty(); ++tries) {
+                const auto candidate = list[static_cast<std::int32_t>(pick() % list.size())];
+                if (prosody::Slogs(candidate) != syllables || prosody::NumOfUd(candidate) > syllables) continue;
+                bool offEverywhere = true;
+                for (const auto e : spellings_->entriesSpelled(candidate)) {
+                    const int s = prosody::NumOfUd(list[e]);
+                    for (const int o : own) offEverywhere = offEverywhere && (s > syllables || (s - o) % foot != 0);
+                }
+                if (offEverywhere) replacement = prosody::Unsign(candidate);
+            }
+            if (replacement.empty()) continue;
+            std::vector<std::string> lines = stanza.lines;
+            lines[i] = line.substr(0, word.start) + replacement + line.substr(word.start + word.length);
+            const auto result = check(lines, scheme());
+            ++changed;
+            bool flagged = false;
+            for (const auto& s : result.stanzas)
+                for (const auto& l : s.lines) flagged = flagged || (l.index == i && !l.scans());
+            caught += flagged ? 1 : 0;
+        }
+    }
+    ASSERT_GT(changed, 0);
+    EXPECT_GE(caught * 100, changed * 95) << caught << " of " << changed << " changed lines flagged";
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, WrittenVerseTest, ::testing::ValuesIn(formCases()),
+                         testing_support::rowName);
+
+}  // namespace
