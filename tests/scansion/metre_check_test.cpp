@@ -1,5 +1,7 @@
 #include "scansion/metre_check.h"
 
+#include "scansion/check_report.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -127,6 +129,15 @@ TEST(CheckVerseTest, TheUsersSchemeIsARhymeOrderToo) {
     EXPECT_TRUE(withScheme.stanzas.at(0).orderExpected);
     EXPECT_EQ(withScheme.stanzas.at(0).rhymeOrder, "AbbAcc");
     EXPECT_TRUE(withScheme.allScan());
+}
+
+TEST(CheckReportTest, OneLineForEachVerseLine) {
+    const auto result = check({"", "Дорога, мама, и вода", "Котёнок, дорога, кот абырвалг", "",
+                               "И рама, мама, и беда"});
+    EXPECT_EQ(testing_support::utf8(scansion::reportOf(result)),
+              "2\t8 syllables\tiamb, 4 feet\tA\tok\n"
+              "3\t10 syllables\tiamb, 5 feet\tA\toff the beat: дорога; not in the dictionary: абырвалг\n"
+              "5\t8 syllables\tiamb, 4 feet\tA\tok\n");
 }
 
 }  // namespace
