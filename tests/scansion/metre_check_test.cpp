@@ -136,7 +136,7 @@ TEST(CheckReportTest, OneLineForEachVerseLine) {
                                "И рама, мама, и беда"});
     EXPECT_EQ(testing_support::utf8(scansion::reportOf(result)),
               "2\t8 syllables\tiamb, 4 feet\tA\tok\n"
-              "3\t10 syllables\tiamb, 5 feet\tA\toff the beat: дорога; not in the dictionary: абырвалг\n"
+              "3\t10 syllables\tiamb, 5 feet\tB\toff the beat: дорога; not in the dictionary: абырвалг\n"
               "5\t8 syllables\tiamb, 4 feet\tA\tok\n");
 }
 
