@@ -13,6 +13,8 @@ int main(int argc, char* argv[]) {
     if (ui::wantsCommandLine(argc, argv)) return ui::runCommandLine(argc, argv);
 
     QApplication app(argc, argv);
+    // The Settings menu is remembered under these names.
+    QApplication::setOrganizationName(QString::fromLatin1(ui::kProgramName));
     QApplication::setApplicationName(QString::fromLatin1(ui::kProgramName));
 
     prosody::SystemRandom random;

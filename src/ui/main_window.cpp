@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTextDocument>
 #include <filesystem>
 #include <string>
@@ -64,9 +65,9 @@ Form1::Form1(Services services, QWidget* parent)
     initResources();
     setWindowIcon(QIcon(QStringLiteral(":/icons/stihoplet.svg")));
     createControls();
-    createMenus();
     textBox_ = std::make_unique<TextBoxWindow>(*this, *Text1, services_.notifier,
                                                [this] { return closing_; });
+    createMenus();
     Form_Load();
 }
 
@@ -122,13 +123,40 @@ QAction* Form1::addItem(QMenu* menu, const char* name, const QString& caption,
     return item;
 }
 
-void Form1::addOption(QMenu* menu, const char* name, const QString& caption,
-                      bool verse::VerseOptions::*option) {
-    QAction* item = menu->addAction(caption);
-    item->setObjectName(QString::fromLatin1(name));
-    item->setCheckable(true);
-    item->setChecked(verseOptions_.*option);
-    connect(item, &QAction::toggled, this, [this, option](bool on) { verseOptions_.*option = on; });
+// The Settings menu, top down. A new setting is one row: its item's object
+// name, its caption with the access key, its QSettings key, its state until
+// the user chooses, and what it turns on and off: a field of
+// verse::VerseOptions, which every stanza command and the poem then get, or
+// else a member function of Form1 that takes the new state.
+// clang-format off
+const Form1::Setting Form1::kSettings[] = {
+    {"mnuFreshRhymes", "&Fresh rhymes", "verse/freshRhymes", true, &verse::VerseOptions::freshRhymes},
+    {"mnuTrueEndings", "&True endings", "verse/trueEndings", true, &verse::VerseOptions::trueEndings},
+};
+// clang-format on
+
+void Form1::createSettingsMenu() {
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("&Settings"));
+    menu->setObjectName(QStringLiteral("mnuSettings"));
+    const QSettings remembered;
+    for (const Setting& setting : kSettings) {
+        const QString key = QString::fromLatin1(setting.key);
+        QAction* item = menu->addAction(QString::fromUtf8(setting.caption));
+        item->setObjectName(QString::fromLatin1(setting.name));
+        item->setCheckable(true);
+        const bool on = remembered.value(key, setting.byDefault).toBool();
+        item->setChecked(on);
+        applySetting(setting, on);
+        connect(item, &QAction::toggled, this, [this, &setting, key](bool now) {
+            QSettings().setValue(key, now);
+            applySetting(setting, now);
+        });
+    }
+}
+
+void Form1::applySetting(const Setting& setting, bool on) {
+    if (setting.option) verseOptions_.*setting.option = on;
+    if (setting.apply) (this->*setting.apply)(on);
 }
 
 void Form1::createMenus() {
@@ -156,13 +184,9 @@ void Form1::createMenus() {
     addItem(mnuStih, "mnuSthLimerick", QStringLiteral("&Limerick"), &Form1::Command6_Click);
     addItem(mnuStih, "mnuStandard", QStringLiteral("&Common"), &Form1::Command4_Click);
     addItem(mnuStih, "mnuSthPoem", QStringLiteral("&Poem"), &Form1::mnuSthPoem_Click);
-    // How the verse is composed, read by every stanza command and the poem
-    // as the items stand when it starts.
-    mnuStih->addSeparator()->setObjectName(QStringLiteral("mnuNull3"));
-    addOption(mnuStih, "mnuFreshRhymes", QStringLiteral("&Fresh rhymes"),
-              &verse::VerseOptions::freshRhymes);
-    addOption(mnuStih, "mnuTrueEndings", QStringLiteral("&True endings"),
-              &verse::VerseOptions::trueEndings);
+
+    // Read by every stanza command and the poem as the items stand when it starts.
+    createSettingsMenu();
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));

@@ -55,9 +55,6 @@ public:
     const prosody::Vocabulary& vocabulary() const { return vocabulary_; }
     // True once the window has been closed: running compositions give up.
     bool isClosing() const { return closing_; }
-    // The refinements Verse > Fresh rhymes and True endings stand for, as
-    // every stanza command and the poem get them.
-    const verse::VerseOptions& verseOptions() const { return verseOptions_; }
     // The user's stanza scheme, kept for the whole run.
     scheme::Module1& scheme() { return *scheme_; }
     // The poem window once it has been opened, or null.
@@ -87,9 +84,21 @@ private:
     QPushButton* addButton(const char* name, const QString& caption, int left, int top, int width,
                            int height, void (Form1::*slot)());
     QAction* addItem(QMenu* menu, const char* name, const QString& caption, void (Form1::*slot)());
-    // A checkable item that turns `option` of the verse options on and off.
-    void addOption(QMenu* menu, const char* name, const QString& caption,
-                   bool verse::VerseOptions::*option);
+
+    // One entry of the Settings menu: a checkable item, remembered between
+    // runs, that turns one field of the verse options or, through `apply`,
+    // something of the window on and off. The rows are kSettings.
+    struct Setting {
+        const char* name;                             // the item's object name
+        const char* caption;                          // with its access key
+        const char* key;                              // where QSettings keeps it
+        bool byDefault;                               // until the user chooses
+        bool verse::VerseOptions::*option = nullptr;  // the field it stands for, or
+        void (Form1::*apply)(bool) = nullptr;         // what it changes instead
+    };
+    static const Setting kSettings[];
+    void createSettingsMenu();
+    void applySetting(const Setting& setting, bool on);
 
     bool dictionaryLoaded() const;
     void runStanza(verse::FixedForm form);
@@ -99,7 +108,7 @@ private:
     // Held apart from the window: its arrays are large and never move.
     std::unique_ptr<scheme::Module1> scheme_;
     bool closing_ = false;
-    verse::VerseOptions verseOptions_;  // both on from the start
+    verse::VerseOptions verseOptions_;  // as the Settings menu stands
 
     QPlainTextEdit* Text1 = nullptr;
     Form6* poem_ = nullptr;  // the poem window, a child made on its first opening

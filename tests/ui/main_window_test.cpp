@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include "lexicon/text_file.h"
+#include "configuration.h"
 #include "rig.h"
 #include "scheme/scheme_state.h"
 #include "support/scripted_random.h"
@@ -196,10 +197,10 @@ void Form1Test::menus_data() {
                                           "mnuSthRubai &Rubai",
                                           "mnuSthLimerick &Limerick",
                                           "mnuStandard &Common",
-                                          "mnuSthPoem &Poem",
-                                          "mnuNull3 -",
-                                          "mnuFreshRhymes &Fresh rhymes",
-                                          "mnuTrueEndings &True endings"};
+                                          "mnuSthPoem &Poem"};
+    QTest::newRow("Settings") << "mnuSettings" << "&Settings"
+                              << QStringList{"mnuFreshRhymes &Fresh rhymes",
+                                             "mnuTrueEndings &True endings"};
     QTest::newRow("Help") << "mnuHelp" << "&Help"
                           << QStringList{"mnuHelpAbout &About stihoplet",
                                          "mnuHelpAboutQt About &Qt"};
@@ -226,7 +227,7 @@ void Form1Test::menus() {
 
     QStringList bar;
     for (QAction* action : rig.form->menuBar()->actions()) bar << action->text();
-    QCOMPARE(bar, (QStringList{"&File", "&Verse", "&Help"}));
+    QCOMPARE(bar, (QStringList{"&File", "&Verse", "&Settings", "&Help"}));
 }
 
 // The standard keys run their commands from anywhere in the window.
@@ -257,37 +258,45 @@ void Form1Test::shortcuts() {
     }
 }
 
-// Verse > Fresh rhymes and True endings: checked at start, each turning its
-// own option off and on again.
-void Form1Test::verseOptions_data() {
+// Each entry of the Settings menu is a check item, checked or not by default
+// until the user changes it, and as the user left it in the next run.
+void Form1Test::settings_data() {
     QTest::addColumn<QString>("item");
-    QTest::addColumn<bool>("freshRhymes");  // once the item is unchecked
-    QTest::addColumn<bool>("trueEndings");
-    QTest::newRow("Fresh rhymes") << "mnuFreshRhymes" << false << true;
-    QTest::newRow("True endings") << "mnuTrueEndings" << true << false;
+    QTest::addColumn<bool>("byDefault");
+    QTest::newRow("Fresh rhymes") << "mnuFreshRhymes" << true;
+    QTest::newRow("True endings") << "mnuTrueEndings" << true;
 }
 
-void Form1Test::verseOptions() {
+void Form1Test::settings() {
     QFETCH(QString, item);
-    QFETCH(bool, freshRhymes);
-    QFETCH(bool, trueEndings);
+    QFETCH(bool, byDefault);
     Rig rig;
-    QAction* action = rig.item(qPrintable(item));
-    QVERIFY(action);
-    QVERIFY(action->isCheckable());
-    QVERIFY(action->isChecked());
-    QVERIFY(rig.form->verseOptions().freshRhymes);
-    QVERIFY(rig.form->verseOptions().trueEndings);
+    const auto checked = [&](const QString& name) {
+        QAction* action = rig.item(qPrintable(name));
+        return action && action->isCheckable() && action->isChecked();
+    };
+    const auto others = [&] {
+        QStringList states;
+        for (QAction* action : rig.form->findChild<QMenu*>(u"mnuSettings"_s)->actions()) {
+            if (action->objectName() != item) {
+                states << action->objectName() + (action->isChecked() ? u" on"_s : u" off"_s);
+            }
+        }
+        return states;
+    };
+    QVERIFY(rig.item(qPrintable(item))->isCheckable());
+    QCOMPARE(checked(item), byDefault);
+    const QStringList othersByDefault = others();
 
-    action->trigger();
-    QVERIFY(!action->isChecked());
-    QCOMPARE(rig.form->verseOptions().freshRhymes, freshRhymes);
-    QCOMPARE(rig.form->verseOptions().trueEndings, trueEndings);
+    rig.run(item);
+    QCOMPARE(checked(item), !byDefault);
+    rig.reopen();
+    QCOMPARE(checked(item), !byDefault);
+    QCOMPARE(others(), othersByDefault);
 
-    action->trigger();
-    QVERIFY(action->isChecked());
-    QVERIFY(rig.form->verseOptions().freshRhymes);
-    QVERIFY(rig.form->verseOptions().trueEndings);
+    rig.run(item);
+    rig.reopen();
+    QCOMPARE(checked(item), byDefault);
 }
 
 // ------------------------------------------------------- the caption gate
@@ -1058,50 +1067,97 @@ void answerPoemWindow(const Rig& rig, const QString& count) {
 
 }  // namespace
 
-// The options reach every stanza command and the poem: in this dictionary
-// a line of nine syllables in a two-syllable foot can end only on its sixth
-// syllable, which True endings refuses at once and the plain composer takes.
-void Form1Test::verseOptionsReachTheCommands_data() {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("refusal");  // how the message begins
-    const QString common = QStringLiteral("Could not write a common stanza: ");
-    addForBothTriggers(kStanzaTwins[0].triggers, QString(),
-                       [&](QTestData& row) { row << common; });
-    QTest::newRow("mnuSthCustom") << "mnuSthCustom"
-                                  << "Could not write a stanza to the scheme: line 1 of 1: ";
-    QTest::newRow("mnuSthPoem") << "mnuSthPoem" << common;
+namespace {
+
+// The last words of the free lines of every stanza in the box: lines 1
+// and 2 of a common stanza, line 1 of a stanza to the scheme.
+QStringList freeLineEndings(const QString& text, int freeLines) {
+    QStringList words;
+    for (const QStringList& stanza : stanzasAfter(text)) {
+        for (int i = 0; i < freeLines && i < stanza.size(); ++i) {
+            words << stanza[i].section(u' ', -1);
+        }
+    }
+    return words;
 }
 
-void Form1Test::verseOptionsReachTheCommands() {
-    QFETCH(QString, control);
-    QFETCH(QString, refusal);
-    Rig rig;
-    rig.load(QStringLiteral("endings"), "вод!а\r\nбаб!абабаба@\r\n");
-    // The user's scheme: one line of nine syllables in a two-syllable foot.
-    scheme::StrParam line;
-    line.Slog = 9;
-    line.Ritm = 2;
-    line.Sdvig = 0;
-    line.Rifma = scheme::padLabel("a");
-    QVERIFY(scheme::addLine(rig.form->scheme(), line));
-    scheme::GroupRifms(rig.form->scheme());
-    const auto press = [&] {
-        if (control == u"mnuSthPoem") answerPoemWindow(rig, QStringLiteral("1"));
-        rig.run(control);
-    };
+}  // namespace
 
-    press();
-    QCOMPARE(rig.notifier.told.size(), 1);
-    QVERIFY2(rig.notifier.told[0].startsWith(refusal), qPrintable(rig.notifier.told[0]));
-    QVERIFY2(rig.notifier.told[0].contains(u"the line's last beat"),
-             qPrintable(rig.notifier.told[0]));
-    QVERIFY2(!rig.text().contains(kSeparator), qPrintable(rig.text()));
+// True endings reaches every stanza command and the poem. In this
+// dictionary a free line of 9 syllables in a two-syllable foot ends on
+// каша or дорога, stressed on its last beat, or on пуговица, stressed two
+// syllables earlier; one of 8 ends on вода or on мельница, likewise.
+void Form1Test::trueEndingsReachesTheCommands_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("freeLines");
+    addForBothTriggers(kStanzaTwins[0].triggers, QString(), [&](QTestData& row) { row << 2; });
+    QTest::newRow("mnuSthCustom") << "mnuSthCustom" << 1;
+    QTest::newRow("mnuSthPoem") << "mnuSthPoem" << 2;
+}
+
+void Form1Test::trueEndingsReachesTheCommands() {
+    QFETCH(QString, control);
+    QFETCH(int, freeLines);
+    Rig rig;
+    rig.load(QStringLiteral("endings"),
+             "дор!ога\r\nк!аша\r\nп!уговица\r\nвод!а\r\nм!ельница@\r\n");
+    // The user's scheme: one line of nine syllables in a two-syllable foot.
+    QVERIFY(ui_testing::configure(rig, [](ui::Form5& form5) {
+        ui_testing::addLine(form5, {u"a"_s, u"2"_s, u"0"_s, u"9"_s});
+        ui_testing::closeBy(form5, u"Cancel"_s);
+    }));
+    constexpr int kStanzas = 8;
+    const auto write = [&](QStringList& endings) {
+        rig.text1()->clear();
+        if (control == u"mnuSthPoem") {
+            answerPoemWindow(rig, QString::number(kStanzas));
+            rig.run(control);
+        } else {
+            for (int i = 0; i < kStanzas; ++i) rig.run(control);
+        }
+        QCOMPARE(stanzasAfter(rig.text()).size(), kStanzas);
+        QCOMPARE(rig.notifier.told, QStringList());
+        endings = freeLineEndings(rig.text(), freeLines);
+    };
+    const QStringList offTheBeat{u("пуговица"), u("мельница")};
+
+    QStringList on;
+    write(on);
+    for (const QString& word : on) QVERIFY2(!offTheBeat.contains(word), qPrintable(on.join(u' ')));
 
     rig.run(QStringLiteral("mnuTrueEndings"));
-    rig.notifier.told.clear();
-    press();
-    QCOMPARE(rig.notifier.told, QStringList());
-    QVERIFY2(rig.text().contains(kSeparator), qPrintable(rig.text()));
+    QVERIFY(!rig.item("mnuTrueEndings")->isChecked());
+    QStringList off;
+    write(off);
+    QVERIFY2(std::any_of(off.begin(), off.end(),
+                         [&](const QString& word) { return offTheBeat.contains(word); }),
+             qPrintable(off.join(u' ')));
+}
+
+// Fresh rhymes reaches the stanza commands: two lines of one rhyme over кот
+// and рот end in two different words while it is on, and now and then in
+// the same word once it is off.
+void Form1Test::freshRhymesReachesTheCommands() {
+    Rig rig;
+    rig.load(QStringLiteral("rhymes"), "к!от\r\nр!от@\r\n");
+    QVERIFY(ui_testing::configure(rig, [](ui::Form5& form5) {
+        ui_testing::addLine(form5, {u"a"_s, u"1"_s, u"0"_s, u"2"_s});
+        ui_testing::addLine(form5, {u"a"_s, u"1"_s, u"0"_s, u"2"_s});
+        ui_testing::closeBy(form5, u"Start!"_s);
+    }));
+    const auto repeats = [&] {
+        rig.text1()->clear();
+        for (int i = 0; i < 16; ++i) rig.run(QStringLiteral("mnuSthCustom"));
+        const QList<QStringList> stanzas = stanzasAfter(rig.text());
+        int same = 0;
+        for (const QStringList& stanza : stanzas) {
+            same += stanza.value(0).section(u' ', -1) == stanza.value(1).section(u' ', -1);
+        }
+        return stanzas.size() == 16 ? same : -1;
+    };
+    QCOMPARE(repeats(), 0);
+    rig.run(QStringLiteral("mnuFreshRhymes"));
+    QVERIFY(repeats() > 0);
 }
 
 // ------------------------------------------------------------------- Exit

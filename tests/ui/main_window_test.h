@@ -15,10 +15,11 @@ private slots:
     void menus();
     void shortcuts_data();
     void shortcuts();
-    void verseOptions_data();
-    void verseOptions();
-    void verseOptionsReachTheCommands_data();
-    void verseOptionsReachTheCommands();
+    void settings_data();
+    void settings();
+    void trueEndingsReachesTheCommands_data();
+    void trueEndingsReachesTheCommands();
+    void freshRhymesReachesTheCommands();
 
     void gateHoldsBack_data();
     void gateHoldsBack();

@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -77,13 +79,38 @@ inline QList<int> syllablesOf(const QStringList& stanza) {
     return counts;
 }
 
+// Keeps the user's own settings away from the tests: Qt's test mode moves
+// every writable location, and the program's settings live in a folder of
+// this test process alone, so that test programs running side by side (the
+// plain and the sanitized build) never share them. Idempotent.
+inline void useTestSettings() {
+    static QTemporaryDir folder;
+    static const bool done = [] {
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+        return true;
+    }();
+    (void)done;
+}
+
 class Rig {
     std::unique_ptr<prosody::RandomSource> random_;
 
 public:
     // The real generator (seeded by the window from the clock), or a script.
+    // Every rig starts from the settings' defaults.
     explicit Rig(std::unique_ptr<prosody::RandomSource> random = nullptr)
         : random_(random ? std::move(random) : std::make_unique<CountingRandom>()) {
+        useTestSettings();
+        QSettings().clear();
+        reopen();
+    }
+
+    // The next run of the program: a new main window over the same folder
+    // and fakes, with the settings the last one left.
+    void reopen() {
+        form.reset();
         form = std::make_unique<ui::Form1>(
             ui::Form1::Services{*random_, clock, prompter, notifier, writer, dir.path()});
     }

@@ -22,6 +22,7 @@
 
 #include "fakes.h"
 #include "scheme_editor_test.h"
+#include "configuration.h"
 #include "modal.h"
 #include "rig.h"
 #include "scheme/scheme_state.h"
@@ -30,7 +31,11 @@
 #include "ui/scheme_editor.h"
 
 using ui_testing::cp;
+using ui_testing::addLine;
+using ui_testing::closeBy;
+using ui_testing::configure;
 using ui_testing::Rig;
+using ui_testing::Typed;
 using ui_testing::u;
 using ui_testing::vowels;
 using namespace Qt::StringLiterals;
@@ -45,30 +50,6 @@ const QString kPrompt = QStringLiteral("Enter configuration file");
 template <typename T = QWidget>
 T* control(const QWidget& window, const char* name) {
     return window.findChild<T*>(QString::fromLatin1(name));
-}
-
-// Replaces a box's text as the user does: select all, delete, type.
-void retype(QLineEdit* box, const QString& text) {
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Delete);
-    ui_testing::type(box, text);
-}
-
-// A scheme line as typed into the boxes.
-struct Typed {
-    QString rhyme;
-    QString rhythm;
-    QString shift;
-    QString syllables;
-};
-
-// Types a line into the window's boxes and presses Add.
-void addLine(const QWidget& window, const Typed& line) {
-    retype(control<QLineEdit>(window, "txtRifm"), line.rhyme);
-    retype(control<QLineEdit>(window, "txtRitm"), line.rhythm);
-    retype(control<QLineEdit>(window, "txtSdvig"), line.shift);
-    retype(control<QLineEdit>(window, "txtSlog"), line.syllables);
-    control<QPushButton>(window, "Command5")->click();
 }
 
 QStringList itemsOf(const QWidget& window) {
@@ -138,24 +119,6 @@ public:
     std::unique_ptr<scheme::Module1> module = std::make_unique<scheme::Module1>();
     std::unique_ptr<ui::Form5> form;
 };
-
-// Chooses File > Verse parameters in the main window and, once the
-// configuration window is up, runs `act` on it; `act` must close it. False
-// when no configuration window came up, or when it stayed open and had to
-// be closed here.
-bool configure(Rig& rig, const std::function<void(ui::Form5&)>& act) {
-    return ui_testing::whileModal<ui::Form5>(rig, QStringLiteral("mnuFilCustPoem"), act);
-}
-
-void closeBy(ui::Form5& form5, const QString& how) {
-    if (how == u"Cancel") {
-        control<QPushButton>(form5, "Command3")->click();
-    } else if (how == u"Start!") {
-        control<QPushButton>(form5, "Command4")->click();
-    } else {
-        form5.windowHandle()->close();
-    }
-}
 
 QList<QStringList> stanzasIn(const QString& text) { return ui_testing::stanzasAfter(text); }
 
