@@ -3,19 +3,20 @@
 
 #include <QApplication>
 
+#include "cli/command_line.h"
+#include "edge/program_name.h"
 #include "prosody/random_source.h"
-#include "ui/command_line.h"
 #include "ui/main_window.h"
 #include "ui/save_file_writer.h"
 #include "ui/system_seams.h"
 
 int main(int argc, char* argv[]) {
-    if (ui::wantsCommandLine(argc, argv)) return ui::runCommandLine(argc, argv);
+    if (cli::wantsCommandLine(argc, argv)) return cli::runCommandLine(argc, argv);
 
     QApplication app(argc, argv);
     // The Settings menu is remembered under these names.
-    QApplication::setOrganizationName(QString::fromLatin1(ui::kProgramName));
-    QApplication::setApplicationName(QString::fromLatin1(ui::kProgramName));
+    QApplication::setOrganizationName(QString::fromLatin1(edge::kProgramName));
+    QApplication::setApplicationName(QString::fromLatin1(edge::kProgramName));
 
     prosody::SystemRandom random;
     ui::SystemClock clock;

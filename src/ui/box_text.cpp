@@ -1,6 +1,6 @@
 #include "ui/box_text.h"
 
-#include "ui/windows1251.h"
+#include "edge/windows1251.h"
 
 namespace ui {
 
@@ -11,7 +11,7 @@ QString boxTextFrom1251(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const char c = bytes[i];
         if (c != '\r' && c != '\n') continue;
-        text += fromWindows1251(bytes.substr(start, i - start));
+        text += edge::fromWindows1251(bytes.substr(start, i - start));
         if (c == '\r') {
             text += u'\n';
             if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
@@ -20,7 +20,7 @@ QString boxTextFrom1251(std::string_view bytes) {
         }
         start = i + 1;
     }
-    text += fromWindows1251(bytes.substr(start));
+    text += edge::fromWindows1251(bytes.substr(start));
     return text;
 }
 

@@ -19,14 +19,14 @@
 #include <string>
 #include <utility>
 
+#include "edge/file_names.h"
+#include "edge/windows1251.h"
 #include "lexicon/add_word.h"
 #include "lexicon/dictionary_encoding.h"
 #include "lexicon/dictionary_file.h"
 #include "lexicon/text_file.h"
 #include "scheme/scheme_state.h"
 #include "lexicon/number_reading.h"
-#include "ui/file_names.h"
-#include "ui/windows1251.h"
 #include "ui/box_text.h"
 #include "ui/command_button.h"
 #include "ui/scheme_editor.h"
@@ -220,7 +220,7 @@ void Form1::Form_Load() {
 }
 
 bool Form1::dictionaryLoaded() const {
-    return verse::dictionaryLoaded(toWindows1251(windowTitle()));
+    return verse::dictionaryLoaded(edge::toWindows1251(windowTitle()));
 }
 
 void Form1::Command1_Click() {
@@ -238,8 +238,8 @@ void Form1::Command1_Click() {
     if (answer->isEmpty()) {
         failure = QStringLiteral("No file name was typed.");
     } else {
-        result = lexicon::loadDictionary(filePath(name));
-        if (!result.ok()) failure = fromWindows1251(result.reason());
+        result = lexicon::loadDictionary(edge::filePath(name));
+        if (!result.ok()) failure = edge::fromWindows1251(result.reason());
     }
     if (failure.isEmpty()) {
         // Assigned in place: a composition running below this command reads
@@ -252,7 +252,7 @@ void Form1::Command1_Click() {
                                      "left out, the first of them %3.")
                           .arg(name)
                           .arg(result.entriesDropped)
-                          .arg(describeCharacter(result.firstDropped)));
+                          .arg(edge::describeCharacter(result.firstDropped)));
         }
         return;
     }
@@ -283,7 +283,7 @@ void Form1::Command3_Click() {
 
     QDir::setCurrent(services_.programFolder);
     const QString file = *name + QStringLiteral(".txt");
-    const std::filesystem::path path = filePath(file);
+    const std::filesystem::path path = edge::filePath(file);
     const QString refused =
         QStringLiteral("Could not add the word to the dictionary \"%1\": ").arg(file);
 
@@ -298,19 +298,20 @@ void Form1::Command3_Click() {
         return;
     }
     if (readError != lexicon::FileError::None) {
-        services_.notifier.tell(this, refused + fromWindows1251(lexicon::describe(readError)));
+        services_.notifier.tell(this,
+                                refused + edge::fromWindows1251(lexicon::describe(readError)));
         return;
     }
 
     // A "?" in place of a character would go into the dictionary for good.
     const lexicon::cp1251::Encoded word = lexicon::cp1251::fromUtf8(typed->toStdString());
     if (!word.complete()) {
-        const QString why = unmappableReason(QStringLiteral("the word"), word);
+        const QString why = edge::unmappableReason(QStringLiteral("the word"), word);
         services_.notifier.tell(this, refused + why);
         return;
     }
     if (const std::optional<std::string> reason = lexicon::refuseWord(word.bytes)) {
-        services_.notifier.tell(this, refused + fromWindows1251(*reason));
+        services_.notifier.tell(this, refused + edge::fromWindows1251(*reason));
         return;
     }
 
@@ -321,7 +322,8 @@ void Form1::Command3_Click() {
     const lexicon::FileError writeError =
         services_.writer.write(path, lexicon::addWordTo(oldBytes, wordBytes));
     if (writeError != lexicon::FileError::None) {
-        services_.notifier.tell(this, refused + fromWindows1251(lexicon::describe(writeError)) +
+        services_.notifier.tell(this, refused +
+                                          edge::fromWindows1251(lexicon::describe(writeError)) +
                                           QStringLiteral(" The dictionary is as it was."));
     }
 }
@@ -351,7 +353,7 @@ void Form1::mnuFilSaveStih_Click() {
     lexicon::cp1251::Encoded encoded = boxTextTo1251(Text1->document()->toRawText());
     if (!encoded.complete()) {
         const std::size_t count = encoded.unmappable.size();
-        const QString first = describeCharacter(encoded.unmappable.front().codePoint);
+        const QString first = edge::describeCharacter(encoded.unmappable.front().codePoint);
         const QString message =
             count == 1 ? QStringLiteral(
                              "The text holds a character that Windows-1251 cannot store: "
@@ -366,10 +368,11 @@ void Form1::mnuFilSaveStih_Click() {
     }
     encoded.bytes += "\r\n";
 
-    const lexicon::FileError error = services_.writer.write(filePath(*answer), encoded.bytes);
+    const lexicon::FileError error = services_.writer.write(edge::filePath(*answer), encoded.bytes);
     if (error != lexicon::FileError::None) {
-        services_.notifier.tell(this, QStringLiteral("Could not save the verses to \"%1\": %2")
-                                          .arg(*answer, fromWindows1251(lexicon::describe(error))));
+        services_.notifier.tell(
+            this, QStringLiteral("Could not save the verses to \"%1\": %2")
+                      .arg(*answer, edge::fromWindows1251(lexicon::describe(error))));
     }
 }
 
@@ -401,7 +404,7 @@ void Form1::mnuSthPoem_Click() {
     // the count are there again next time.
     if (!poem_) poem_ = new Form6(this);
     if (poem_->exec() != QDialog::Accepted) return;
-    const double count = lexicon::readNumber(toWindows1251(poem_->countText()));
+    const double count = lexicon::readNumber(edge::toWindows1251(poem_->countText()));
     try {
         verse::runPoem(poem_->form(), count, vocabulary_, services_.random, *textBox_,
                        verseOptions_);

@@ -6,13 +6,13 @@
 #include <QSaveFile>
 #include <QString>
 
-#include "ui/file_names.h"
+#include "edge/file_names.h"
 
 namespace ui {
 
 lexicon::FileError SaveFileWriter::write(const std::filesystem::path& path,
                                          const std::string& bytes) {
-    const QString name = nameOf(path);
+    const QString name = edge::nameOf(path);
     if (QFileInfo(name).isDir()) return lexicon::FileError::IsFolder;
 
     QSaveFile file(name);

@@ -16,14 +16,14 @@
 #include <string>
 #include <utility>
 
+#include "edge/file_names.h"
+#include "edge/windows1251.h"
 #include "lexicon/cp1251.h"
 #include "lexicon/file_writer.h"
 #include "lexicon/text_file.h"
 #include "scheme/scheme_state.h"
 #include "lexicon/number_reading.h"
 #include "scheme/scheme_file.h"
-#include "ui/file_names.h"
-#include "ui/windows1251.h"
 #include "ui/command_button.h"
 #include "ui/seams.h"
 #include "ui/twips.h"
@@ -136,7 +136,7 @@ void Form5::listScheme() {
     List1->clear();
     for (int i = 1; i <= module_.StrCount; ++i) {
         const scheme::StrParam& line = module_.StrParams[static_cast<std::size_t>(i)];
-        List1->addItem(fromWindows1251(line.Rifma));
+        List1->addItem(edge::fromWindows1251(line.Rifma));
         describeItem(List1->count() - 1, line);
     }
 }
@@ -153,7 +153,8 @@ void Form5::describeItem(int row, const scheme::StrParam& line) {
 // The number in `box`, or nothing (and the user told why) when it does not
 // fit a scheme field.
 std::optional<std::int16_t> Form5::readNumberBox(const QLineEdit& box, const QString& boxName) {
-    const std::optional<std::int16_t> value = lexicon::readInteger16(toWindows1251(box.text()));
+    const std::optional<std::int16_t> value =
+        lexicon::readInteger16(edge::toWindows1251(box.text()));
     if (!value) {
         services_.notifier.tell(
             this, notAdded(QStringLiteral("the number in \"%1\" must lie between -32768 and 32767.")
@@ -168,11 +169,11 @@ void Form5::Command1_Click() {
     if (!answer || answer->isEmpty()) return;
     QDir::setCurrent(services_.programFolder);
     const lexicon::FileError error =
-        scheme::SaveScheme(module_, filePath(*answer), services_.writer);
+        scheme::SaveScheme(module_, edge::filePath(*answer), services_.writer);
     if (error != lexicon::FileError::None) {
         services_.notifier.tell(this,
                                 QStringLiteral("Could not save the configuration to \"%1\": %2")
-                                    .arg(*answer, fromWindows1251(lexicon::describe(error))));
+                                    .arg(*answer, edge::fromWindows1251(lexicon::describe(error))));
     }
 }
 
@@ -183,13 +184,13 @@ void Form5::Command2_Click() {
     QDir::setCurrent(services_.programFolder);
     if (answer->isEmpty()) return;
 
-    const scheme::LoadSchemeResult result = scheme::LoadScheme(module_, filePath(*answer));
+    const scheme::LoadSchemeResult result = scheme::LoadScheme(module_, edge::filePath(*answer));
     if (!result.read) {
         // A name that finds no file leaves the scheme as it was, without a word.
         if (result.error != lexicon::FileError::NoSuchFile) {
             services_.notifier.tell(
                 this, QStringLiteral("Could not load the configuration \"%1\": %2")
-                          .arg(*answer, fromWindows1251(lexicon::describe(result.error))));
+                          .arg(*answer, edge::fromWindows1251(lexicon::describe(result.error))));
         }
         return;
     }
@@ -226,7 +227,7 @@ void Form5::Command5_Click() {
     const QString typed = txtRifm->text();
     const lexicon::cp1251::Encoded label = lexicon::cp1251::fromUtf8(typed.toStdString());
     if (!label.complete()) {
-        const QString why = unmappableReason(QStringLiteral("the rhyme"), label);
+        const QString why = edge::unmappableReason(QStringLiteral("the rhyme"), label);
         services_.notifier.tell(this, notAdded(why));
         return;
     }

@@ -11,9 +11,6 @@ class QWidget;
 
 namespace ui {
 
-// The title of every window and prompt that has no title of its own.
-inline constexpr char kProgramName[] = "stihoplet";
-
 // A modal one-line text prompt. The typed text on OK (possibly empty),
 // nothing when the user cancels. An empty `title` gives the prompt the
 // program's name as its title.

@@ -10,7 +10,7 @@
 #include <QTextDocument>
 #include <QWidget>
 
-#include "ui/windows1251.h"
+#include "edge/windows1251.h"
 #include "ui/box_text.h"
 #include "ui/seams.h"
 
@@ -24,10 +24,10 @@ TextBoxWindow::TextBoxWindow(QWidget& window, QPlainTextEdit& box, Notifier& not
     QObject::connect(&repaint_, &QTimer::timeout, &box_, [this] { showNewText(); });
 }
 
-std::string TextBoxWindow::caption() const { return toWindows1251(window_.windowTitle()); }
+std::string TextBoxWindow::caption() const { return edge::toWindows1251(window_.windowTitle()); }
 
 void TextBoxWindow::setCaption(const std::string& caption) {
-    window_.setWindowTitle(fromWindows1251(caption));
+    window_.setWindowTitle(edge::fromWindows1251(caption));
 }
 
 std::string TextBoxWindow::text() const {
@@ -120,7 +120,7 @@ void TextBoxWindow::yieldToEvents() {
 }
 
 void TextBoxWindow::showMessage(const std::string& message) {
-    notifier_.tell(&window_, fromWindows1251(message));
+    notifier_.tell(&window_, edge::fromWindows1251(message));
 }
 
 }  // namespace ui

@@ -163,7 +163,7 @@ TEST_P(UsageErrorTest, ExitsWithTwoAndSaysWhyOnStandardError) {
 INSTANTIATE_TEST_SUITE_P(
     Arguments, UsageErrorTest,
     ::testing::ValuesIn(std::vector<UsageCase>{
-        {"UnknownForm", "--form sonnet", "unknown form 'sonnet'"},
+        {"UnknownForm", "--form sonnet", "--form wants common, rubai or limerick, not 'sonnet'"},
         {"UnknownOption", "--form rubai --colour", "colour"},
         {"CountOfZero", "--form rubai --count 0", "--count"},
         {"NegativeCount", "--form rubai --count -3", "--count"},

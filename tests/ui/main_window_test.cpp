@@ -21,12 +21,12 @@
 #include "main_window_test.h"
 
 #include <algorithm>
+#include "edge/windows1251.h"
 #include "lexicon/text_file.h"
 #include "configuration.h"
 #include "rig.h"
 #include "scheme/scheme_state.h"
 #include "support/scripted_random.h"
-#include "ui/windows1251.h"
 #include "ui/box_text.h"
 #include "ui/poem_window.h"
 
@@ -430,7 +430,7 @@ void Form1Test::load() {
     if (vocabulary.exists()) {
         QStringList actual;
         for (std::int32_t i = 0; i <= vocabulary.glossary().GlossaryLast(); ++i) {
-            actual << ui::fromWindows1251(vocabulary.glossary()[i]);
+            actual << edge::fromWindows1251(vocabulary.glossary()[i]);
         }
         QCOMPARE(actual, words);
     }
@@ -477,7 +477,7 @@ void Form1Test::loadAgainAfterStanza() {
     rig.load(QStringLiteral("two"), "к!от\r\nр!от@");
     QCOMPARE(rig.caption(), u"Ready!"_s);
     QCOMPARE(rig.form->vocabulary().glossary().GlossaryLast(), 1);
-    QCOMPARE(ui::fromWindows1251(rig.form->vocabulary().glossary()[1]), u("р!от"));
+    QCOMPARE(edge::fromWindows1251(rig.form->vocabulary().glossary()[1]), u("р!от"));
 }
 
 // --------------------------------------------------------------------- Test

@@ -20,12 +20,12 @@
 #include <QTextDocument>
 #include <QTest>
 
+#include "edge/file_names.h"
+#include "edge/windows1251.h"
 #include "fakes.h"
 #include "prosody/random_source.h"
 #include "prosody/syllables.h"
 #include "support/cp1251_literal.h"
-#include "ui/file_names.h"
-#include "ui/windows1251.h"
 #include "ui/main_window.h"
 
 namespace ui_testing {
@@ -34,7 +34,7 @@ using testing_support::cp;
 inline QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The syllables of a line as the window shows it.
-inline int vowels(const QString& line) { return prosody::Slogs(ui::toWindows1251(line)); }
+inline int vowels(const QString& line) { return prosody::Slogs(edge::toWindows1251(line)); }
 
 // Types `text` into `widget` key by key (QTest::keyClicks takes ASCII only).
 inline void type(QWidget* widget, const QString& text) {

@@ -25,9 +25,9 @@
 #include "configuration.h"
 #include "modal.h"
 #include "rig.h"
+#include "edge/file_names.h"
 #include "scheme/scheme_state.h"
 #include "support/cp1251_literal.h"
-#include "ui/file_names.h"
 #include "ui/scheme_editor.h"
 
 using ui_testing::cp;

@@ -1,6 +1,6 @@
-#include "ui/windows1251.h"
+#include "edge/windows1251.h"
 
-namespace ui {
+namespace edge {
 
 QString fromWindows1251(std::string_view bytes) {
     const std::string utf8 = lexicon::cp1251::toUtf8(bytes);
@@ -34,4 +34,4 @@ QString unmappableReason(const QString& what, const lexicon::cp1251::Encoded& en
         .arg(first);
 }
 
-}  // namespace ui
+}  // namespace edge

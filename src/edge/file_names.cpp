@@ -1,9 +1,9 @@
-#include "ui/file_names.h"
+#include "edge/file_names.h"
 
 #include <QByteArray>
 #include <QFile>
 
-namespace ui {
+namespace edge {
 
 std::filesystem::path filePath(const QString& typedName) {
     return std::filesystem::path(QFile::encodeName(typedName).toStdString());
@@ -13,4 +13,4 @@ QString nameOf(const std::filesystem::path& path) {
     return QFile::decodeName(QByteArray::fromStdString(path.string()));
 }
 
-}  // namespace ui
+}  // namespace edge

@@ -1,6 +1,6 @@
 #pragma once
-// Windows-1251 at the window's edge: the core keeps text as Windows-1251
-// bytes, the widgets hold Unicode.
+// Windows-1251 at the core's edge: the core keeps text as Windows-1251
+// bytes, the windows and the command line hold Unicode.
 
 #include <QString>
 #include <string>
@@ -8,7 +8,7 @@
 
 #include "lexicon/cp1251.h"
 
-namespace ui {
+namespace edge {
 
 // Windows-1251 bytes as Unicode, characters only (captions, messages).
 QString fromWindows1251(std::string_view bytes);
@@ -25,4 +25,4 @@ QString describeCharacter(char32_t codePoint);
 // several, how many and the first of them. `encoded` must not be complete.
 QString unmappableReason(const QString& what, const lexicon::cp1251::Encoded& encoded);
 
-}  // namespace ui
+}  // namespace edge

@@ -1,13 +1,14 @@
 #pragma once
 // File names the user typed, as the file system takes them, and back.
+// Shared by the windows and the command line.
 
 #include <QString>
 #include <filesystem>
 
-namespace ui {
+namespace edge {
 
 // A file name the user typed as a file system path, and back.
 std::filesystem::path filePath(const QString& typedName);
 QString nameOf(const std::filesystem::path& path);
 
-}  // namespace ui
+}  // namespace edge

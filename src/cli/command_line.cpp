@@ -1,0 +1,154 @@
+#include "cli/command_line.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/options.h"
+#include "cli/printing_window.h"
+#include "edge/file_names.h"
+#include "edge/program_name.h"
+#include "edge/time_of_day.h"
+#include "edge/windows1251.h"
+#include "lexicon/dictionary_file.h"
+#include "prosody/random_source.h"
+#include "prosody/vocabulary.h"
+#include "scheme/scheme_file.h"
+#include "scheme/scheme_state.h"
+#include "verse/custom_stanza.h"
+#include "verse/poem.h"
+
+namespace cli {
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kFailure = 1;
+
+int usageError(const QString& message) {
+    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", edge::kProgramName,
+                 message.toLocal8Bit().constData(), edge::kProgramName);
+    return kUsageError;
+}
+
+int failure(const QString& message) {
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    return kFailure;
+}
+
+// What the verse is made from: the dictionary's words and, for stanzas to a
+// scheme, the scheme grouped as Start! groups it.
+struct Inputs {
+    prosody::Vocabulary vocabulary;
+    std::unique_ptr<scheme::Module1> scheme;
+};
+
+// Reads the dictionary the request names into `inputs`; the sentence of
+// the failure when it cannot be read. Typed paths are relative to the
+// current folder, as on any command line.
+std::optional<QString> readDictionary(const Request& request, Inputs& inputs) {
+    const QString name = request.dictionary.value_or(QCoreApplication::applicationDirPath() +
+                                                     QStringLiteral("/cool.txt"));
+    lexicon::LoadResult loaded = lexicon::loadDictionary(edge::filePath(name));
+    if (!loaded.ok()) {
+        return QStringLiteral("Could not load the dictionary \"%1\": %2")
+            .arg(name, edge::fromWindows1251(loaded.reason()));
+    }
+    inputs.vocabulary = prosody::Vocabulary(std::move(loaded.glossary));
+    return std::nullopt;
+}
+
+// Reads the scheme saved as `name` into `inputs` and groups it; the
+// sentence of the failure when it cannot be read.
+std::optional<QString> readScheme(const QString& name, Inputs& inputs) {
+    inputs.scheme = std::make_unique<scheme::Module1>();
+    const scheme::LoadSchemeResult read = scheme::LoadScheme(*inputs.scheme, edge::filePath(name));
+    if (!read.read) {
+        return QStringLiteral("Could not load the scheme \"%1\": %2")
+            .arg(name, edge::fromWindows1251(lexicon::describe(read.error)));
+    }
+    if (read.recordsLeftOut > 0) {
+        std::fprintf(stderr,
+                     "Only the first %d lines of the scheme were loaded; %zu more were left out.\n",
+                     scheme::kCapacity, read.recordsLeftOut);
+    }
+    scheme::GroupRifms(*inputs.scheme);
+    return std::nullopt;
+}
+
+std::optional<QString> readInputs(const Request& request, Inputs& inputs) {
+    if (std::optional<QString> fault = readDictionary(request, inputs)) return fault;
+    if (request.scheme) return readScheme(*request.scheme, inputs);
+    return std::nullopt;
+}
+
+// Writes the stanzas the request asks for into `window`, stopping at the
+// first that cannot be written.
+void writeVerse(const Request& request, Inputs& inputs, PrintingWindow& window) {
+    prosody::SystemRandom random;
+    if (request.seed) {
+        random.seedWith(*request.seed);
+    } else {
+        random.seedFromTime(edge::nanosecondsSinceMidnight());
+    }
+    if (request.form) {
+        verse::runPoem(*request.form, static_cast<double>(request.count), inputs.vocabulary, random,
+                       window, request.verse);
+        return;
+    }
+    for (std::uint64_t k = 0; k < request.count && window.messages() == 0; ++k) {
+        verse::runCustomStanza(*inputs.scheme, inputs.vocabulary, random, window, request.verse);
+    }
+}
+
+int printVerse(const Request& request) {
+    Inputs inputs;
+    if (const std::optional<QString> fault = readInputs(request, inputs)) return failure(*fault);
+    PrintingWindow window(request.utf8, request.stressMarks);
+    writeVerse(request, inputs, window);
+    window.finish();
+    return window.messages() == 0 ? 0 : kFailure;
+}
+
+}  // namespace
+
+bool wantsCommandLine(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        for (const std::string_view option : {"--form", "--scheme", "--help", "--version"}) {
+            if (arg == option || (arg.starts_with(option) && arg.size() > option.size() &&
+                                  arg[option.size()] == '=')) {
+                return true;
+            }
+        }
+        if (arg == "-h" || arg == "-v") return true;
+    }
+    return false;
+}
+
+int runCommandLine(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QString::fromLatin1(edge::kProgramName));
+    QCoreApplication::setApplicationVersion(QStringLiteral(STIHOPLET_VERSION));
+
+    const Request request = readArguments(QCoreApplication::arguments());
+    switch (request.mode) {
+        case Request::Mode::UsageError:
+            return usageError(request.error);
+        case Request::Mode::Window:
+            return usageError(QStringLiteral("give either --form or --scheme"));
+        case Request::Mode::Help:
+            std::fputs(helpText().toLocal8Bit().constData(), stdout);
+            return 0;
+        case Request::Mode::Version:
+            std::printf("%s %s\n", edge::kProgramName, STIHOPLET_VERSION);
+            return 0;
+        case Request::Mode::Verse:
+            return printVerse(request);
+    }
+    return kFailure;
+}
+
+}  // namespace cli

@@ -1,0 +1,258 @@
+#include "cli/options.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <limits>
+
+namespace cli {
+namespace {
+
+// One option of the command line: its name, the name of its value (none for
+// a switch), its line in --help, whether it only makes sense with --form or
+// --scheme, and how it reads its value into the request. `read` returns
+// what the option wants when it refuses the value ("a whole number from 1
+// to ..."), and an empty text when it takes it.
+//
+// A new option is one row here and, when it sets a verse option, one field
+// of verse::VerseOptions; a switch that turns a setting off takes
+// `turnOff<&verse::VerseOptions::field>` as its reader.
+struct OptionRow {
+    const char* name;
+    const char* valueName;
+    const char* help;
+    bool verseOnly;
+    QString (*read)(const QString& value, Request& request);
+};
+
+constexpr std::uint64_t kLargest = std::numeric_limits<std::uint64_t>::max();
+
+// `text` as a whole number from `low` up, decimal digits only.
+std::optional<std::uint64_t> wholeNumber(const QString& text, std::uint64_t low) {
+    if (text.isEmpty()) return std::nullopt;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9') return std::nullopt;
+    }
+    bool ok = false;
+    const std::uint64_t value = text.toULongLong(&ok, 10);
+    if (!ok || value < low) return std::nullopt;
+    return value;
+}
+
+QString wholeNumberFrom(std::uint64_t low) {
+    return QStringLiteral("a whole number from %1 to %2").arg(low).arg(kLargest);
+}
+
+QString readForm(const QString& value, Request& request) {
+    if (value == u"common") {
+        request.form = verse::FixedForm::Common;
+    } else if (value == u"rubai") {
+        request.form = verse::FixedForm::Rubai;
+    } else if (value == u"limerick") {
+        request.form = verse::FixedForm::Limerick;
+    } else {
+        return QStringLiteral("common, rubai or limerick");
+    }
+    return {};
+}
+
+QString readScheme(const QString& value, Request& request) {
+    if (value.isEmpty()) return QStringLiteral("a file name");
+    request.scheme = value;
+    return {};
+}
+
+QString readCount(const QString& value, Request& request) {
+    const std::optional<std::uint64_t> count = wholeNumber(value, 1);
+    if (!count) return wholeNumberFrom(1);
+    request.count = *count;
+    return {};
+}
+
+QString readDictionary(const QString& value, Request& request) {
+    if (value.isEmpty()) return QStringLiteral("a file name");
+    request.dictionary = value;
+    return {};
+}
+
+QString readSeed(const QString& value, Request& request) {
+    request.seed = wholeNumber(value, 0);
+    return request.seed ? QString() : wholeNumberFrom(0);
+}
+
+QString readStress(const QString&, Request& request) {
+    request.stressMarks = true;
+    return {};
+}
+
+QString readEncoding(const QString& value, Request& request) {
+    const QString name = value.toLower();
+    if (name == u"utf-8" || name == u"utf8") {
+        request.utf8 = true;
+    } else if (name == u"cp1251" || name == u"windows-1251") {
+        request.utf8 = false;
+    } else {
+        return QStringLiteral("utf-8 or cp1251");
+    }
+    return {};
+}
+
+template <bool verse::VerseOptions::*setting>
+QString turnOff(const QString&, Request& request) {
+    request.verse.*setting = false;
+    return {};
+}
+
+// clang-format off
+const OptionRow kOptions[] = {
+    {"form", "form", "Stanzas of a fixed form: common, rubai or limerick.", false, readForm},
+    {"scheme", "file", "Stanzas to the scheme saved in <file>.", false, readScheme},
+    {"count", "n", "How many stanzas (default 1).", true, readCount},
+    {"dictionary", "file", "The dictionary file (default: cool.txt beside the program).", true,
+     readDictionary},
+    {"seed", "n", "A whole number: the same seed, the same verse.", true, readSeed},
+    {"stress", nullptr, "Keep the stress marks (\"!\") in the verse.", true, readStress},
+    {"encoding", "name", "Output encoding: utf-8 (default) or cp1251.", true, readEncoding},
+    {"repeat-rhymes", nullptr, "Let a word rhyme with itself or with a word that ends with it.",
+     true, turnOff<&verse::VerseOptions::freshRhymes>},
+    {"loose-endings", nullptr, "Do not hold the last stress of a rhyme-setting line on its last "
+                               "beat.", true, turnOff<&verse::VerseOptions::trueEndings>},
+};
+// clang-format on
+
+// Qt's own options for the window (QGuiApplication's and QApplication's),
+// with whether each takes a value: accepted here and left in the arguments
+// for Qt to take, never listed in --help.
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true},    {"session", true},
+    {"display", true},         {"geometry", true},
+    {"style", true},           {"stylesheet", true},
+    {"qmljsdebugger", true},   {"reverse", false},
+    {"widgetcount", false},
+};
+
+const QString kHelp = QStringLiteral("help");
+const QString kVersion = QStringLiteral("version");
+
+void addOptions(QCommandLineParser& parser) {
+    // Single-dash words are options, as Qt's own (-platform, -style) are.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("Writes random Russian verse from a stress-marked dictionary.\n"
+                       "Without --form or --scheme it opens its window."));
+    parser.addOption(
+        QCommandLineOption({QStringLiteral("h"), kHelp}, QStringLiteral("Shows this help.")));
+    parser.addVersionOption();
+    for (const OptionRow& row : kOptions) {
+        const QString name = QString::fromLatin1(row.name);
+        const QString help = QString::fromLatin1(row.help);
+        parser.addOption(row.valueName
+                             ? QCommandLineOption(name, help, QString::fromLatin1(row.valueName))
+                             : QCommandLineOption(name, help));
+    }
+    for (const QtOption& qt : kQtOptions) {
+        const QString name = QString::fromLatin1(qt.name);
+        QCommandLineOption option =
+            qt.takesValue ? QCommandLineOption(name, QString(), QStringLiteral("value"))
+                          : QCommandLineOption(name, QString());
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+Request usageError(const QString& message) {
+    Request request;
+    request.mode = Request::Mode::UsageError;
+    request.error = message;
+    return request;
+}
+
+// The argument that gave the unknown option `name`, as typed.
+QString typedOption(const QStringList& arguments, const QString& name) {
+    for (const QString& argument : arguments.mid(1)) {
+        QString bare = argument;
+        while (bare.startsWith(u'-')) bare.remove(0, 1);
+        if (bare.section(u'=', 0, 0) == name) return argument.section(u'=', 0, 0);
+    }
+    return QStringLiteral("--") + name;
+}
+
+// Why QCommandLineParser refused the arguments, as one line.
+QString parseFault(const QCommandLineParser& parser, const QStringList& arguments) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        return QStringLiteral("unknown option '%1'").arg(typedOption(arguments, unknown.front()));
+    }
+    QString text = parser.errorText();
+    if (text.endsWith(u'.')) text.chop(1);
+    if (!text.isEmpty()) text[0] = text[0].toLower();
+    return text;
+}
+
+const OptionRow* rowNamed(const QString& name) {
+    for (const OptionRow& row : kOptions) {
+        if (name == QLatin1String(row.name)) return &row;
+    }
+    return nullptr;
+}
+
+// The first option of the verse given without --form or --scheme, if any.
+const OptionRow* verseOptionWithoutVerse(const QCommandLineParser& parser) {
+    for (const QString& name : parser.optionNames()) {
+        const OptionRow* row = rowNamed(name);
+        if (row && row->verseOnly) return row;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Request readArguments(const QStringList& arguments) {
+    QCommandLineParser parser;
+    addOptions(parser);
+    if (!parser.parse(arguments)) return usageError(parseFault(parser, arguments));
+    Request request;
+    if (parser.isSet(kHelp)) request.mode = Request::Mode::Help;
+    if (parser.isSet(kVersion)) request.mode = Request::Mode::Version;
+    if (request.mode != Request::Mode::Window) return request;
+    if (!parser.positionalArguments().isEmpty()) {
+        return usageError(
+            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().front()));
+    }
+    const bool form = parser.isSet(QStringLiteral("form"));
+    const bool scheme = parser.isSet(QStringLiteral("scheme"));
+    if (form && scheme)
+        return usageError(QStringLiteral("give either --form or --scheme, not both"));
+    if (!form && !scheme) {
+        if (const OptionRow* row = verseOptionWithoutVerse(parser)) {
+            return usageError(
+                QStringLiteral("--%1 needs --form or --scheme").arg(QLatin1String(row->name)));
+        }
+        return request;
+    }
+    for (const OptionRow& row : kOptions) {
+        const QString name = QString::fromLatin1(row.name);
+        if (!parser.isSet(name)) continue;
+        const QString value = row.valueName ? parser.value(name) : QString();
+        const QString wanted = row.read(value, request);
+        if (!wanted.isEmpty()) {
+            return usageError(QStringLiteral("--%1 wants %2, not '%3'").arg(name, wanted, value));
+        }
+    }
+    request.mode = Request::Mode::Verse;
+    return request;
+}
+
+QString helpText() {
+    QCommandLineParser parser;
+    addOptions(parser);
+    return parser.helpText();
+}
+
+}  // namespace cli

@@ -1,0 +1,47 @@
+#pragma once
+// The command line's options, read with QCommandLineParser into a Request:
+// which mode the program runs in and, for verse, what to print and how.
+//
+// arguments -> QCommandLineParser over the option table (options.cpp) ->
+// each option's row reads its value into the Request -> a Request, or a
+// usage error naming the argument at fault.
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+#include "verse/fixed_stanza.h"
+#include "verse/verse_options.h"
+
+namespace cli {
+
+// What the arguments ask for.
+struct Request {
+    enum class Mode { Window, Verse, Help, Version, UsageError };
+    Mode mode = Mode::Window;
+    // For UsageError: one line naming the argument at fault.
+    QString error;
+
+    // Verse: stanzas of a fixed form, or to the scheme in a file.
+    std::optional<verse::FixedForm> form;
+    std::optional<QString> scheme;
+    std::uint64_t count = 1;
+    // The dictionary as typed; none: cool.txt beside the program.
+    std::optional<QString> dictionary;
+    // None: seeded from the time of day.
+    std::optional<std::uint64_t> seed;
+    bool stressMarks = false;
+    bool utf8 = true;
+    verse::VerseOptions verse;
+};
+
+// Reads `arguments` (the program's name first, as QCoreApplication gives
+// them). Needs no application object.
+Request readArguments(const QStringList& arguments);
+
+// What --help prints: usage, description and every option. Needs the
+// QCoreApplication (for the program's path in the usage line).
+QString helpText();
+
+}  // namespace cli

@@ -1,0 +1,45 @@
+#include "cli/printing_window.h"
+
+#include <cstdio>
+
+#include "lexicon/cp1251.h"
+
+namespace cli {
+namespace {
+
+// Output is gathered and written in pieces of this size.
+constexpr std::size_t kBuffer = std::size_t{1} << 16;
+
+}  // namespace
+
+void PrintingWindow::appendText(const std::string& text) {
+    std::string lines;
+    lines.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        lines += text[i];
+    }
+    out_ += utf8_ ? lexicon::cp1251::toUtf8(lines) : lines;
+    printed_ = true;
+    if (out_.size() >= kBuffer) flush();
+}
+
+void PrintingWindow::showMessage(const std::string& message) {
+    flush();
+    std::fputs((utf8_ ? lexicon::cp1251::toUtf8(message) : message).c_str(), stderr);
+    std::fputc('\n', stderr);
+    ++messages_;
+}
+
+void PrintingWindow::finish() {
+    if (printed_) out_ += '\n';
+    flush();
+}
+
+void PrintingWindow::flush() {
+    if (!out_.empty()) std::fwrite(out_.data(), 1, out_.size(), stdout);
+    out_.clear();
+    std::fflush(stdout);
+}
+
+}  // namespace cli
