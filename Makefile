@@ -9,7 +9,8 @@ ASAN    ?= build-asan
 SANITIZE := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 DEBS    := cmake g++ make pkg-config qt6-base-dev libqt6svg6 libgl-dev libgtest-dev libgmock-dev \
-           libbenchmark-dev xvfb xauth x11-utils festvox-ru hunspell hunspell-ru python3
+           libbenchmark-dev xvfb xauth x11-utils festvox-ru hunspell hunspell-ru python3 \
+           openbox xdotool
 SUDO    := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all deps configure build run test sanitized bench fuzz clean
@@ -53,6 +54,8 @@ sanitized: deps
 
 bench: build
 	./$(BUILD)/bench/stihoplet_bench $(if $(BENCH_JSON),--benchmark_out=$(BENCH_JSON) --benchmark_out_format=json) && ./$(BUILD)/bench/stihoplet_memory && ./$(BUILD)/bench/stihoplet_poem_bench && ./$(BUILD)/bench/stihoplet_verse_quality
+	xvfb-run -a -s "-screen 0 1280x1024x24" python3 bench/poem_under_wm.py \
+	  $(BUILD)/bench/stihoplet_poem_window $(BUILD)
 
 # The fuzz targets (fuzz/, clang with libFuzzer), each run for FUZZ_SECONDS
 # from its seeds in fuzz/corpus; a crash, leak, timeout or sanitizer report

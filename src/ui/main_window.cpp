@@ -47,13 +47,6 @@ namespace {
 constexpr int kClientWidth = 4725;
 constexpr int kClientHeight = 4770;
 
-// A status text of the core's as a caption.
-QString captionOf(std::string_view status) {
-    return QString::fromLatin1(status.data(), static_cast<qsizetype>(status.size()));
-}
-
-QString notLoadedCaption() { return captionOf(verse::kNotLoadedCaption); }
-
 }  // namespace
 
 Form1::Form1(Services services, QWidget* parent)
@@ -216,11 +209,12 @@ void Form1::mnuHelpAbout_Click() {
 void Form1::Form_Load() {
     services_.random.seedFromTime(services_.clock.nanosecondsSinceMidnight());
     QDir::setCurrent(services_.programFolder);
-    setWindowTitle(notLoadedCaption());
+    textBox_->setCaption(std::string(verse::kNotLoadedCaption));
 }
 
 bool Form1::dictionaryLoaded() const {
-    return verse::dictionaryLoaded(edge::toWindows1251(windowTitle()));
+    // The caption as last set: during a poem the title may lag behind it.
+    return verse::dictionaryLoaded(textBox_->caption());
 }
 
 void Form1::Command1_Click() {
@@ -230,8 +224,8 @@ void Form1::Command1_Click() {
     if (!answer) return;
     const QString name = *answer + QStringLiteral(".txt");
 
-    const QString captionBefore = windowTitle();
-    setWindowTitle(captionOf(verse::kLoadedCaption));
+    const std::string captionBefore = textBox_->caption();
+    textBox_->setCaption(std::string(verse::kLoadedCaption));
 
     QString failure;
     lexicon::LoadResult result;
@@ -257,7 +251,8 @@ void Form1::Command1_Click() {
         return;
     }
     // The word list is as it was; so is the caption, unless there is no list.
-    setWindowTitle(vocabulary_.exists() ? captionBefore : notLoadedCaption());
+    textBox_->setCaption(vocabulary_.exists() ? captionBefore
+                                              : std::string(verse::kNotLoadedCaption));
     services_.notifier.tell(
         this, QStringLiteral("Could not load the dictionary \"%1\": %2").arg(name, failure));
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -16,18 +17,84 @@
 
 namespace ui {
 
+// Tells the text box window what happens to the widgets it looks after.
+class TextBoxWindow::Watcher final : public QObject {
+public:
+    explicit Watcher(TextBoxWindow& owner) : owner_(owner) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &owner_.window_ && event->type() == QEvent::WindowTitleChange) {
+            owner_.titleChanged();
+        }
+        return false;
+    }
+
+private:
+    TextBoxWindow& owner_;
+};
+
 TextBoxWindow::TextBoxWindow(QWidget& window, QPlainTextEdit& box, Notifier& notifier,
-                             std::function<bool()> closing)
-    : window_(window), box_(box), notifier_(notifier), closing_(std::move(closing)) {
+                             std::function<bool()> closing, Now now)
+    : window_(window),
+      box_(box),
+      notifier_(notifier),
+      closing_(std::move(closing)),
+      now_(now ? std::move(now) : Now(&std::chrono::steady_clock::now)),
+      watcher_(std::make_unique<Watcher>(*this)),
+      caption_(edge::toWindows1251(window.windowTitle())) {
     repaint_.setSingleShot(true);
     repaint_.setInterval(kRepaintInterval);
     QObject::connect(&repaint_, &QTimer::timeout, &box_, [this] { showNewText(); });
+    captionTimer_.setSingleShot(true);
+    QObject::connect(&captionTimer_, &QTimer::timeout, &window_, [this] { paceCaption(); });
+    window_.installEventFilter(watcher_.get());
 }
 
-std::string TextBoxWindow::caption() const { return edge::toWindows1251(window_.windowTitle()); }
+TextBoxWindow::~TextBoxWindow() { window_.removeEventFilter(watcher_.get()); }
+
+std::string TextBoxWindow::caption() const { return caption_; }
 
 void TextBoxWindow::setCaption(const std::string& caption) {
-    window_.setWindowTitle(edge::fromWindows1251(caption));
+    caption_ = caption;
+    captionPending_ = true;
+    paceCaption();
+}
+
+void TextBoxWindow::paceCaption() {
+    if (!captionPending_) return;
+    const auto since = now_() - shownAt_;
+    if (batches_ == 0 || since >= kBatchCaptionInterval) {
+        showCaption();
+    } else if (!captionTimer_.isActive()) {
+        captionTimer_.start(
+            std::chrono::ceil<std::chrono::milliseconds>(kBatchCaptionInterval - since));
+    }
+}
+
+void TextBoxWindow::showCaption() {
+    captionTimer_.stop();
+    captionPending_ = false;
+    const QString title = edge::fromWindows1251(caption_);
+    if (title == window_.windowTitle()) return;
+    shownAt_ = now_();
+    settingTitle_ = true;
+    window_.setWindowTitle(title);
+    settingTitle_ = false;
+}
+
+void TextBoxWindow::titleChanged() {
+    if (settingTitle_) return;
+    // Set by someone else: that is the caption now.
+    caption_ = edge::toWindows1251(window_.windowTitle());
+    captionPending_ = false;
+    captionTimer_.stop();
+}
+
+void TextBoxWindow::batchBegins() { ++batches_; }
+
+void TextBoxWindow::batchEnds() {
+    if (batches_ > 0) --batches_;
+    if (batches_ == 0) paceCaption();
 }
 
 std::string TextBoxWindow::text() const {

@@ -1,9 +1,13 @@
 #pragma once
 // The stanza commands' view of a Qt window: its title is the caption, a
 // QPlainTextEdit is the text box, QCoreApplication::processEvents the yield.
+//
+// caption set -> kept exact for the program -> the title at once, or during
+// a batch at most once per kBatchCaptionInterval and at the batch's end.
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <QTimer>
@@ -22,11 +26,22 @@ public:
     // The longest the text box waits to show what was appended to it.
     static constexpr std::chrono::milliseconds kRepaintInterval{40};
 
-    // `closing` tells whether the window is going away; a yield then abandons
-    // the running composition.
-    TextBoxWindow(QWidget& window, QPlainTextEdit& box, Notifier& notifier,
-                  std::function<bool()> closing);
+    // During a batch the title changes at most once in this interval: a
+    // window manager that is told of thousands of titles a second falls
+    // behind and stops answering.
+    static constexpr std::chrono::milliseconds kBatchCaptionInterval{50};
 
+    // The steady clock the window paces the title by.
+    using Now = std::function<std::chrono::steady_clock::time_point()>;
+
+    // `closing` tells whether the window is going away; a yield then abandons
+    // the running composition. `now` is the clock (the steady clock when empty).
+    TextBoxWindow(QWidget& window, QPlainTextEdit& box, Notifier& notifier,
+                  std::function<bool()> closing, Now now = {});
+    ~TextBoxWindow() override;
+
+    // The caption last set, here or as the window's title, even while the
+    // title still shows an earlier one.
     std::string caption() const override;
     void setCaption(const std::string& caption) override;
     std::string text() const override;
@@ -35,12 +50,33 @@ public:
     void appendText(const std::string& text) override;
     void yieldToEvents() override;
     void showMessage(const std::string& message) override;
+    void batchBegins() override;
+    void batchEnds() override;
 
 private:
+    class Watcher;
+
     QWidget& window_;
     QPlainTextEdit& box_;
     Notifier& notifier_;
     std::function<bool()> closing_;
+    Now now_;
+    std::unique_ptr<Watcher> watcher_;
+
+    // Puts the caption in the title now.
+    void showCaption();
+    // Shows a caption not yet shown: at once outside a batch or once the
+    // interval since the last title has passed, else when it will have.
+    void paceCaption();
+    // A title set on the window by others becomes the caption.
+    void titleChanged();
+
+    std::string caption_;
+    bool captionPending_ = false;  // caption_ is not in the title yet
+    bool settingTitle_ = false;    // the title being changed is this window's doing
+    std::chrono::steady_clock::time_point shownAt_{};  // when the title last changed
+    int batches_ = 0;              // batches running, nested ones counted
+    QTimer captionTimer_;          // shows a caption held back during a batch
     // Paints the box again and brings the newest text into view.
     void showNewText();
 

@@ -12,10 +12,24 @@ std::string stanzasText(std::uint64_t count) {
     return std::to_string(count) + (count == 1 ? " stanza" : " stanzas");
 }
 
+// Tells the window that a batch runs, for as long as the poem does,
+// however it ends.
+class Batch {
+public:
+    explicit Batch(StanzaWindow& window) : window_(window) { window_.batchBegins(); }
+    ~Batch() { window_.batchEnds(); }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+private:
+    StanzaWindow& window_;
+};
+
 }  // namespace
 
 std::uint64_t runPoem(FixedForm form, double count, const prosody::Vocabulary& vocabulary,
                       prosody::RandomSource& random, StanzaWindow& window, VerseOptions options) {
+    const Batch batch(window);
     window.setText(std::string());
     std::uint64_t written = 0;
     // k counts in double precision, as the count does, so that any count

@@ -39,6 +39,12 @@ public:
     // Whether stanzas reach this window with their stress marks; a text box
     // shows verse without them.
     virtual bool keepsStressMarks() const { return false; }
+
+    // A batch of stanzas (a poem) begins and ends; the calls nest. Meanwhile
+    // the window may show its caption less often than it is set, but
+    // caption() always returns the last one set.
+    virtual void batchBegins() {}
+    virtual void batchEnds() {}
 };
 
 }  // namespace verse

@@ -7,21 +7,43 @@
 #include <QTextDocument>
 #include <QTest>
 
+#include <chrono>
+
 #include "fakes.h"
 #include "rig.h"
 #include "ui/text_box_window.h"
 
 using ui_testing::cp;
 using ui_testing::u;
+using namespace Qt::StringLiterals;
 
 namespace {
+
+using namespace std::chrono_literals;
+
+// Every title the window is given, as a window manager sees them.
+class TitleLog final : public QObject {
+public:
+    explicit TitleLog(QWidget& window) : window_(window) { window.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WindowTitleChange) titles << window_.windowTitle();
+        return false;
+    }
+    QStringList titles;
+
+private:
+    QWidget& window_;
+};
 
 struct Window {
     QMainWindow window;
     QPlainTextEdit* box = new QPlainTextEdit(&window);
     ui_testing::RecordingNotifier notifier;
     bool closing = false;
-    ui::TextBoxWindow view{window, *box, notifier, [this] { return closing; }};
+    // A clock that moves only when told, an hour after its start.
+    std::chrono::steady_clock::time_point now{1h};
+    TitleLog log{window};
+    ui::TextBoxWindow view{window, *box, notifier, [this] { return closing; }, [this] { return now; }};
 };
 
 }  // namespace
@@ -96,6 +118,85 @@ void TextBoxWindowTest::caption() {
     w.view.setCaption(cp("Готово: 50%"));
     QCOMPARE(w.window.windowTitle(), u("Готово: 50%"));
     QCOMPARE(w.view.caption(), cp("Готово: 50%"));
+}
+
+// A caption every `every` for `lasting`, within a batch or not: the caption
+// read back is always the one just set; outside a batch every caption is a
+// title of its own, during one the title changes at most once in each
+// interval and shows the last caption once the batch is over.
+void TextBoxWindowTest::captionsDuringABatch_data() {
+    QTest::addColumn<bool>("batch");
+    QTest::addColumn<int>("everyMs");
+    QTest::addColumn<int>("lastingMs");
+    QTest::addColumn<int>("titles");  // title changes, the one at the end included
+    QTest::newRow("no batch, a caption every millisecond") << false << 1 << 1000 << 1000;
+    // "Ready!" was shown at the start, so the first caption of a batch waits.
+    QTest::newRow("batch, a caption every millisecond") << true << 1 << 1000 << 20;
+    QTest::newRow("batch, a caption every 7 ms") << true << 7 << 1400 << 25;
+    QTest::newRow("batch, captions slower than the interval") << true << 120 << 1200 << 9;
+}
+
+void TextBoxWindowTest::captionsDuringABatch() {
+    QFETCH(bool, batch);
+    QFETCH(int, everyMs);
+    QFETCH(int, lastingMs);
+    QFETCH(int, titles);
+    Window w;
+    w.view.setCaption("Ready!");
+    w.log.titles.clear();
+    if (batch) w.view.batchBegins();
+    std::string last;
+    for (int at = 0; at < lastingMs; at += everyMs) {
+        // The stanza's share, so that no two captions in a row are the same.
+        last = (at / everyMs) % 2 ? "Ready" : "Thinking... " + std::to_string(at) + "%";
+        w.view.setCaption(last);
+        QCOMPARE(w.view.caption(), last);
+        w.now += std::chrono::milliseconds(everyMs);
+    }
+    if (batch) {
+        QVERIFY(w.log.titles.size() <= titles);
+        w.view.batchEnds();
+    }
+    QCOMPARE(w.window.windowTitle(), QString::fromStdString(last));
+    QCOMPARE(w.log.titles.size(), titles);
+}
+
+// A caption held back by a batch reaches the title once its interval is
+// over, though no caption follows it; batches nest, and the title is paced
+// until the outermost ends.
+void TextBoxWindowTest::heldBackCaptionShowsInItsTime() {
+    Window w;
+    w.view.batchBegins();
+    w.view.batchBegins();
+    w.view.setCaption("Thinking... 0%");
+    w.view.setCaption("Thinking... 25%");
+    QCOMPARE(w.window.windowTitle(), u"Thinking... 0%"_s);
+    w.view.batchEnds();
+    QCOMPARE(w.window.windowTitle(), u"Thinking... 0%"_s);
+    // The interval is not over by the clock: the title waits, however long.
+    QTest::qWait(2 * ui::TextBoxWindow::kBatchCaptionInterval.count());
+    QCOMPARE(w.window.windowTitle(), u"Thinking... 0%"_s);
+    w.now += ui::TextBoxWindow::kBatchCaptionInterval;
+    QTRY_COMPARE(w.window.windowTitle(), u"Thinking... 25%"_s);
+    QCOMPARE(w.log.titles, (QStringList{u"Thinking... 0%"_s, u"Thinking... 25%"_s}));
+    w.view.batchEnds();
+    QCOMPARE(w.log.titles.size(), 2);
+}
+
+// A title set on the window by other code is the caption from then on,
+// also while a caption of the batch waits to be shown, which then never is.
+void TextBoxWindowTest::titleSetByOthersIsTheCaption() {
+    Window w;
+    w.view.batchBegins();
+    w.view.setCaption("Thinking... 0%");
+    w.view.setCaption("Thinking... 25%");
+    w.window.setWindowTitle(u"Dictionary isn't loaded"_s);
+    QCOMPARE(w.view.caption(), "Dictionary isn't loaded");
+    w.now += ui::TextBoxWindow::kBatchCaptionInterval;
+    QTest::qWait(2 * ui::TextBoxWindow::kBatchCaptionInterval.count());
+    w.view.batchEnds();
+    QCOMPARE(w.window.windowTitle(), u"Dictionary isn't loaded"_s);
+    QCOMPARE(w.view.caption(), "Dictionary isn't loaded");
 }
 
 // A yield runs what is pending; once the window is closing it abandons the

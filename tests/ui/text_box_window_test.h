@@ -14,6 +14,10 @@ private slots:
     void appendKeepsWhatTheBoxHolds_data();
     void appendKeepsWhatTheBoxHolds();
     void caption();
+    void captionsDuringABatch_data();
+    void captionsDuringABatch();
+    void heldBackCaptionShowsInItsTime();
+    void titleSetByOthersIsTheCaption();
     void yield_data();
     void yield();
     void showMessage();

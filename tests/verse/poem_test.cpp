@@ -141,4 +141,52 @@ TEST(PoemTest, FullTextBoxStopsAnEndlessCountWithOneMessage) {
         << window.messages[0];
 }
 
+// However the poem ends, it is one batch from the emptying of the box to its
+// last caption, so that the window may show its captions less often.
+struct BatchCase {
+    std::string name;
+    FixedForm form;
+    double count;
+    std::vector<std::string> words;
+    std::size_t extraLength;  // the box reported that much fuller than it is
+    int abandonAtStanza;      // the program closes while this stanza is sought; 0: never
+};
+
+class PoemBatchTest : public ::testing::TestWithParam<BatchCase> {};
+
+TEST_P(PoemBatchTest, ThePoemIsOneBatchHoweverItEnds) {
+    const BatchCase& row = GetParam();
+    const Vocabulary vocabulary = vocabularyOf(row.words);
+    SystemRandom random;
+    random.seed(6.0f);
+    FakeWindow window;
+    window.extraLength = row.extraLength;
+    window.onYield = [&] {
+        const auto begun = std::count(window.captions.begin(), window.captions.end(),
+                                      "Thinking... 0%");
+        if (row.abandonAtStanza != 0 && begun == row.abandonAtStanza) throw verse::Abandoned{};
+    };
+    try {
+        runPoem(row.form, row.count, vocabulary, random, window);
+    } catch (const verse::Abandoned&) {
+        EXPECT_NE(row.abandonAtStanza, 0);
+    }
+    EXPECT_FALSE(window.captions.empty());
+    EXPECT_EQ(window.batchesBegun, 1);
+    EXPECT_EQ(window.batchDepth, 0) << "the batch ends with the poem";
+    EXPECT_EQ(window.changesOutsideBatch, 0);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Endings, PoemBatchTest,
+    ::testing::ValuesIn(std::vector<BatchCase>{
+        {"EveryStanzaWritten", FixedForm::Rubai, 3, kAllPrintAsI, 0, 0},
+        {"StanzaCannotBeWritten", FixedForm::Common, 3, {"вод!а"}, 0, 0},
+        {"TextBoxFull", FixedForm::Common, 1e9, kAllPrintAsI, verse::kPoemTextLimit - 200, 0},
+        {"ProgramClosing", FixedForm::Limerick, 1e9, kAllPrintAsI, 0, 2},
+    }),
+    testing_support::rowName);
+// clang-format on
+
 }  // namespace

@@ -48,11 +48,23 @@ public:
     void setCaption(const std::string& caption) override {
         caption_ = caption;
         captions.push_back(caption);
+        if (batchDepth == 0) ++changesOutsideBatch;
     }
     std::string text() const override { return text_; }
-    void setText(const std::string& text) override { text_ = text; }
+    void setText(const std::string& text) override {
+        text_ = text;
+        if (batchDepth == 0) ++changesOutsideBatch;
+    }
     std::size_t textLength() const override { return text_.size() + extraLength; }
-    void appendText(const std::string& text) override { text_ += text; }
+    void appendText(const std::string& text) override {
+        text_ += text;
+        if (batchDepth == 0) ++changesOutsideBatch;
+    }
+    void batchBegins() override {
+        ++batchDepth;
+        ++batchesBegun;
+    }
+    void batchEnds() override { --batchDepth; }
     void yieldToEvents() override {
         ++yields;
         if (onYield) onYield();
@@ -62,6 +74,11 @@ public:
     std::vector<std::string> captions;
     std::vector<std::string> messages;
     int yields = 0;
+    // Batches open now, batches begun, and changes of the caption or the text
+    // made while no batch was open.
+    int batchDepth = 0;
+    int batchesBegun = 0;
+    int changesOutsideBatch = 0;
     std::function<void()> onYield;
     // Added to the length the text box reports, to stand for a box that is
     // nearly full without filling it.
