@@ -31,6 +31,12 @@
 #include "ui/command_button.h"
 #include "ui/scheme_editor.h"
 #include "ui/poem_window.h"
+#include "ui/metre_marks.h"
+#include "ui/rhyme_window.h"
+#include "scansion/check_report.h"
+#include "scansion/metre_check.h"
+#include "scansion/rhyme_finder.h"
+#include "scansion/spelling_index.h"
 #include "ui/twips.h"
 #include "verse/custom_stanza.h"
 #include "verse/poem.h"
@@ -181,6 +187,12 @@ void Form1::createMenus() {
     // Read by every stanza command and the poem as the items stand when it starts.
     createSettingsMenu();
 
+    // The poet's tools, on the dictionary loaded.
+    QMenu* mnuTool = menuBar()->addMenu(tr("&Tools"));
+    mnuTool->setObjectName(QStringLiteral("mnuTool"));
+    addItem(mnuTool, "mnuToolRhymes", tr("Find &rhymes\u2026"), &Form1::mnuToolRhymes_Click);
+    addItem(mnuTool, "mnuToolCheck", tr("Check &metre"), &Form1::mnuToolCheck_Click);
+
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     addItem(mnuHelp, "mnuHelpAbout", QStringLiteral("&About stihoplet"),
@@ -239,6 +251,8 @@ void Form1::Command1_Click() {
         // Assigned in place: a composition running below this command reads
         // the new list through its reference.
         vocabulary_ = prosody::Vocabulary(std::move(result.glossary));
+        spellings_.reset();
+        if (rhymes_) rhymes_->refresh();
         if (result.entriesDropped > 0) {
             services_.notifier.tell(
                 this, QStringLiteral("The dictionary \"%1\" is written in UTF-8. %2 of its lines "
@@ -414,6 +428,60 @@ void Form1::closeEvent(QCloseEvent* event) {
     closing_ = true;
     event->accept();
     QCoreApplication::quit();
+}
+
+const scansion::SpellingIndex& Form1::spellings() {
+    if (!spellings_) spellings_ = std::make_unique<scansion::SpellingIndex>(vocabulary_.glossary());
+    return *spellings_;
+}
+
+void Form1::mnuToolRhymes_Click() {
+    if (!rhymes_) {
+        auto lookup = [this](const std::string& typed) -> std::optional<scansion::RhymeLookup> {
+            if (!dictionaryLoaded() || !vocabulary_.exists()) return std::nullopt;
+            return scansion::findRhymes(typed, vocabulary_, spellings());
+        };
+        auto insert = [this](const QString& word) {
+            Text1->insertPlainText(word);
+            activateWindow();
+            Text1->setFocus();
+        };
+        rhymes_ = new RhymeWindow(lookup, insert, this);
+    }
+    rhymes_->refresh();
+    rhymes_->show();
+    rhymes_->raise();
+    rhymes_->activateWindow();
+}
+
+void Form1::mnuToolCheck_Click() {
+    if (!dictionaryLoaded() || !vocabulary_.exists()) {
+        services_.notifier.tell(this, tr("No dictionary is loaded: load one to check the metre."));
+        return;
+    }
+    if (!marks_) marks_ = new MetreMarks(*Text1);
+    std::vector<std::string> labels;
+    for (std::int16_t i = 1; i <= scheme_->StrCount; ++i) labels.push_back(scheme_->StrParams[i].Rifma);
+    const scansion::VerseCheck check = scansion::checkVerse(marks_->lines(), vocabulary_, spellings(), labels);
+    marks_->show(check);
+    if (!checkReport_) {
+        checkReport_ = new QPlainTextEdit(this);
+        checkReport_->setWindowFlag(Qt::Window);
+        checkReport_->setObjectName(QStringLiteral("CheckReport"));
+        checkReport_->setWindowTitle(tr("Check metre"));
+        checkReport_->setReadOnly(true);
+        checkReport_->setLineWrapMode(QPlainTextEdit::NoWrap);
+        checkReport_->resize(560, 300);
+        connect(marks_, &MetreMarks::cleared, checkReport_, [this] {
+            checkReport_->setPlainText(tr("The text has changed: Tools > Check metre checks it again."));
+        });
+    }
+    QStringList report;
+    for (const auto& stanza : check.stanzas)
+        for (const auto& line : stanza.lines) report << tr("Line %1: %2").arg(line.index + 1).arg(lineNote(stanza, line));
+    checkReport_->setPlainText(report.isEmpty() ? tr("The text box holds no verse lines.") : report.join(u'\n'));
+    checkReport_->show();
+    checkReport_->raise();
 }
 
 }  // namespace ui

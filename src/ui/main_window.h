@@ -30,9 +30,15 @@ namespace scheme {
 struct Module1;
 }
 
+namespace scansion {
+class SpellingIndex;
+}
+
 namespace ui {
 
 class Form6;
+class MetreMarks;
+class RhymeWindow;
 
 class Form1 final : public QMainWindow {
     Q_OBJECT
@@ -73,6 +79,8 @@ public slots:
     void mnuSthCustom_Click();  // a stanza to the user's scheme
     void mnuSthPoem_Click();
     void mnuHelpAbout_Click();
+    void mnuToolRhymes_Click();  // Find rhymes
+    void mnuToolCheck_Click();   // Check metre
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -101,6 +109,8 @@ private:
     void applySetting(const Setting& setting, bool on);
 
     bool dictionaryLoaded() const;
+    // The loaded dictionary's entries by spelling, made on first use after each load.
+    const scansion::SpellingIndex& spellings();
     void runStanza(verse::FixedForm form);
 
     Services services_;
@@ -113,6 +123,10 @@ private:
     QPlainTextEdit* Text1 = nullptr;
     Form6* poem_ = nullptr;  // the poem window, a child made on its first opening
     std::unique_ptr<TextBoxWindow> textBox_;
+    std::unique_ptr<scansion::SpellingIndex> spellings_;
+    RhymeWindow* rhymes_ = nullptr;      // Tools > Find rhymes, made on its first opening
+    MetreMarks* marks_ = nullptr;        // Tools > Check metre's marks over Text1
+    QPlainTextEdit* checkReport_ = nullptr;  // its report, a window made on first use
 };
 
 }  // namespace ui

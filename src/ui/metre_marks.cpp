@@ -1,0 +1,139 @@
+#include "ui/metre_marks.h"
+
+#include <QEvent>
+#include <QHelpEvent>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QToolTip>
+
+#include "ui/box_text.h"
+#include "ui/windows1251.h"
+
+namespace ui {
+
+namespace {
+
+// A block's text as Windows-1251, and where each byte's character begins
+// in the block (characters outside the code page are one "?" byte).
+struct BlockBytes {
+    std::string bytes;
+    std::vector<int> charAt;
+};
+
+BlockBytes bytesOf(const QString& text) {
+    BlockBytes block;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        block.bytes += character == QChar(kLoneLineFeed) ? std::string("\n") : toWindows1251(character);
+        while (block.charAt.size() < block.bytes.size()) block.charAt.push_back(static_cast<int>(i));
+        i += length;
+    }
+    return block;
+}
+
+QString wordsOf(const scansion::CheckedLine& line, bool scansion::CheckedWord::*flag, bool wanted) {
+    QStringList words;
+    for (const auto& word : line.words)
+        if (word.syllables > 0 && word.*flag == wanted) words << fromWindows1251(word.lower);
+    return words.join(QStringLiteral(", "));
+}
+
+QTextEdit::ExtraSelection markOf(QTextCursor cursor, QColor colour, QTextCharFormat::UnderlineStyle style,
+                                 const QString& tip) {
+    QTextEdit::ExtraSelection mark;
+    mark.cursor = cursor;
+    mark.format.setUnderlineStyle(style);
+    mark.format.setUnderlineColor(colour);
+    mark.format.setToolTip(tip);
+    return mark;
+}
+
+}  // namespace
+
+QString lineNote(const scansion::CheckedStanza& stanza, const scansion::CheckedLine& line) {
+    QStringList faults;
+    if (const QString off = wordsOf(line, &scansion::CheckedWord::offBeat, true); !off.isEmpty())
+        faults << MetreMarks::tr("off the beat: %1").arg(off);
+    if (line.rhymeMissing) faults << MetreMarks::tr("does not rhyme with line %1").arg(line.rhymesWith + 1);
+    if (faults.isEmpty()) faults << MetreMarks::tr("ok");
+    if (const QString unknown = wordsOf(line, &scansion::CheckedWord::known, false); !unknown.isEmpty())
+        faults << MetreMarks::tr("not in the dictionary: %1").arg(unknown);
+    const QString metre = fromWindows1251(std::string(scansion::metreName(stanza.metre)));
+    return MetreMarks::tr("%1 syllables, %2, %n feet, rhyme %3: %4", nullptr, line.feet)
+        .arg(line.syllables)
+        .arg(metre, fromWindows1251(line.rhymeLabel), faults.join(QStringLiteral("; ")));
+}
+
+MetreMarks::MetreMarks(QPlainTextEdit& box) : QObject(&box), box_(box) {
+    box_.viewport()->installEventFilter(this);
+    connect(box_.document(), &QTextDocument::contentsChanged, this, &MetreMarks::clear);
+}
+
+std::vector<std::string> MetreMarks::lines() const {
+    std::vector<std::string> lines;
+    for (QTextBlock block = box_.document()->begin(); block.isValid(); block = block.next())
+        lines.push_back(bytesOf(block.text()).bytes);
+    return lines;
+}
+
+void MetreMarks::show(const scansion::VerseCheck& check) {
+    clear();
+    notes_ = QList<QString>(box_.document()->blockCount());
+    for (const auto& stanza : check.stanzas) {
+        for (const auto& line : stanza.lines) {
+            const QTextBlock block = box_.document()->findBlockByNumber(static_cast<int>(line.index));
+            if (!block.isValid()) continue;
+            const QString note = lineNote(stanza, line);
+            notes_[static_cast<qsizetype>(line.index)] = note;
+            const BlockBytes bytes = bytesOf(block.text());
+            const scansion::CheckedWord* last = nullptr;
+            for (const auto& word : line.words) {
+                if (word.syllables > 0) last = &word;
+                if (!word.offBeat && word.known) continue;
+                QTextCursor cursor(block);
+                cursor.setPosition(block.position() + bytes.charAt[word.start]);
+                cursor.setPosition(block.position() + bytes.charAt[word.start + word.length - 1] + 1,
+                                   QTextCursor::KeepAnchor);
+                marks_ << (word.offBeat ? markOf(cursor, Qt::red, QTextCharFormat::WaveUnderline, note)
+                                        : markOf(cursor, Qt::darkGray, QTextCharFormat::DotLine, note));
+            }
+            if (line.rhymeMissing && last) {
+                QTextCursor cursor(block);
+                cursor.setPosition(block.position() + bytes.charAt[last->start]);
+                cursor.setPosition(block.position() + bytes.charAt[last->start + last->length - 1] + 1,
+                                   QTextCursor::KeepAnchor);
+                marks_ << markOf(cursor, Qt::blue, QTextCharFormat::WaveUnderline, note);
+            }
+        }
+    }
+    box_.setExtraSelections(marks_);
+}
+
+void MetreMarks::clear() {
+    if (notes_.isEmpty() && marks_.isEmpty()) return;
+    marks_.clear();
+    notes_.clear();
+    box_.setExtraSelections({});
+    emit cleared();
+}
+
+QString MetreMarks::noteOf(int block) const {
+    return block >= 0 && block < notes_.size() ? notes_[block] : QString();
+}
+
+bool MetreMarks::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == box_.viewport() && event->type() == QEvent::ToolTip && shown()) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString note = noteOf(box_.cursorForPosition(help->pos()).blockNumber());
+        if (note.isEmpty()) {
+            QToolTip::hideText();
+        } else {
+            QToolTip::showText(help->globalPos(), note, box_.viewport());
+        }
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace ui

@@ -1,0 +1,140 @@
+#include "ui/rhyme_window.h"
+
+#include <map>
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "prosody/syllables.h"
+#include "ui/windows1251.h"
+
+namespace ui {
+
+namespace {
+
+QString kindName(scansion::RhymeKind kind) {
+    switch (kind) {
+        case scansion::RhymeKind::Loose: return RhymeWindow::tr("other consonant");
+        case scansion::RhymeKind::SameRoot: return RhymeWindow::tr("same ending word");
+        case scansion::RhymeKind::Close: break;
+    }
+    return RhymeWindow::tr("close");
+}
+
+QString syllablesName(int syllables) {
+    return RhymeWindow::tr("%n syllable(s)", nullptr, syllables);
+}
+
+}  // namespace
+
+QString withAccent(const std::string& entry) {
+    const std::size_t mark = entry.rfind(prosody::kStressMark);
+    QString text = fromWindows1251(prosody::Unsign(entry));
+    if (mark == std::string::npos || mark + 1 >= entry.size()) return text;
+    const auto vowel = static_cast<unsigned char>(entry[mark + 1]);
+    if (!prosody::isVowel(vowel) || vowel == 0xB8) return text;
+    // The marks before this one each took a byte that the text no longer has.
+    qsizetype at = 0;
+    for (std::size_t i = 0; i <= mark; ++i)
+        if (entry[i] != prosody::kStressMark) ++at;
+    return text.insert(at + 1, QChar(0x0301));
+}
+
+RhymeWindow::RhymeWindow(Lookup lookup, Insert insert, QWidget* parent)
+    : QWidget(parent, Qt::Window), lookup_(std::move(lookup)), insert_(std::move(insert)) {
+    setObjectName(QStringLiteral("RhymeWindow"));
+    setWindowTitle(tr("Find rhymes"));
+    txtWord = new QLineEdit(this);
+    txtWord->setObjectName(QStringLiteral("txtWord"));
+    txtWord->setPlaceholderText(tr("A word, its stress marked with \"!\" if you like: кот!ёнок"));
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setWordWrap(true);
+    lstRhymes = new QTreeWidget(this);
+    lstRhymes->setObjectName(QStringLiteral("lstRhymes"));
+    lstRhymes->setColumnCount(2);
+    lstRhymes->setHeaderLabels({tr("Rhyme"), tr("How it rhymes")});
+    lstRhymes->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(txtWord);
+    layout->addWidget(lblStatus);
+    layout->addWidget(lstRhymes);
+    resize(360, 420);
+
+    connect(txtWord, &QLineEdit::textChanged, this, &RhymeWindow::txtWord_Change);
+    connect(txtWord, &QLineEdit::returnPressed, this, &RhymeWindow::insertCurrent);
+    connect(lstRhymes, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item) { lstRhymes_DblClick(item); });
+    lstRhymes->installEventFilter(this);
+    txtWord_Change();
+}
+
+void RhymeWindow::refresh() { txtWord_Change(); }
+
+bool RhymeWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lstRhymes && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            insertCurrent();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void RhymeWindow::txtWord_Change() {
+    lstRhymes->clear();
+    const std::optional<scansion::RhymeLookup> lookup = lookup_(toWindows1251(txtWord->text()));
+    if (!lookup) {
+        lblStatus->setText(tr("No dictionary is loaded: press Load dictionary in the main window."));
+        return;
+    }
+    showLookup(*lookup);
+}
+
+void RhymeWindow::showLookup(const scansion::RhymeLookup& lookup) {
+    using Status = scansion::RhymeLookup::Status;
+    if (lookup.status == Status::NoWord) {
+        lblStatus->setText(tr("Type one word."));
+        return;
+    }
+    if (lookup.status == Status::NeedsStressMark) {
+        lblStatus->setText(tr("The dictionary lacks this word: mark its stress with \"!\" before the vowel, "
+                              "as in кот!ёнок."));
+        return;
+    }
+    QStringList forms;
+    for (const std::string& form : lookup.stressings) forms << withAccent(form);
+    lblStatus->setText(tr("%n rhyme(s) for %1", nullptr, static_cast<int>(lookup.rhymes.size()))
+                           .arg(forms.join(QStringLiteral(", "))));
+    // Groups by syllable count, each in the order of the lookup (best first).
+    std::map<int, QTreeWidgetItem*> groups;
+    for (const scansion::Rhyme& rhyme : lookup.rhymes) groups.emplace(rhyme.syllables, nullptr);
+    for (auto& [syllables, group] : groups) {
+        group = new QTreeWidgetItem(lstRhymes, {syllablesName(syllables)});
+        group->setFlags(Qt::ItemIsEnabled);
+        group->setExpanded(true);
+    }
+    QTreeWidgetItem* best = nullptr;
+    for (const scansion::Rhyme& rhyme : lookup.rhymes) {
+        auto* item = new QTreeWidgetItem(groups[rhyme.syllables], {withAccent(rhyme.entry), kindName(rhyme.kind)});
+        item->setData(0, Qt::UserRole, fromWindows1251(prosody::Unsign(rhyme.entry)));
+        if (!best) best = item;
+    }
+    lstRhymes->expandAll();
+    if (best) lstRhymes->setCurrentItem(best);
+}
+
+void RhymeWindow::lstRhymes_DblClick(QTreeWidgetItem* item) {
+    const QString word = item ? item->data(0, Qt::UserRole).toString() : QString();
+    if (!word.isEmpty()) insert_(word);
+}
+
+void RhymeWindow::insertCurrent() { lstRhymes_DblClick(lstRhymes->currentItem()); }
+
+}  // namespace ui

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QObject>
+
+class ToolsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void withoutDictionarySaysSo();
+    void findRhymesAsTyped();
+    void findRhymesInsertsAtTheCursor_data();
+    void findRhymesInsertsAtTheCursor();
+    void findRhymesFollowsANewDictionary();
+    void checkMetreMarksTheBrokenLineAlone();
+    void checkMetreLeavesTextAndUndoAlone();
+    void withAccent_data();
+    void withAccent();
+};
