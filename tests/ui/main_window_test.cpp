@@ -201,6 +201,9 @@ void Form1Test::menus_data() {
     QTest::newRow("Settings") << "mnuSettings" << "&Settings"
                               << QStringList{"mnuFreshRhymes &Fresh rhymes",
                                              "mnuTrueEndings &True endings"};
+    QTest::newRow("Tools") << "mnuTool" << "&Tools"
+                           << QStringList{"mnuToolRhymes Find &rhymes\u2026",
+                                          "mnuToolCheck Check &metre"};
     QTest::newRow("Help") << "mnuHelp" << "&Help"
                           << QStringList{"mnuHelpAbout &About stihoplet",
                                          "mnuHelpAboutQt About &Qt"};
@@ -227,7 +230,7 @@ void Form1Test::menus() {
 
     QStringList bar;
     for (QAction* action : rig.form->menuBar()->actions()) bar << action->text();
-    QCOMPARE(bar, (QStringList{"&File", "&Verse", "&Settings", "&Help"}));
+    QCOMPARE(bar, (QStringList{"&File", "&Verse", "&Settings", "&Tools", "&Help"}));
 }
 
 // The standard keys run their commands from anywhere in the window.
