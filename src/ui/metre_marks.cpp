@@ -7,9 +7,12 @@
 #include <QToolTip>
 
 #include "ui/box_text.h"
-#include "ui/windows1251.h"
+#include "edge/windows1251.h"
 
 namespace ui {
+
+using edge::fromWindows1251;
+using edge::toWindows1251;
 
 namespace {
 

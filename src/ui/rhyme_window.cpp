@@ -11,9 +11,12 @@
 #include <QVBoxLayout>
 
 #include "prosody/syllables.h"
-#include "ui/windows1251.h"
+#include "edge/windows1251.h"
 
 namespace ui {
+
+using edge::fromWindows1251;
+using edge::toWindows1251;
 
 namespace {
 

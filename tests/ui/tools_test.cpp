@@ -151,7 +151,7 @@ void ToolsTest::withAccent_data() {
 void ToolsTest::withAccent() {
     QFETCH(QString, entry);
     QFETCH(QString, shown);
-    QCOMPARE(ui::withAccent(ui::toWindows1251(entry)), shown);
+    QCOMPARE(ui::withAccent(edge::toWindows1251(entry)), shown);
 }
 
 QTEST_MAIN(ToolsTest)
