@@ -28,6 +28,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include "edge/program_name.h"
 #include "prosody/random_source.h"
 #include "ui/main_window.h"
 #include "ui/poem_window.h"
@@ -65,7 +66,7 @@ int main(int argc, char* argv[]) {
         std::cerr << "usage: stihoplet_poem_window FOLDER (which holds cool.txt)\n";
         return 2;
     }
-    QApplication::setApplicationName(QString::fromLatin1(ui::kProgramName));
+    QApplication::setApplicationName(QString::fromLatin1(edge::kProgramName));
 
     prosody::SystemRandom random;
     ui::SystemClock clock;
