@@ -7,6 +7,7 @@ int main(int argc, char** argv) {
     bench::registerWordDrawBenchmarks();
 #ifdef STIHOPLET_BENCH_STANZAS
     bench::registerStanzaBenchmarks();
+    bench::registerScansionBenchmarks();
 #endif
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

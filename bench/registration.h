@@ -14,6 +14,7 @@ namespace bench {
 void registerLoadBenchmarks();
 void registerWordDrawBenchmarks();
 void registerStanzaBenchmarks();
+void registerScansionBenchmarks();
 
 // The dictionary's file; an empty path, with the benchmark skipped and the
 // reason reported, when there is none.
