@@ -30,14 +30,18 @@ constexpr std::size_t kDictionaryBytes = 600;
 // most one a start succeeds.
 constexpr std::uint64_t kMostStarts = verse::kMaxStartOvers + 1;
 constexpr std::uint64_t kMostDivisions = verse::kMaxRedivisions + 1 + kMostStarts;
-constexpr std::uint64_t kMostYields = kMostStarts + kMostDivisions;
+// The search runs twice at most: with the settings' policies and, when that
+// runs out, by the plain rule.
+constexpr std::uint64_t kSearches = 2;
+constexpr std::uint64_t kMostYields = kSearches * (kMostStarts + kMostDivisions);
 
 // A start draws the rhyme word once; a division draws the word count, one
 // draw a syllable and one word a slot; each slot tests at most
 // kDrawsPerSlot + 1 words.
 std::uint64_t mostDraws(int slog) {
     const std::uint64_t s = static_cast<std::uint64_t>(slog);
-    return kMostStarts * (1 + s * (verse::kDrawsPerSlot + 1)) + kMostDivisions * (1 + 2 * s);
+    return kSearches *
+           (kMostStarts * (1 + s * (verse::kDrawsPerSlot + 1)) + kMostDivisions * (1 + 2 * s));
 }
 
 }  // namespace

@@ -189,8 +189,16 @@ public:
     bool endsOnBeat(int lineSyllables, int stressed) const {
         return lineSyllables + stressed == beat_;
     }
-    // endings[s]: a last slot of s syllables has words that end on the beat.
-    const std::vector<char>& endings() const { return endings_; }
+    // Whether some line of Slog syllables in the metre (`fits` says which
+    // budgets can be filled) ends on the beat: a last word of s syllables
+    // that ends there, after words that fill the rest in the metre.
+    bool possible(const std::vector<char>& fits) const {
+        const std::size_t Slog = endings_.size() - 1;
+        for (std::size_t s = 1; s <= Slog; ++s) {
+            if (endings_[s] && fits[Slog - s]) return true;
+        }
+        return false;
+    }
 
 private:
     int beat_ = 0;
@@ -205,6 +213,7 @@ public:
     explicit RhymeRule(std::span<const std::string> groupEnds)
         : fresh_(true), groupEnds_(groupEnds) {}
 
+    bool applies() const { return fresh_; }
     bool accepts(std::string_view rhyme, std::string_view Rifma) const {
         return !fresh_ || freshRhyme(rhyme, Rifma, groupEnds_);
     }
@@ -222,6 +231,7 @@ public:
     LastWordRule(int rhymesWanted, const prosody::Vocabulary& vocabulary)
         : wanted_(rhymesWanted), vocabulary_(&vocabulary) {}
 
+    bool applies() const { return wanted_ != 0; }
     bool preferred(std::string_view word) const {
         return wanted_ == 0 || freshRhymesFor(word, wanted_, *vocabulary_);
     }
@@ -245,6 +255,17 @@ struct LinePlan {
     EndingRule ending;
     RhymeRule rhyme;
     LastWordRule lastWord;
+
+    // Whether some setting asks anything of this line.
+    bool ruled() const { return ending.applies() || rhyme.applies() || lastWord.applies(); }
+    // The same line with every setting's policy dropped: the plain search.
+    LinePlan plain() const {
+        LinePlan plan = *this;
+        plan.ending = {};
+        plan.rhyme = {};
+        plan.lastWord = {};
+        return plan;
+    }
 };
 
 // A line whose arguments leave nothing to search for.
@@ -262,7 +283,8 @@ std::optional<LineOutcome> refuseArguments(std::int16_t Slog, std::int16_t Ritm)
 }
 
 // A line whose drawn words take all of it (a free line, or a rhymed line whose
-// rhyme word comes out without syllables) that the dictionary cannot fill.
+// rhyme word comes out without syllables) that the dictionary cannot fill in
+// its metre.
 std::optional<LineOutcome> refuseWholeLine(const LinePlan& plan) {
     const auto Slog = static_cast<std::size_t>(plan.Slog);
     const std::string line =
@@ -271,15 +293,7 @@ std::optional<LineOutcome> refuseWholeLine(const LinePlan& plan) {
     if (!plan.fits[Slog]) {
         return failure(LineFault::MetreCannotBeFilled, line + " with every stress on the metre");
     }
-    if (plan.rhymed || !plan.ending.applies()) return std::nullopt;
-    // A free line with a true ending: its last word of s syllables ends on
-    // the beat, and the words before it fill the rest in the metre.
-    for (std::size_t s = 1; s <= Slog; ++s) {
-        if (plan.ending.endings()[s] && plan.fits[Slog - s]) return std::nullopt;
-    }
-    return failure(LineFault::EndingCannotBeFilled,
-                   line + " in the metre whose last word is stressed on syllable " +
-                       std::to_string(plan.ending.beat()) + ", the line's last beat");
+    return std::nullopt;
 }
 
 // A rhymed line none of whose rhymes leaves syllables the dictionary fills.
@@ -325,7 +339,11 @@ LinePlan planLine(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig, bool
     plan.fillable = vocabulary.fillableBudgets(Slog);
     plan.fits = metreFits(Slog, Ritm, Sdvig, vocabulary);
     const int beat = !rhymed && options.trueEndings ? lastBeat(Slog, Ritm, Sdvig) : 0;
-    if (beat != 0) plan.ending = EndingRule(Slog, beat, vocabulary);
+    // A true ending that no line can have leaves the line to the plain rule.
+    if (beat != 0) {
+        EndingRule ending(Slog, beat, vocabulary);
+        if (ending.possible(plan.fits)) plan.ending = std::move(ending);
+    }
     // Fresh rhymes are asked for only when the group offers one that fits
     // the line; otherwise whatever rhyme is drawn will do, as in the plain
     // search, so that a small dictionary still writes verse.
@@ -510,7 +528,11 @@ LineOutcome WriteStr(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig, s
     if (auto refused = refuseArguments(Slog, Ritm)) return *refused;
     const LinePlan plan = planLine(Slog, Ritm, Sdvig, Rifmed != 0, Rifma, composer, group);
     if (auto refused = refuseAtOnce(plan, Rifma, composer.vocabulary)) return *refused;
-    return LineSearch(plan, composer, Rifma).run();
+    LineOutcome outcome = LineSearch(plan, composer, Rifma).run();
+    if (outcome.built || !plan.ruled()) return outcome;
+    // A setting changes which line is written, never whether one is: when
+    // the search its policies ask runs out, the plain rule has its turn.
+    return LineSearch(plan.plain(), composer, Rifma).run();
 }
 
 }  // namespace verse

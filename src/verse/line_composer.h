@@ -78,7 +78,6 @@ enum class LineFault {
     ZeroFoot,              // Ritm is 0: there is no metre to test against
     BudgetCannotBeFilled,  // no mix of the dictionary's syllable counts makes up the line
     MetreCannotBeFilled,   // no mix of its words makes up the line with every stress on the metre
-    EndingCannotBeFilled,  // none of those mixes ends in a word stressed on the last beat
     NoUsableRhyme,         // every rhyme is too long or leaves syllables no words fill in the metre
     SearchBoundReached,    // the counted start-overs or redivisions ran out
 };

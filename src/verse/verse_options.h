@@ -17,6 +17,9 @@ struct VerseOptions {
     // keep one ending; a word without a usable stress mark still fits.
     bool trueEndings = true;
 };
+// A setting changes which of the possible lines is written, never whether one
+// is: a line that a setting leaves no words, or whose search under the
+// settings runs out, is composed by the plain rule.
 
 // Every setting off: the plain algorithm, draw for draw.
 inline constexpr VerseOptions kPlainVerse{false, false};

@@ -25,9 +25,10 @@
 
 namespace {
 
-using testing_support::ScriptedRandom;
 using prosody::SystemRandom;
 using prosody::Vocabulary;
+using testing_support::PrintTo;
+using testing_support::ScriptedRandom;
 using verse::Composer;
 using verse::FixedForm;
 using verse::kPlainVerse;
@@ -37,7 +38,6 @@ using verse::WriteStr;
 using verse_testing::cp;
 using verse_testing::FakeWindow;
 using verse_testing::pick;
-using testing_support::PrintTo;
 using verse_testing::split;
 using verse_testing::stanzasIn;
 using verse_testing::utf8;
@@ -141,9 +141,10 @@ private:
     std::string rhyme_;
 };
 
-TEST(FreshRhymeBoundTest, RhymeThatKeepsRepeatingEndsAfterTheStartOverBound) {
+TEST(FreshRhymeBoundTest, RhymeThatKeepsRepeatingFallsBackToThePlainRuleAtTheBound) {
     // в!от would be fresh, but every rhyme drawn is к!от again: each draw
-    // refused starts the line over, and the start-overs are counted.
+    // refused starts the line over, and the start-overs are counted. Once
+    // they run out the plain rule takes the rhyme it draws.
     const Vocabulary vocabulary = vocabularyOf({"к!от", "в!от", "и"});
     const FixedDraws draws("и", "к!от");
     SystemRandom random;
@@ -154,11 +155,41 @@ TEST(FreshRhymeBoundTest, RhymeThatKeepsRepeatingEndsAfterTheStartOverBound) {
     const auto outcome = WriteStr(2, 1, 0, -1, rifma,
                                   Composer{vocabulary, random, [&] { ++yields; }, &draws, kBothOn});
 
-    EXPECT_FALSE(outcome.built);
-    EXPECT_EQ(outcome.fault, LineFault::SearchBoundReached);
-    // Each start yields once; no division is reached.
-    EXPECT_EQ(yields, verse::kMaxStartOvers + 1);
+    ASSERT_TRUE(outcome.built) << outcome.reason;
+    EXPECT_EQ(utf8(outcome.line), "и к!от");
+    // Each refused start yields once; the plain search's start and its one
+    // division yield once each.
+    EXPECT_EQ(yields, verse::kMaxStartOvers + 1 + 2);
     EXPECT_EQ(utf8(rifma), "к!от");
+}
+
+// With every setting off a rhymed line draws its rhyme as the plain rule
+// does: after a free line ending in either word, both words come up as the
+// rhyme, the free line's own word among them.
+TEST(FreshRhymeStanzaTest, OffTheRhymedLineDrawsAnyRhymeAgain) {
+    const Vocabulary vocabulary = vocabularyOf({"к!от", "в!от"});
+    auto module = std::make_unique<scheme::Module1>();
+    for (const int slog : {1, 2}) {
+        scheme::StrParam param;
+        param.Slog = static_cast<std::int16_t>(slog);
+        param.Ritm = 1;
+        param.Rifma = scheme::padLabel("a");
+        ASSERT_TRUE(scheme::addLine(*module, param));
+    }
+    scheme::GroupRifms(*module);
+    std::map<std::string, std::set<std::string>> rhymesAfter;  // by the free line's word
+    for (int run = 0; run < 40; ++run) {
+        SystemRandom random;
+        random.seed(30.0f + static_cast<float>(run));
+        FakeWindow window;
+        verse::runCustomStanza(*module, vocabulary, random, window, kPlainVerse);
+        const auto stanzas = stanzasIn(window.text());
+        ASSERT_EQ(stanzas.size(), 1u);
+        rhymesAfter[utf8(stanzas[0][0])].insert(utf8(lastWordOf(stanzas[0][1])));
+    }
+    const std::set<std::string> both = {"кот", "вот"};
+    EXPECT_EQ(rhymesAfter,
+              (std::map<std::string, std::set<std::string>>{{"кот", both}, {"вот", both}}));
 }
 
 // Each rhyme group of this dictionary has two words, neither ending the
@@ -338,90 +369,76 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::rowName);
 // clang-format on
 
-// A free line that no word can end on its last beat is refused at once: no
-// draw, no yield, Rifma untouched.
-struct EndingRefusalCase {
+// A free line that no word can end on its last beat is composed by the plain
+// rule: the same line from the same draws as with true endings off.
+struct NoTrueEndingCase {
     std::string name;
     std::vector<std::string> words;
     int slog, ritm, sdvig;
-    std::string reason;
 };
 
-class TrueEndingRefusalTest : public ::testing::TestWithParam<EndingRefusalCase> {};
+class NoTrueEndingTest : public ::testing::TestWithParam<NoTrueEndingCase> {};
 
-TEST_P(TrueEndingRefusalTest, AnswersAtOnceWithTheBeat) {
-    const EndingRefusalCase& c = GetParam();
+TEST_P(NoTrueEndingTest, LineIsThePlainRulesDrawForDraw) {
+    const NoTrueEndingCase& c = GetParam();
     const Vocabulary vocabulary = vocabularyOf(c.words);
-    ScriptedRandom random({});
-    int yields = 0;
-    std::string rifma = cp("прежнее");
-
-    const auto outcome =
-        WriteStr(static_cast<std::int16_t>(c.slog), static_cast<std::int16_t>(c.ritm),
-                 static_cast<std::int16_t>(c.sdvig), 0, rifma,
-                 Composer{vocabulary, random, [&] { ++yields; }, nullptr, kTrueEndingsOnly});
-
-    EXPECT_FALSE(outcome.built);
-    EXPECT_EQ(outcome.fault, LineFault::EndingCannotBeFilled);
-    EXPECT_EQ(outcome.reason, c.reason);
-    EXPECT_EQ(yields, 0);
-    EXPECT_EQ(utf8(rifma), "прежнее");
+    for (const float seed : {5.0f, 6.0f, 7.0f}) {
+        std::string lines[2];
+        int yields[2] = {0, 0};
+        float nextDraw[2] = {0.0f, 0.0f};
+        for (const int plain : {0, 1}) {
+            SystemRandom random;
+            random.seed(seed);
+            std::string rifma = cp("прежнее");
+            const auto outcome =
+                WriteStr(static_cast<std::int16_t>(c.slog), static_cast<std::int16_t>(c.ritm),
+                         static_cast<std::int16_t>(c.sdvig), 0, rifma,
+                         Composer{vocabulary, random, [&] { ++yields[plain]; }, nullptr,
+                                  plain ? kPlainVerse : kTrueEndingsOnly});
+            ASSERT_TRUE(outcome.built) << outcome.reason;
+            EXPECT_EQ(rifma, outcome.lastWord);
+            lines[plain] = outcome.line;
+            nextDraw[plain] = random.draw();
+        }
+        EXPECT_EQ(utf8(lines[0]), utf8(lines[1])) << "seed " << seed;
+        EXPECT_EQ(yields[0], yields[1]) << "seed " << seed;
+        EXPECT_EQ(nextDraw[0], nextDraw[1]) << "seed " << seed << ": other draws were made";
+    }
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
-    Lines, TrueEndingRefusalTest,
-    ::testing::ValuesIn(std::vector<EndingRefusalCase>{
+    Lines, NoTrueEndingTest,
+    ::testing::ValuesIn(std::vector<NoTrueEndingCase>{
         // вод!а вод!а баб!абабаба fills nine syllables in the metre, but its
         // last word is stressed on the sixth, and no word can be on the eighth.
-        {"NineSyllablesEndingOnlyOnTheSixth", {"вод!а", "баб!абабаба"}, 9, 2, 0,
-         "this dictionary has no words to make a line of 9 syllables in the metre whose last "
-         "word is stressed on syllable 8, the line's last beat"},
+        {"NineSyllablesEndingOnlyOnTheSixth", {"вод!а", "баб!абабаба"}, 9, 2, 0},
         // A one-syllable foot stresses every syllable; no word is stressed
         // on its last one.
-        {"NoWordStressedOnItsLastSyllable", {"ба!ота", "!ота"}, 5, 1, 0,
-         "this dictionary has no words to make a line of 5 syllables in the metre whose last "
-         "word is stressed on syllable 5, the line's last beat"},
+        {"NoWordStressedOnItsLastSyllable", {"ба!ота", "!ота"}, 5, 1, 0},
         // Stresses on the odd syllables of seven: д!ома д!ома г!олову keeps
         // them, but its last word is stressed on the fifth.
-        {"ShiftedFootEndsOnTheSeventh", {"д!ома", "г!олову"}, 7, 2, 1,
-         "this dictionary has no words to make a line of 7 syllables in the metre whose last "
-         "word is stressed on syllable 7, the line's last beat"},
+        {"ShiftedFootEndsOnTheSeventh", {"д!ома", "г!олову"}, 7, 2, 1},
+        {"OnlyMama", {"м!ама"}, 4, 1, 0},
     }),
     testing_support::rowName);
 // clang-format on
 
-// The same dictionaries without true endings: the plain search builds the line.
-TEST_P(TrueEndingRefusalTest, PlainSearchBuildsTheLine) {
-    const EndingRefusalCase& c = GetParam();
-    const Vocabulary vocabulary = vocabularyOf(c.words);
-    SystemRandom random;
-    random.seed(5.0f);
-    std::string rifma;
-    const auto outcome =
-        WriteStr(static_cast<std::int16_t>(c.slog), static_cast<std::int16_t>(c.ritm),
-                 static_cast<std::int16_t>(c.sdvig), 0, rifma,
-                 Composer{vocabulary, random, {}, nullptr, kPlainVerse});
-    EXPECT_TRUE(outcome.built) << outcome.reason;
-}
-
-TEST(TrueEndingCommandTest, FreeLineTheRuleMakesImpossibleEndsTheCommandAtOnce) {
+TEST(TrueEndingCommandTest, FreeLineTheRuleMakesImpossibleIsStillWritten) {
     const Vocabulary vocabulary = vocabularyOf({"вод!а", "баб!абабаба"});
-    ScriptedRandom random({});
+    SystemRandom random;
+    random.seed(8.0f);
     FakeWindow window;
-    window.setText("text");
-    verse::runFixedStanza(FixedForm::Common, vocabulary, random, window, kBothOn);
+    ASSERT_TRUE(verse::runFixedStanza(FixedForm::Common, vocabulary, random, window, kBothOn));
 
-    EXPECT_EQ(window.text(), "text");
+    EXPECT_TRUE(window.messages.empty()) << utf8(window.messages.front());
     EXPECT_EQ(window.caption(), "Ready");
-    EXPECT_EQ(window.yields, 0);
-    EXPECT_EQ(std::count(window.captions.begin(), window.captions.end(), "Thinking... 0%"), 1)
-        << "composed afresh in vain";
-    ASSERT_EQ(window.messages.size(), 1u);
-    EXPECT_EQ(utf8(window.messages[0]),
-              "Could not write a common stanza: this dictionary has no words to make a line of 9 "
-              "syllables in the metre whose last word is stressed on syllable 8, the line's last "
-              "beat.");
+    const auto stanzas = stanzasIn(window.text());
+    ASSERT_EQ(stanzas.size(), 1u);
+    const std::vector<std::string> expected = {
+        cp("вода вода бабабабаба"), cp("вода вода вода вода"), cp("вода вода бабабабаба"),
+        cp("вода вода вода вода")};
+    EXPECT_EQ(stanzas[0], expected);
 }
 
 // Lines replayed draw by draw with the options on: where they change a draw.
