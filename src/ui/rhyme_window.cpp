@@ -30,22 +30,25 @@ QString kindName(scansion::RhymeKind kind) {
 }
 
 QString syllablesName(int syllables) {
-    return RhymeWindow::tr("%n syllable(s)", nullptr, syllables);
+    return syllables == 1 ? RhymeWindow::tr("1 syllable") : RhymeWindow::tr("%n syllables", nullptr, syllables);
 }
 
 }  // namespace
 
-QString withAccent(const std::string& entry) {
+QString withStressShown(const std::string& entry) {
+    std::string shown;
+    // The stressed vowel is the first after the last mark.
     const std::size_t mark = entry.rfind(prosody::kStressMark);
-    QString text = fromWindows1251(prosody::Unsign(entry));
-    if (mark == std::string::npos || mark + 1 >= entry.size()) return text;
-    const auto vowel = static_cast<unsigned char>(entry[mark + 1]);
-    if (!prosody::isVowel(vowel) || vowel == 0xB8) return text;
-    // The marks before this one each took a byte that the text no longer has.
-    qsizetype at = 0;
-    for (std::size_t i = 0; i <= mark; ++i)
-        if (entry[i] != prosody::kStressMark) ++at;
-    return text.insert(at + 1, QChar(0x0301));
+    bool found = mark == std::string::npos;
+    for (std::size_t i = 0; i < entry.size(); ++i) {
+        if (entry[i] == prosody::kStressMark) continue;
+        const auto c = static_cast<unsigned char>(entry[i]);
+        const bool stressed = !found && i > mark && prosody::isVowel(c);
+        found = found || stressed;
+        // A small vowel's capital lies 0x20 below it; ё, always stressed, stays.
+        shown += stressed && c != 0xB8 ? static_cast<char>(c - 0x20) : entry[i];
+    }
+    return fromWindows1251(shown);
 }
 
 RhymeWindow::RhymeWindow(Lookup lookup, Insert insert, QWidget* parent)
@@ -112,8 +115,9 @@ void RhymeWindow::showLookup(const scansion::RhymeLookup& lookup) {
         return;
     }
     QStringList forms;
-    for (const std::string& form : lookup.stressings) forms << withAccent(form);
-    lblStatus->setText(tr("%n rhyme(s) for %1", nullptr, static_cast<int>(lookup.rhymes.size()))
+    for (const std::string& form : lookup.stressings) forms << withStressShown(form);
+    const int count = static_cast<int>(lookup.rhymes.size());
+    lblStatus->setText((count == 1 ? tr("1 rhyme for %1") : tr("%n rhymes for %1", nullptr, count))
                            .arg(forms.join(QStringLiteral(", "))));
     // Groups by syllable count, each in the order of the lookup (best first).
     std::map<int, QTreeWidgetItem*> groups;
@@ -125,7 +129,7 @@ void RhymeWindow::showLookup(const scansion::RhymeLookup& lookup) {
     }
     QTreeWidgetItem* best = nullptr;
     for (const scansion::Rhyme& rhyme : lookup.rhymes) {
-        auto* item = new QTreeWidgetItem(groups[rhyme.syllables], {withAccent(rhyme.entry), kindName(rhyme.kind)});
+        auto* item = new QTreeWidgetItem(groups[rhyme.syllables], {withStressShown(rhyme.entry), kindName(rhyme.kind)});
         item->setData(0, Qt::UserRole, fromWindows1251(prosody::Unsign(rhyme.entry)));
         if (!best) best = item;
     }

@@ -54,8 +54,8 @@ private:
     QTreeWidget* lstRhymes = nullptr;
 };
 
-// A word with its stress shown as readers write it: an acute accent over the
-// stressed vowel (коро́ва); ё needs none.
-QString withAccent(const std::string& entry);
+// A word with its stressed vowel as a capital, as stress is shown in plain
+// text (корОва); ё, always stressed, stays as it is.
+QString withStressShown(const std::string& entry);
 
 }  // namespace ui

@@ -139,19 +139,21 @@ void ToolsTest::checkMetreLeavesTextAndUndoAlone() {
     QVERIFY(rig.form->findChild<QPlainTextEdit*>(u"CheckReport"_s)->toPlainText().startsWith(u"The text has changed"_s));
 }
 
-void ToolsTest::withAccent_data() {
+void ToolsTest::withStressShown_data() {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("accent after the vowel") << u"кор!ова"_s << u"коро\u0301ва"_s;
+    QTest::newRow("stressed vowel a capital") << u"кор!ова"_s << u"корОва"_s;
+    QTest::newRow("only the last mark counts") << u"!ко!ро!ва"_s << u"коровА"_s;
     QTest::newRow("yo needs none") << u"кот!ёнок"_s << u"котёнок"_s;
     QTest::newRow("no mark") << u"и"_s << u"и"_s;
-    QTest::newRow("mark before a consonant") << u"!кот"_s << u"кот"_s;
+    QTest::newRow("mark before a consonant") << u"!кот"_s << u"кОт"_s;
+    QTest::newRow("mark at the end") << u"кот!"_s << u"кот"_s;
 }
 
-void ToolsTest::withAccent() {
+void ToolsTest::withStressShown() {
     QFETCH(QString, entry);
     QFETCH(QString, shown);
-    QCOMPARE(ui::withAccent(edge::toWindows1251(entry)), shown);
+    QCOMPARE(ui::withStressShown(edge::toWindows1251(entry)), shown);
 }
 
 QTEST_MAIN(ToolsTest)

@@ -13,6 +13,6 @@ private slots:
     void findRhymesFollowsANewDictionary();
     void checkMetreMarksTheBrokenLineAlone();
     void checkMetreLeavesTextAndUndoAlone();
-    void withAccent_data();
-    void withAccent();
+    void withStressShown_data();
+    void withStressShown();
 };
