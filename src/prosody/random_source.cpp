@@ -18,9 +18,4 @@ void SystemRandom::seedWith(std::uint64_t seed) {
     engine_.seed(seq);
 }
 
-float SystemRandom::draw() {
-    const std::uint32_t top24 = engine_() >> 8;
-    return static_cast<float>(top24) * (1.0f / 16777216.0f);
-}
-
 }  // namespace prosody

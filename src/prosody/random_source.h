@@ -24,6 +24,14 @@ public:
 // a draw is a multiple of 2^-24 below 1 and can never be 1.0.
 class SystemRandom final : public RandomSource {
 public:
+    // std::mt19937's twister on 32-bit words, which gives std::mt19937's
+    // sequence: the standard engine is built on std::uint_fast32_t, 64 bits
+    // wide on common platforms, and its draws and refills cost several times
+    // as much for the same numbers.
+    using Engine = std::mersenne_twister_engine<std::uint32_t, 32, 624, 397, 31, 0x9908b0dfu, 11,
+                                                0xffffffffu, 7, 0x9d2c5680u, 15, 0xefc60000u, 18,
+                                                1812433253u>;
+
     SystemRandom() = default;
     void seed(float secondsSinceMidnight) override;
     // Seeds from a whole number, every bit of it: the same number gives the
@@ -33,10 +41,13 @@ public:
     void seedFromTime(std::uint64_t nanosecondsSinceMidnight) override {
         seedWith(nanosecondsSinceMidnight);
     }
-    float draw() override;
+    float draw() override {
+        const std::uint32_t top24 = engine_() >> 8;
+        return static_cast<float>(top24) * (1.0f / 16777216.0f);
+    }
 
 private:
-    std::mt19937 engine_;
+    Engine engine_;
 };
 
 // The index floor(r * count) for 0 <= r < 1, computed in double precision so

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -35,6 +37,30 @@ TEST(SystemRandomTest, SameSeedSameSequenceAndFractionsMatter) {
         differs |= x != c.draw();
     }
     EXPECT_TRUE(differs);
+}
+
+// The source is std::mt19937's sequence, byte for byte: its first draws from
+// a known seed, the standard's check of the engine's 10,000th output, and a
+// long run against the standard engine seeded the same way.
+TEST(SystemRandomTest, DrawsAreTheTopBitsOfTheStandardTwister) {
+    prosody::SystemRandom::Engine engine;
+    engine.discard(9999);
+    EXPECT_EQ(engine(), 4123659995u);
+
+    prosody::SystemRandom random;
+    random.seedWith(1);
+    for (const std::uint32_t output : {0xa9cc312au, 0xaa698f39u, 0x63fb1243u, 0x97cc494cu}) {
+        EXPECT_EQ(random.draw(), static_cast<float>(output >> 8) / 16777216.0f);
+    }
+
+    constexpr std::uint64_t kSeed = 0x0000'0002'3b9a'ca00;
+    random.seedWith(kSeed);
+    std::seed_seq seq{static_cast<std::uint32_t>(kSeed), static_cast<std::uint32_t>(kSeed >> 32)};
+    std::mt19937 standard(seq);
+    for (int i = 0; i < 100000; ++i) {
+        const float expected = static_cast<float>(standard() >> 8) / 16777216.0f;
+        ASSERT_EQ(random.draw(), expected) << "draw " << i;
+    }
 }
 
 TEST(ScaledIndexTest, LargestDrawStaysBelowCount) {
