@@ -24,6 +24,7 @@
 #include "scheme/ready_schemes.h"
 #include "support/counting_random.h"
 #include "support/full_scan_draws.h"
+#include "support/scripted_random.h"
 #include "verse/custom_stanza.h"
 #include "verse/fixed_stanza.h"
 #include "verse/line_composer.h"
@@ -66,6 +67,9 @@ private:
 };
 
 using testing_support::CountingRandom;
+
+// The seed every stanza benchmark starts from.
+constexpr float kStanzaSeed = 3.0f;
 using testing_support::FullScanDraws;
 
 // The draws of another WordDraws, counted.
@@ -112,10 +116,72 @@ void timePresses(benchmark::State& state, CountingRandom& random, SilentWindow& 
 void stanza(benchmark::State& state, verse::FixedForm form, Dictionary dictionary) {
     const prosody::Vocabulary* vocabulary = vocabularyOrSkip(state, dictionary);
     if (vocabulary == nullptr) return;
-    CountingRandom random(3.0f);
+    CountingRandom random(kStanzaSeed);
     SilentWindow window;
     timePresses(state, random, window,
                 [&] { verse::runFixedStanza(form, *vocabulary, random, window); });
+}
+
+// The real source, every draw it gives kept in order.
+class RecordingRandom final : public prosody::RandomSource {
+public:
+    explicit RecordingRandom(float seed) { real_.seed(seed); }
+    void seed(float seed) override { real_.seed(seed); }
+    float draw() override { return draws.emplace_back(real_.draw()); }
+
+    std::vector<float> draws;
+
+private:
+    prosody::SystemRandom real_;
+};
+
+// The presses of BM_CommonStanza, each with its own draws played back from a
+// list instead of made by the generator: the stanza's work without the random
+// source's. The first kRecordedStanzas presses from the same seed are
+// recorded once, then played back in turn.
+constexpr std::size_t kRecordedStanzas = 2000;
+
+void commonStanzaReplayed(benchmark::State& state, Dictionary dictionary) {
+    const prosody::Vocabulary* vocabulary = vocabularyOrSkip(state, dictionary);
+    if (vocabulary == nullptr) return;
+    RecordingRandom recording(kStanzaSeed);
+    SilentWindow recorded;
+    for (std::size_t i = 0; i < kRecordedStanzas; ++i) {
+        verse::runFixedStanza(verse::FixedForm::Common, *vocabulary, recording, recorded);
+    }
+    // The playback must write the very text the generator did.
+    {
+        testing_support::ScriptedRandom playback(recording.draws);
+        SilentWindow window;
+        for (std::size_t i = 0; i < kRecordedStanzas; ++i) {
+            verse::runFixedStanza(verse::FixedForm::Common, *vocabulary, playback, window);
+        }
+        if (playback.drawsLeft() != 0 || window.appended() != recorded.appended()) {
+            state.SkipWithError("the stanzas played back differ from the stanzas recorded");
+            return;
+        }
+    }
+    std::optional<testing_support::ScriptedRandom> playback;
+    std::size_t pressed = kRecordedStanzas;
+    SilentWindow window;
+    std::vector<double> times;
+    times.reserve(1 << 16);
+    for (auto _ : state) {
+        if (pressed == kRecordedStanzas) {
+            state.PauseTiming();
+            playback.emplace(recording.draws);
+            pressed = 0;
+            state.ResumeTiming();
+        }
+        const auto start = Clock::now();
+        verse::runFixedStanza(verse::FixedForm::Common, *vocabulary, *playback, window);
+        times.push_back(microseconds(Clock::now() - start));
+        ++pressed;
+        benchmark::DoNotOptimize(window.appended());
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+    state.counters["draws"] = static_cast<double>(recording.draws.size()) / kRecordedStanzas;
+    state.counters["median_us"] = median(std::move(times));
 }
 
 // Start! on the ready-made onegin scheme, grouped once beforehand as Start!
@@ -130,7 +196,7 @@ void oneginStanza(benchmark::State& state, Dictionary dictionary) {
         return;
     }
     scheme::GroupRifms(*module);
-    CountingRandom random(3.0f);
+    CountingRandom random(kStanzaSeed);
     SilentWindow window;
     timePresses(state, random, window,
                 [&] { verse::runCustomStanza(*module, *vocabulary, random, window); });
@@ -166,7 +232,7 @@ constexpr std::uint64_t kMostDraws = 1500;
 
 std::vector<Sample> chooseSamples(const prosody::Vocabulary& vocabulary, std::size_t& passedOver) {
     std::vector<Sample> samples;
-    CountingRandom random(3.0f);
+    CountingRandom random(kStanzaSeed);
     passedOver = 0;
     while (samples.size() < kSamples && passedOver < 1000) {
         Sample sample;
@@ -248,6 +314,9 @@ void registerStanzaBenchmarks() {
                 ->Unit(benchmark::kMicrosecond);
         }
     }
+    benchmark::RegisterBenchmark(benchmarkName("BM_CommonStanzaReplayed", Dictionary::Default).c_str(),
+                                 commonStanzaReplayed, Dictionary::Default)
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(benchmarkName("BM_OneginStanza", Dictionary::Default).c_str(),
                                  oneginStanza, Dictionary::Default)
         ->Unit(benchmark::kMicrosecond);
