@@ -61,7 +61,7 @@ void poemSilent(benchmark::State& state) {
     const prosody::Vocabulary* vocabulary = vocabularyOrSkip(state, Dictionary::Default);
     if (vocabulary == nullptr) return;
     prosody::SystemRandom random;
-    random.seed(3.0f);
+    random.seed(3);
     SilentWindow window;
     std::uint64_t written = 0;
     for (auto _ : state) {
@@ -76,7 +76,7 @@ void poemInTextBox(benchmark::State& state) {
     if (vocabulary == nullptr) return;
     application();
     prosody::SystemRandom random;
-    random.seed(3.0f);
+    random.seed(3);
     QWidget main;
     main.setWindowTitle(QStringLiteral("Ready!"));
     auto* box = new QPlainTextEdit(&main);

@@ -69,7 +69,7 @@ void checkStanza(benchmark::State& state, Dictionary dictionary) {
     if (vocabulary == nullptr) return;
     const scansion::SpellingIndex spellings(vocabulary->glossary());
     prosody::SystemRandom random;
-    random.seedWith(3);
+    random.seed(3);
     TextOnly window;
     verse::writeFixedStanza(verse::FixedForm::Common, *vocabulary, random, window);
     std::vector<std::string> lines;

@@ -69,7 +69,7 @@ private:
 using testing_support::CountingRandom;
 
 // The seed every stanza benchmark starts from.
-constexpr float kStanzaSeed = 3.0f;
+constexpr std::uint64_t kStanzaSeed = 3;
 using testing_support::FullScanDraws;
 
 // The draws of another WordDraws, counted.
@@ -125,8 +125,8 @@ void stanza(benchmark::State& state, verse::FixedForm form, Dictionary dictionar
 // The real source, every draw it gives kept in order.
 class RecordingRandom final : public prosody::RandomSource {
 public:
-    explicit RecordingRandom(float seed) { real_.seed(seed); }
-    void seed(float seed) override { real_.seed(seed); }
+    explicit RecordingRandom(std::uint64_t seed) { real_.seed(seed); }
+    void seed(std::uint64_t seed) override { real_.seed(seed); }
     float draw() override { return draws.emplace_back(real_.draw()); }
 
     std::vector<float> draws;
@@ -222,7 +222,7 @@ std::optional<std::string> composeCommonStanza(const verse::Composer& composer) 
 // needs more word draws than kMostDraws is passed over, so that the full
 // scans end within seconds; both ways are timed on the same stanzas.
 struct Sample {
-    CountingRandom before{0.0f};
+    CountingRandom before{0};
     std::uint64_t draws = 0;  // FindSlLen and FindRifm calls
     double indexedMicroseconds = 0.0;
     std::string text;  // the stanza the index made

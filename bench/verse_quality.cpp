@@ -29,7 +29,7 @@
 namespace {
 
 constexpr int kStanzas = 1000;
-constexpr float kSeed = 1234.5f;
+constexpr std::uint64_t kSeed = 1234;
 
 // A main window that shows nothing.
 class SilentWindow final : public verse::StanzaWindow {
@@ -192,8 +192,8 @@ int main() {
     }
 
     std::printf(
-        "Verse quality on the default dictionary: %d stanzas of each form from seed %.1f\n\n",
-        kStanzas, static_cast<double>(kSeed));
+        "Verse quality on the default dictionary: %d stanzas of each form from seed %llu\n\n",
+        kStanzas, static_cast<unsigned long long>(kSeed));
     std::printf("%-15s %-8s %9s %16s %18s %17s %10s\n", "form", "options", "not built",
                 "repeated rhymes", "endings differing", "on the last beat", "median");
     std::printf("%-15s %-8s %9s %16s %18s %17s %10s\n", "", "", "", "(of stanzas)", "(of lines)",

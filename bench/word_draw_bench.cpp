@@ -31,7 +31,7 @@ void findSlLen(benchmark::State& state, Dictionary dictionary) {
     // The counts a verse line's slots ask for, in turn.
     constexpr std::array<std::int16_t, 8> counts = {1, 2, 3, 4, 5, 6, 7, 8};
     prosody::SystemRandom random;
-    random.seed(1.0f);
+    random.seed(1);
     std::size_t next = 0;
     std::uint64_t read = 0;
     for (auto _ : state) {
@@ -47,7 +47,7 @@ void findRifm(benchmark::State& state, Dictionary dictionary) {
     // Words to rhyme with: entries of the list at random, as a stanza's free
     // lines leave them.
     prosody::SystemRandom random;
-    random.seed(2.0f);
+    random.seed(2);
     const lexicon::Glossary& list = vocabulary->glossary();
     std::vector<std::string> words;
     words.reserve(kRhymeWords);

@@ -63,7 +63,7 @@ private:
 class BytesRandom final : public prosody::RandomSource {
 public:
     explicit BytesRandom(std::string_view bytes) : bytes_(bytes) {}
-    void seed(float) override {}
+    void seed(std::uint64_t) override {}
     float draw() override {
         ++draws_;
         if (bytes_.empty()) return 0.0f;

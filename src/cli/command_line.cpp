@@ -89,9 +89,9 @@ std::optional<QString> readInputs(const Request& request, Inputs& inputs) {
 void writeVerse(const Request& request, Inputs& inputs, PrintingWindow& window) {
     prosody::SystemRandom random;
     if (request.seed) {
-        random.seedWith(*request.seed);
+        random.seed(*request.seed);
     } else {
-        random.seedFromTime(edge::nanosecondsSinceMidnight());
+        random.seed(edge::nanosecondsSinceMidnight());
     }
     if (request.form) {
         verse::runPoem(*request.form, static_cast<double>(request.count), inputs.vocabulary, random,

@@ -1,7 +1,8 @@
 #pragma once
-// The program's single random source: seeded once from the time of day,
-// each draw a single-precision r with 0 <= r < 1.
+// The program's single random source: seeded once, at start-up, from the
+// time of day; each draw a single-precision r with 0 <= r < 1.
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <random>
@@ -11,12 +12,14 @@ namespace prosody {
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
-    virtual void seed(float secondsSinceMidnight) = 0;
-    // Seeds from the time of day at the clock's full resolution; a source
-    // that can take no more than a float takes the seconds.
-    virtual void seedFromTime(std::uint64_t nanosecondsSinceMidnight) {
-        seed(static_cast<float>(static_cast<double>(nanosecondsSinceMidnight) / 1e9));
-    }
+    // Starts the sequence that `seed` picks, every bit of it counting: the
+    // same number gives the same draws on every run. The program passes the
+    // time of day in nanoseconds since midnight, so two starts within the
+    // same second draw differently.
+    virtual void seed(std::uint64_t seed) = 0;
+    // A seed is a whole number; a fraction would be cut off without a word.
+    template <std::floating_point Fraction>
+    void seed(Fraction) = delete;
     virtual float draw() = 0;
 };
 
@@ -33,14 +36,8 @@ public:
                                                 1812433253u>;
 
     SystemRandom() = default;
-    void seed(float secondsSinceMidnight) override;
-    // Seeds from a whole number, every bit of it: the same number gives the
-    // same draws on every run.
-    void seedWith(std::uint64_t seed);
-    // Every nanosecond counts, so two starts in the same second differ.
-    void seedFromTime(std::uint64_t nanosecondsSinceMidnight) override {
-        seedWith(nanosecondsSinceMidnight);
-    }
+    using RandomSource::seed;
+    void seed(std::uint64_t seed) override;
     float draw() override {
         const std::uint32_t top24 = engine_() >> 8;
         return static_cast<float>(top24) * (1.0f / 16777216.0f);

@@ -219,7 +219,7 @@ void Form1::mnuHelpAbout_Click() {
 }
 
 void Form1::Form_Load() {
-    services_.random.seedFromTime(services_.clock.nanosecondsSinceMidnight());
+    services_.random.seed(services_.clock.nanosecondsSinceMidnight());
     QDir::setCurrent(services_.programFolder);
     textBox_->setCaption(std::string(verse::kNotLoadedCaption));
 }

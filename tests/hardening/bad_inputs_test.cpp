@@ -108,7 +108,7 @@ TEST_P(Garbage, LoadsAsADictionaryAndWritesStanzasOrSaysWhyNot) {
 
     const prosody::Vocabulary vocabulary(std::move(loaded.glossary));
     prosody::SystemRandom random;
-    random.seedWith(GetParam().seed);
+    random.seed(GetParam().seed);
     for (const verse::FixedForm kind : {verse::FixedForm::Common, verse::FixedForm::Rubai, verse::FixedForm::Limerick}) {
         FakeWindow window;
         const auto written = verse::runPoem(kind, 2, vocabulary, random, window);

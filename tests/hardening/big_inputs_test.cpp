@@ -66,7 +66,7 @@ TEST(BigDictionary, AMillionLinesLoadAndGiveALine) {
     ASSERT_EQ(list.size(), 1'000'000u);
     const prosody::Vocabulary vocabulary(std::move(list));
     prosody::SystemRandom random;
-    random.seedWith(11);
+    random.seed(11);
     int yields = 0;
     const verse::Composer composer{vocabulary, random, [&yields] { ++yields; }};
     // Trochee: stresses on syllables 1, 3, 5 and 7 of 8.
@@ -101,7 +101,7 @@ TEST_P(LongLine, LoadsAndFindsRhymes) {
     const lexicon::Glossary& list = vocabulary.glossary();
 
     prosody::SystemRandom random;
-    random.seedWith(3);
+    random.seed(3);
     for (int k = 0; k < 8; ++k) {
         const auto index = prosody::scaledIndex(random.draw(), static_cast<std::size_t>(list.GlossaryLast()));
         const std::string word(list[static_cast<std::int32_t>(index)]);
@@ -172,7 +172,7 @@ const std::vector<std::string> kAnyMetre = {"и!", "и и!", "и и и!", "и и
 TEST(BigPoem, ABillionStanzasStopAtTheTextLimitWithOneMessage) {
     const prosody::Vocabulary vocabulary = verse_testing::vocabularyOf(kAnyMetre);
     prosody::SystemRandom random;
-    random.seedWith(7);
+    random.seed(7);
     FakeWindow window;
     // The box reports itself a few stanzas short of full; its length grows
     // with every stanza appended.

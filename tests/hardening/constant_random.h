@@ -13,7 +13,7 @@ class ConstantRandom final : public prosody::RandomSource {
 public:
     // `allowed` false: any draw throws, for a search that must not start.
     explicit ConstantRandom(float value = 0.5f, bool allowed = true) : value_(value), allowed_(allowed) {}
-    void seed(float) override {}
+    void seed(std::uint64_t) override {}
     float draw() override {
         ++draws_;
         if (!allowed_) throw std::logic_error("a draw where none may be made");

@@ -14,7 +14,7 @@ namespace {
 
 TEST(SystemRandomTest, DrawsStayBelowOneAndVary) {
     prosody::SystemRandom random;
-    random.seed(45296.5f);
+    random.seed(45296);
     std::set<float> seen;
     for (int i = 0; i < 200000; ++i) {
         const float r = random.draw();
@@ -23,20 +23,6 @@ TEST(SystemRandomTest, DrawsStayBelowOneAndVary) {
         seen.insert(r);
     }
     EXPECT_GT(seen.size(), 190000u);
-}
-
-TEST(SystemRandomTest, SameSeedSameSequenceAndFractionsMatter) {
-    prosody::SystemRandom a, b, c;
-    a.seed(100.25f);
-    b.seed(100.25f);
-    c.seed(100.5f);
-    bool differs = false;
-    for (int i = 0; i < 10; ++i) {
-        const float x = a.draw();
-        EXPECT_EQ(x, b.draw());
-        differs |= x != c.draw();
-    }
-    EXPECT_TRUE(differs);
 }
 
 // The source is std::mt19937's sequence, byte for byte: its first draws from
@@ -48,13 +34,13 @@ TEST(SystemRandomTest, DrawsAreTheTopBitsOfTheStandardTwister) {
     EXPECT_EQ(engine(), 4123659995u);
 
     prosody::SystemRandom random;
-    random.seedWith(1);
+    random.seed(1);
     for (const std::uint32_t output : {0xa9cc312au, 0xaa698f39u, 0x63fb1243u, 0x97cc494cu}) {
         EXPECT_EQ(random.draw(), static_cast<float>(output >> 8) / 16777216.0f);
     }
 
     constexpr std::uint64_t kSeed = 0x0000'0002'3b9a'ca00;
-    random.seedWith(kSeed);
+    random.seed(kSeed);
     std::seed_seq seq{static_cast<std::uint32_t>(kSeed), static_cast<std::uint32_t>(kSeed >> 32)};
     std::mt19937 standard(seq);
     for (int i = 0; i < 100000; ++i) {
@@ -86,26 +72,20 @@ TEST(ScriptedRandomTest, RefusesDrawsOutsideTheUnitInterval) {
                  std::invalid_argument);
 }
 
-// Two starts within the same second, a nanosecond apart, draw differently;
-// the same time, or the same whole-number seed, draws the same.
-TEST(SystemRandomTest, TimeSeedUsesTheClocksFullResolution) {
-    const auto firstDraws = [](auto seedIt) {
+// The same number draws the same; numbers a nanosecond apart, or apart only
+// in their high half, draw differently.
+TEST(SystemRandomTest, EveryBitOfTheSeedCounts) {
+    const auto firstDraws = [](std::uint64_t seed) {
         prosody::SystemRandom random;
-        seedIt(random);
+        random.seed(seed);
         std::vector<float> draws;
         for (int i = 0; i < 8; ++i) draws.push_back(random.draw());
         return draws;
     };
     constexpr std::uint64_t kNoon = 43'200'000'000'000;
-    const auto at = [&](std::uint64_t ns) {
-        return firstDraws([ns](prosody::SystemRandom& r) { r.seedFromTime(ns); });
-    };
-    EXPECT_NE(at(kNoon), at(kNoon + 1));
-    EXPECT_EQ(at(kNoon), at(kNoon));
-    EXPECT_EQ(firstDraws([](prosody::SystemRandom& r) { r.seedWith(7); }),
-              firstDraws([](prosody::SystemRandom& r) { r.seedWith(7); }));
-    EXPECT_NE(firstDraws([](prosody::SystemRandom& r) { r.seedWith(7); }),
-              firstDraws([](prosody::SystemRandom& r) { r.seedWith(8); }));
+    EXPECT_EQ(firstDraws(kNoon), firstDraws(kNoon));
+    EXPECT_NE(firstDraws(kNoon), firstDraws(kNoon + 1));
+    EXPECT_NE(firstDraws(7), firstDraws(7 + (std::uint64_t{1} << 32)));
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ struct Written {
 
 std::vector<Written> writeFixed(verse::FixedForm form, int count, const prosody::Vocabulary& vocabulary) {
     prosody::SystemRandom random;
-    random.seedWith(static_cast<std::uint64_t>(form) + 1);
+    random.seed(static_cast<std::uint64_t>(form) + 1);
     std::vector<Written> stanzas;
     const verse::FormPlan plan = verse::planOf(form);
     for (int i = 0; i < count; ++i) {
@@ -137,7 +137,7 @@ std::vector<Written> writeFixed(verse::FixedForm form, int count, const prosody:
 std::vector<Written> writeScheme(const scheme::ReadyScheme& ready, int count,
                                  const prosody::Vocabulary& vocabulary) {
     prosody::SystemRandom random;
-    random.seedWith(ready.lines.size());
+    random.seed(ready.lines.size());
     auto module = std::make_unique<scheme::Module1>();
     scheme::fillModule(*module, ready);
     scheme::GroupRifms(*module);

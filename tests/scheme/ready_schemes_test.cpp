@@ -132,7 +132,7 @@ TEST_P(ReadySchemeTest, StanzasWrittenToItKeepItsSyllablesMetreAndRhymes) {
     ASSERT_TRUE(scheme::fillModule(*module, ready()));
     scheme::GroupRifms(*module);
     prosody::SystemRandom random;
-    random.seed(1823.5f);
+    random.seed(1823);
     FakeWindow window;
 
     const std::size_t n = ready().lines.size();

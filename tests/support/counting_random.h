@@ -4,6 +4,7 @@
 // twice from the same point.
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "prosody/random_source.h"
@@ -16,18 +17,18 @@ public:
     CountingRandom() = default;
     // Seeded at once; that seed is not among `seeds`, which records only the
     // seeds given afterwards.
-    explicit CountingRandom(float secondsSinceMidnight) { real_.seed(secondsSinceMidnight); }
+    explicit CountingRandom(std::uint64_t seed) { real_.seed(seed); }
 
-    void seed(float secondsSinceMidnight) override {
-        seeds.push_back(secondsSinceMidnight);
-        real_.seed(secondsSinceMidnight);
+    void seed(std::uint64_t seed) override {
+        seeds.push_back(seed);
+        real_.seed(seed);
     }
     float draw() override {
         ++draws;
         return real_.draw();
     }
 
-    std::vector<float> seeds;
+    std::vector<std::uint64_t> seeds;
     std::size_t draws = 0;
 
 private:

@@ -29,7 +29,7 @@ public:
             }
         }
     }
-    void seed(float) override {}
+    void seed(std::uint64_t) override {}
     float draw() override {
         if (next_ >= draws_.size()) {
             throw ScriptExhausted("scripted random source ran out after " +

@@ -99,7 +99,7 @@ void Form1Test::startState() {
              QFileInfo(rig.dir.path()).canonicalFilePath());
     const auto& seeds = static_cast<ui_testing::CountingRandom&>(rig.random()).seeds;
     QCOMPARE(seeds.size(), std::size_t{1});
-    QCOMPARE(seeds.front(), 45296.5f);
+    QCOMPARE(seeds.front(), std::uint64_t{45'296'500'000'000});
     QCOMPARE(rig.prompter.asked.size(), std::size_t{0});
     QVERIFY(rig.notifier.told.isEmpty());
 }

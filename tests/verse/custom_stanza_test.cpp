@@ -64,7 +64,7 @@ TEST_P(CustomStanzaShapeTest, EveryStanzaFollowsTheScheme) {
     const Vocabulary vocabulary = vocabularyOf(knownDictionary());
     auto module = schemeOf(GetParam().lines);
     SystemRandom random;
-    random.seed(404.5f);
+    random.seed(404);
     FakeWindow window;
     constexpr int kStanzas = 100;
     for (int i = 0; i < kStanzas; ++i) runCustomStanza(*module, vocabulary, random, window);
@@ -104,7 +104,7 @@ TEST(CustomStanzaTest, KeepsTheLinesAndEachGroupsRhymeWord) {
     const Vocabulary vocabulary = vocabularyOf(knownDictionary());
     auto module = schemeOf({{9, 2, 0, "a"}, {8, 2, 0, "b"}, {9, 2, 0, "a"}});
     SystemRandom random;
-    random.seed(12.0f);
+    random.seed(12);
     FakeWindow window;
     runCustomStanza(*module, vocabulary, random, window);
 
@@ -136,7 +136,7 @@ TEST_P(CustomStanzaCaptionTest, ShowsTheShareOfLinesDone) {
     for (int i = 0; i < GetParam().lines; ++i) lines.push_back({3, 1, 0, std::to_string(i)});
     auto module = schemeOf(lines);
     SystemRandom random;
-    random.seed(1.5f);
+    random.seed(1);
     FakeWindow window;
     runCustomStanza(*module, vocabulary, random, window);
     EXPECT_EQ(window.captions, GetParam().expected);
@@ -175,7 +175,7 @@ TEST(CustomStanzaTest, SchemeOfAThousandLinesWritesItsStanza) {
     }
     auto module = schemeOf(lines);
     SystemRandom random;
-    random.seed(3.0f);
+    random.seed(3);
     FakeWindow window;
     runCustomStanza(*module, vocabulary, random, window);
 
@@ -232,7 +232,7 @@ TEST(CustomStanzaTest, LineNeverGroupedIsWrittenFreeWithoutTouchingTheGroups) {
     module->StrParams[2].Rifmed = scheme::kTrue;
     ASSERT_EQ(module->RifmGroup[2], 0);
     SystemRandom random;
-    random.seed(6.0f);
+    random.seed(6);
     FakeWindow window;
     runCustomStanza(*module, vocabulary, random, window);
 
@@ -256,7 +256,7 @@ TEST_P(CustomStanzaRefusalTest, NamesTheSchemeLineItCouldNotWrite) {
     const Vocabulary vocabulary = vocabularyOf(knownDictionary());
     auto module = schemeOf(GetParam().lines);
     SystemRandom random;
-    random.seed(2.0f);
+    random.seed(2);
     FakeWindow window;
     window.setText("text");
     runCustomStanza(*module, vocabulary, random, window);
@@ -310,7 +310,7 @@ std::vector<std::string> oneUsableRhymeAmongMany() {
 TEST(OneUsableRhymeTest, RhymedLinesDrawAnotherRhymeInsteadOfFailing) {
     const Vocabulary vocabulary = vocabularyOf(oneUsableRhymeAmongMany());
     SystemRandom random;
-    random.seed(77.0f);
+    random.seed(77);
     for (int i = 0; i < 100; ++i) {
         std::string rifma = cp("бабаба!ота");
         const verse::LineOutcome outcome =
@@ -324,7 +324,7 @@ TEST(OneUsableRhymeTest, SchemeOfRhymedLinesIsWrittenEveryTime) {
     const Vocabulary vocabulary = vocabularyOf(oneUsableRhymeAmongMany());
     auto module = schemeOf({{10, 1, 0, "a"}, {10, 1, 0, "a"}, {10, 1, 0, "a"}});
     SystemRandom random;
-    random.seed(78.0f);
+    random.seed(78);
     FakeWindow window;
     for (int i = 0; i < 50; ++i) {
         runCustomStanza(*module, vocabulary, random, window, verse::kPlainVerse);

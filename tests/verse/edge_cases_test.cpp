@@ -42,7 +42,7 @@ const std::string kSeparator = "\r\n" + std::string(verse::kSeparatorLine) + "\r
 
 // One line, built or failing the test. `seed` makes the run repeatable.
 std::string lineOf(const std::vector<std::string>& words, int slog, int ritm, int sdvig, int rifmed,
-                   std::string& rifma, const VerseOptions& options, float seed) {
+                   std::string& rifma, const VerseOptions& options, std::uint64_t seed) {
     const Vocabulary vocabulary = vocabularyOf(words);
     SystemRandom random;
     random.seed(seed);
@@ -60,7 +60,7 @@ void expectOnlyLine(const std::vector<std::string>& words, int slog, int ritm, i
                     const VerseOptions& options) {
     for (int run = 0; run < kRuns; ++run) {
         std::string r = cp(rifma);
-        EXPECT_EQ(lineOf(words, slog, ritm, sdvig, rifmed, r, options, 1.0f + run), expected)
+        EXPECT_EQ(lineOf(words, slog, ritm, sdvig, rifmed, r, options, 1 + static_cast<std::uint64_t>(run)), expected)
             << "run " << run;
         if (rifmed != 0) {
             EXPECT_EQ(utf8(r), rifma) << "a rhymed line keeps its rhyme word";
@@ -90,7 +90,7 @@ std::unique_ptr<scheme::Module1> schemeOf(const std::vector<SchemeLine>& lines) 
 
 // `stanzas` stanzas of `form` into a fresh window, none refused.
 FakeWindow fixedStanzas(FixedForm form, const Vocabulary& vocabulary, int stanzas,
-                        const VerseOptions& options, float seed) {
+                        const VerseOptions& options, std::uint64_t seed) {
     SystemRandom random;
     random.seed(seed);
     FakeWindow window;
@@ -102,7 +102,7 @@ FakeWindow fixedStanzas(FixedForm form, const Vocabulary& vocabulary, int stanza
 }
 
 FakeWindow customStanza(scheme::Module1& module, const Vocabulary& vocabulary,
-                        const VerseOptions& options, float seed) {
+                        const VerseOptions& options, std::uint64_t seed) {
     SystemRandom random;
     random.seed(seed);
     FakeWindow window;
@@ -121,7 +121,7 @@ const std::vector<EdgeCase> kEdgeCases = {
     // ---------------------------------------------------- the line composer
     {"WordsOneSpaceApartNoneAtTheEnds", [](const VerseOptions& options) {
         const FakeWindow window = fixedStanzas(FixedForm::Common, vocabularyOf(knownDictionary()),
-                                               kRuns, options, 2.0f);
+                                               kRuns, options, 2);
         for (const auto& stanza : stanzasIn(window.text())) {
             for (const std::string& line : stanza) {
                 EXPECT_EQ(line.find("  "), std::string::npos) << utf8(line);
@@ -139,7 +139,7 @@ const std::vector<EdgeCase> kEdgeCases = {
     }},
     {"RubaiLinesTwoAndFourRhymeWithLineOne", [](const VerseOptions& options) {
         const FakeWindow window = fixedStanzas(FixedForm::Rubai, vocabularyOf(knownDictionary()),
-                                               kRuns, options, 4.0f);
+                                               kRuns, options, 4);
         const auto stanzas = stanzasIn(window.text());
         ASSERT_EQ(stanzas.size(), static_cast<std::size_t>(kRuns));
         for (const auto& stanza : stanzas) expectStanzaOfShape(stanza, {{12, 12, 13, 12}, 3, 0, "aaba"});
@@ -155,7 +155,7 @@ const std::vector<EdgeCase> kEdgeCases = {
     {"FootOfOneInAScheme", [](const VerseOptions& options) {
         const Vocabulary vocabulary = vocabularyOf({"м!ама"});
         auto module = schemeOf({{4, 1, 0, "a"}});
-        const FakeWindow window = customStanza(*module, vocabulary, options, 5.0f);
+        const FakeWindow window = customStanza(*module, vocabulary, options, 5);
         EXPECT_EQ(window.text(), kSeparator + cp("мама мама"));
     }},
     {"ShiftOutsideTheFootLeavesOnlyUnmarkedWords", [](const VerseOptions& options) {
@@ -171,7 +171,7 @@ const std::vector<EdgeCase> kEdgeCases = {
     {"MetreCountsThisLineOnly", [](const VerseOptions& options) {
         const Vocabulary vocabulary = vocabularyOf({"вод!а"});
         auto module = schemeOf({{4, 2, 0, "a"}, {4, 2, 0, "b"}, {4, 2, 0, "c"}});
-        const FakeWindow window = customStanza(*module, vocabulary, options, 6.0f);
+        const FakeWindow window = customStanza(*module, vocabulary, options, 6);
         EXPECT_EQ(window.text(), kSeparator + cp("вода вода\r\nвода вода\r\nвода вода"));
     }},
     // д!ома stands stressed on 3, off a two-syllable foot: the rhyme word
@@ -189,7 +189,7 @@ const std::vector<EdgeCase> kEdgeCases = {
     // ------------------------------------------------ the stanza commands
     {"OneStanzaInAnEmptyBox", [](const VerseOptions& options) {
         const FakeWindow window = fixedStanzas(FixedForm::Common, vocabularyOf(knownDictionary()),
-                                               1, options, 7.0f);
+                                               1, options, 7);
         const auto stanzas = stanzasIn(window.text());
         ASSERT_EQ(stanzas.size(), 1u);
         EXPECT_EQ(window.text(), kSeparator + verse::joinLines(stanzas[0]));
@@ -197,7 +197,7 @@ const std::vector<EdgeCase> kEdgeCases = {
     }},
     {"TwoStanzasInARow", [](const VerseOptions& options) {
         const FakeWindow window = fixedStanzas(FixedForm::Limerick, vocabularyOf(knownDictionary()),
-                                               2, options, 8.0f);
+                                               2, options, 8);
         const auto stanzas = stanzasIn(window.text());
         ASSERT_EQ(stanzas.size(), 2u);
         EXPECT_EQ(window.text(), kSeparator + verse::joinLines(stanzas[0]) + kSeparator +
@@ -207,7 +207,7 @@ const std::vector<EdgeCase> kEdgeCases = {
         const Vocabulary vocabulary = vocabularyOf(knownDictionary());
         auto module = schemeOf({{5, 2, 0, "a"}});
         SystemRandom random;
-        random.seed(9.0f);
+        random.seed(9);
         FakeWindow window(std::string(verse::kNotLoadedCaption));
         window.setText("typed");
         for (const FixedForm form : {FixedForm::Common, FixedForm::Rubai, FixedForm::Limerick}) {
@@ -223,7 +223,7 @@ const std::vector<EdgeCase> kEdgeCases = {
         const Vocabulary vocabulary = vocabularyOf(knownDictionary());
         for (const char* caption : {"Ready!", "Ready"}) {
             SystemRandom random;
-            random.seed(10.0f);
+            random.seed(10);
             FakeWindow window(caption);
             EXPECT_TRUE(verse::runFixedStanza(FixedForm::Common, vocabulary, random, window, options));
             EXPECT_EQ(stanzasIn(window.text()).size(), 1u) << caption;
@@ -236,7 +236,7 @@ const std::vector<EdgeCase> kEdgeCases = {
             {FixedForm::Rubai, {{12, 12, 13, 12}, 3, 0, "aaba"}},
             {FixedForm::Limerick, {{11, 11, 6, 6, 11}, 3, 0, "aabba"}}};
         for (const auto& [form, shape] : forms) {
-            const FakeWindow window = fixedStanzas(form, vocabulary, kRuns, options, 11.0f);
+            const FakeWindow window = fixedStanzas(form, vocabulary, kRuns, options, 11);
             const auto stanzas = stanzasIn(window.text());
             ASSERT_EQ(stanzas.size(), static_cast<std::size_t>(kRuns));
             for (const auto& stanza : stanzas) expectStanzaOfShape(stanza, shape);
@@ -248,7 +248,7 @@ const std::vector<EdgeCase> kEdgeCases = {
         const Vocabulary vocabulary = vocabularyOf(knownDictionary());
         auto module = schemeOf({{3, 1, 0, "a"}, {3, 1, 0, "a"}});
         SystemRandom random;
-        random.seed(12.0f);
+        random.seed(12);
         FakeWindow window;
         for (int i = 0; i < kRuns; ++i) verse::runCustomStanza(*module, vocabulary, random, window, options);
         const auto stanzas = stanzasIn(window.text());
@@ -257,14 +257,14 @@ const std::vector<EdgeCase> kEdgeCases = {
     }},
     {"NoStressMarkReachesTheBox", [](const VerseOptions& options) {
         const FakeWindow window = fixedStanzas(FixedForm::Limerick, vocabularyOf(knownDictionary()),
-                                               kRuns, options, 13.0f);
+                                               kRuns, options, 13);
         EXPECT_EQ(window.text().find('!'), std::string::npos);
     }},
     // -------------------------------------------------- the user's scheme
     {"SchemeOfOneLine", [](const VerseOptions& options) {
         const Vocabulary vocabulary = vocabularyOf({"вод!а"});
         auto module = schemeOf({{6, 2, 0, "a"}});
-        const FakeWindow window = customStanza(*module, vocabulary, options, 14.0f);
+        const FakeWindow window = customStanza(*module, vocabulary, options, 14);
         EXPECT_EQ(window.text(), kSeparator + cp("вода вода вода"));
         EXPECT_EQ(window.captions, (std::vector<std::string>{"Thinking... 0%", "Ready"}));
     }},
@@ -281,7 +281,7 @@ const std::vector<EdgeCase> kEdgeCases = {
     {"SchemeLabelsAllDiffer", [](const VerseOptions& options) {
         const Vocabulary vocabulary = vocabularyOf(knownDictionary());
         auto module = schemeOf({{4, 2, 0, "a"}, {5, 2, 0, "b"}, {6, 3, 0, "c"}});
-        const FakeWindow window = customStanza(*module, vocabulary, options, 16.0f);
+        const FakeWindow window = customStanza(*module, vocabulary, options, 16);
         ASSERT_EQ(stanzasIn(window.text()).size(), 1u);
         for (int i = 1; i <= 3; ++i) {
             EXPECT_EQ(module->StrParams[i].Rifmed, 0) << "line " << i;
@@ -293,7 +293,7 @@ const std::vector<EdgeCase> kEdgeCases = {
         std::vector<SchemeLine> lines;
         for (int i = 0; i < 100; ++i) lines.push_back({1, 1, 0, std::to_string(i)});
         auto module = schemeOf(lines);
-        const FakeWindow window = customStanza(*module, vocabulary, options, 17.0f);
+        const FakeWindow window = customStanza(*module, vocabulary, options, 17);
         ASSERT_EQ(window.captions.size(), 101u);
         EXPECT_EQ(window.captions[1], "Thinking... 1%");
         EXPECT_EQ(window.captions[29], "Thinking... 28%");
@@ -302,7 +302,7 @@ const std::vector<EdgeCase> kEdgeCases = {
     // ------------------------------------------------------ the captions
     {"ReadyAfterAStanzaCountsAsLoaded", [](const VerseOptions& options) {
         const FakeWindow window = fixedStanzas(FixedForm::Rubai, vocabularyOf(knownDictionary()),
-                                               2, options, 18.0f);
+                                               2, options, 18);
         EXPECT_EQ(window.caption(), "Ready");
         EXPECT_EQ(stanzasIn(window.text()).size(), 2u);
     }},

@@ -62,7 +62,7 @@ class FormTest : public ::testing::TestWithParam<FormCase> {};
 TEST_P(FormTest, EveryStanzaHasTheFormsSyllablesMetreAndRhymes) {
     const Vocabulary vocabulary = vocabularyOf(knownDictionary());
     SystemRandom random;
-    random.seed(20240.25f);
+    random.seed(20240);
     FakeWindow window;
     constexpr int kStanzas = 150;
     for (int i = 0; i < kStanzas; ++i) runFixedStanza(GetParam().form, vocabulary, random, window);
@@ -82,7 +82,7 @@ TEST_P(FormTest, EveryStanzaHasTheFormsSyllablesMetreAndRhymes) {
 TEST_P(FormTest, CaptionsBeforeEachLineThenReady) {
     const Vocabulary vocabulary = vocabularyOf(kAllPrintAsI);
     SystemRandom random;
-    random.seed(7.0f);
+    random.seed(7);
     FakeWindow window("Ready!");
     runFixedStanza(GetParam().form, vocabulary, random, window);
 
@@ -115,7 +115,7 @@ class StanzaOutputTest : public ::testing::TestWithParam<OutputCase> {};
 TEST_P(StanzaOutputTest, AppendsSeparatorAndStanzaWithoutStressMarks) {
     const Vocabulary vocabulary = vocabularyOf(kAllPrintAsI);
     SystemRandom random;
-    random.seed(11.0f);
+    random.seed(11);
     FakeWindow window;
     window.setText(cp(GetParam().before));
     for (FixedForm form : GetParam().commands) runFixedStanza(form, vocabulary, random, window);
@@ -155,7 +155,7 @@ class CaptionGateTest : public ::testing::TestWithParam<GateCase> {};
 TEST_P(CaptionGateTest, OnlyTheExactNotLoadedCaptionStopsTheCommand) {
     const Vocabulary vocabulary = vocabularyOf(kAllPrintAsI);
     SystemRandom random;
-    random.seed(5.0f);
+    random.seed(5);
     for (const FixedForm form : {FixedForm::Common, FixedForm::Rubai, FixedForm::Limerick}) {
         FakeWindow window(GetParam().caption);
         window.setText("text");
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NestedStanzaTest, InnerStanzaFirstThenOuterEachWithItsOwnRhymes) {
     const Vocabulary vocabulary = vocabularyOf(knownDictionary());
     SystemRandom random;
-    random.seed(31.5f);
+    random.seed(31);
     for (int round = 0; round < 40; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         FakeWindow window;
@@ -225,7 +225,7 @@ TEST(NestedStanzaTest, DictionaryLoadedDuringAYieldLeavesTheRunningStanzaWhole) 
     // earlier lines came from; they must not point into the old one.
     Vocabulary vocabulary = vocabularyOf(knownDictionary());
     SystemRandom random;
-    random.seed(8.0f);
+    random.seed(8);
     for (int round = 0; round < 20; ++round) {
         FakeWindow window;
         int yields = 0;
@@ -245,7 +245,7 @@ TEST(NestedStanzaTest, DictionaryLoadedDuringAYieldLeavesTheRunningStanzaWhole) 
 TEST(StanzaCommandTest, ClosingDuringAYieldAbandonsTheStanza) {
     const Vocabulary vocabulary = vocabularyOf(knownDictionary());
     SystemRandom random;
-    random.seed(9.0f);
+    random.seed(9);
     FakeWindow window;
     window.setText("text");
     window.onYield = [&] {
@@ -324,7 +324,7 @@ class StanzaFailureTest : public ::testing::TestWithParam<FailureCase> {};
 TEST_P(StanzaFailureTest, AppendsNothingAndNamesTheFormAndTheLine) {
     const Vocabulary vocabulary = vocabularyOf(GetParam().words);
     SystemRandom random;
-    random.seed(13.0f);
+    random.seed(13);
     FakeWindow window;
     window.setText("text");
     runFixedStanza(GetParam().form, vocabulary, random, window, verse::kPlainVerse);

@@ -260,7 +260,7 @@ TEST(WriteStrBoundTest, NoWordDrawnFitsTheMetreEndsAfterTheStartOverBound) {
     const Vocabulary vocabulary = vocabularyOf({"к!от", "и"});
     const SameWordDraws draws("к!от");
     prosody::SystemRandom random;
-    random.seed(1.0f);
+    random.seed(1);
     int yields = 0;
     std::string rifma = cp("прежнее");
 
@@ -280,7 +280,7 @@ TEST(WriteStrBoundTest, DivisionsThatNeverFitEndAfterTheRedivisionBound) {
     // ten, which a random deal practically never gives.
     const Vocabulary vocabulary = vocabularyOf({"!аааааааааа"});
     prosody::SystemRandom random;
-    random.seed(2.0f);
+    random.seed(2);
     int yields = 0;
     std::string rifma;
 
@@ -298,7 +298,7 @@ TEST(WriteStrBoundTest, DivisionsThatNeverFitEndAfterTheRedivisionBound) {
 TEST(WriteStrTest, YieldThatThrowsLeavesRifmaUntouched) {
     const Vocabulary vocabulary = vocabularyOf(kWords);
     prosody::SystemRandom random;
-    random.seed(3.0f);
+    random.seed(3);
     int yields = 0;
     std::string rifma = cp("д!ома");
     const Composer composer{vocabulary, random, [&] {

@@ -41,7 +41,7 @@ std::vector<std::string> otherDictionary() {
 TEST(NestedLoadTest, FixedStanzaSurvivesADifferentDictionaryAtEveryRhymedYield) {
     Vocabulary vocabulary = vocabularyOf(knownDictionary());
     SystemRandom random;
-    random.seed(61.0f);
+    random.seed(61);
     for (int round = 0; round < 20; ++round) {
         FakeWindow window;
         bool other = false;
@@ -70,7 +70,7 @@ TEST(NestedLoadTest, CustomStanzaSurvivesADifferentDictionaryAtEveryYield) {
     }
     scheme::GroupRifms(*module);
     SystemRandom random;
-    random.seed(62.0f);
+    random.seed(62);
     for (int round = 0; round < 20; ++round) {
         FakeWindow window;
         bool other = false;

@@ -35,7 +35,7 @@ class PoemCountTest : public ::testing::TestWithParam<CountCase> {};
 TEST_P(PoemCountTest, WritesTheWholePartOfTheTypedCount) {
     const Vocabulary vocabulary = vocabularyOf(kAllPrintAsI);
     SystemRandom random;
-    random.seed(4.0f);
+    random.seed(4);
     FakeWindow window;
     window.setText("the old verse");
     const auto written = runPoem(FixedForm::Rubai, lexicon::readNumber(GetParam().countText),
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PoemTest, EachFormWritesItsOwnStanzas) {
     const Vocabulary vocabulary = vocabularyOf(kAllPrintAsI);
     SystemRandom random;
-    random.seed(5.0f);
+    random.seed(5);
     const std::vector<std::pair<FixedForm, std::size_t>> kinds = {
         {FixedForm::Common, 4}, {FixedForm::Rubai, 4}, {FixedForm::Limerick, 5}};
     for (const auto& [kind, lines] : kinds) {
@@ -158,7 +158,7 @@ TEST_P(PoemBatchTest, ThePoemIsOneBatchHoweverItEnds) {
     const BatchCase& row = GetParam();
     const Vocabulary vocabulary = vocabularyOf(row.words);
     SystemRandom random;
-    random.seed(6.0f);
+    random.seed(6);
     FakeWindow window;
     window.extraLength = row.extraLength;
     window.onYield = [&] {

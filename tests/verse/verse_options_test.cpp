@@ -70,7 +70,7 @@ TEST_P(FreshRhymeTest, RhymedLineEndsOnlyInTheFreshRhymesTheGroupOffers) {
     std::vector<std::string> groupEnds;
     for (const std::string& end : c.groupEnds) groupEnds.push_back(cp(end));
     SystemRandom random;
-    random.seed(61.0f);
+    random.seed(61);
     std::set<std::string> seen;
     for (int i = 0; i < 200; ++i) {
         std::string rifma = cp(c.rifma);
@@ -148,7 +148,7 @@ TEST(FreshRhymeBoundTest, RhymeThatKeepsRepeatingFallsBackToThePlainRuleAtTheBou
     const Vocabulary vocabulary = vocabularyOf({"к!от", "в!от", "и"});
     const FixedDraws draws("и", "к!от");
     SystemRandom random;
-    random.seed(4.0f);
+    random.seed(4);
     int yields = 0;
     std::string rifma = cp("к!от");
 
@@ -180,7 +180,7 @@ TEST(FreshRhymeStanzaTest, OffTheRhymedLineDrawsAnyRhymeAgain) {
     std::map<std::string, std::set<std::string>> rhymesAfter;  // by the free line's word
     for (int run = 0; run < 40; ++run) {
         SystemRandom random;
-        random.seed(30.0f + static_cast<float>(run));
+        random.seed(30 + static_cast<std::uint64_t>(run));
         FakeWindow window;
         verse::runCustomStanza(*module, vocabulary, random, window, kPlainVerse);
         const auto stanzas = stanzasIn(window.text());
@@ -200,7 +200,7 @@ const std::vector<std::string> kTwoOfEachRhyme = {"к!от",  "в!от",  "во�
 TEST(FreshRhymeStanzaTest, CommonStanzaNeverRhymesAWordWithItself) {
     const Vocabulary vocabulary = vocabularyOf(kTwoOfEachRhyme);
     SystemRandom random;
-    random.seed(17.0f);
+    random.seed(17);
     FakeWindow window;
     constexpr int kStanzas = 150;
     for (int i = 0; i < kStanzas; ++i) {
@@ -228,7 +228,7 @@ TEST(FreshRhymeStanzaTest, RhymeThatOnlyRepeatsItselfStillWritesTheStanza) {
     // ист!ома and вод!а rhyme with nothing but themselves.
     const Vocabulary vocabulary = vocabularyOf({"вод!а", "ист!ома"});
     SystemRandom random;
-    random.seed(18.0f);
+    random.seed(18);
     FakeWindow window;
     for (int i = 0; i < 20; ++i) {
         verse::runFixedStanza(FixedForm::Common, vocabulary, random, window, kBothOn);
@@ -267,7 +267,7 @@ TEST_P(FreshRhymeGroupTest, EveryRhymedLineAvoidsEveryEarlierEndOfItsGroup) {
     }
     scheme::GroupRifms(*module);
     SystemRandom random;
-    random.seed(19.0f);
+    random.seed(19);
     FakeWindow window;
     constexpr int kStanzas = 60;
     for (int i = 0; i < kStanzas; ++i) {
@@ -326,7 +326,7 @@ TEST_P(TrueEndingTest, EveryLineOfALengthEndsAlike) {
     const EndingCase& c = GetParam();
     const Vocabulary vocabulary = vocabularyOf(c.words);
     SystemRandom random;
-    random.seed(23.0f);
+    random.seed(23);
     FakeWindow window;
     constexpr int kStanzas = 150;
     for (int i = 0; i < kStanzas; ++i) {
@@ -382,7 +382,7 @@ class NoTrueEndingTest : public ::testing::TestWithParam<NoTrueEndingCase> {};
 TEST_P(NoTrueEndingTest, LineIsThePlainRulesDrawForDraw) {
     const NoTrueEndingCase& c = GetParam();
     const Vocabulary vocabulary = vocabularyOf(c.words);
-    for (const float seed : {5.0f, 6.0f, 7.0f}) {
+    for (const std::uint64_t seed : {5, 6, 7}) {
         std::string lines[2];
         int yields[2] = {0, 0};
         float nextDraw[2] = {0.0f, 0.0f};
@@ -427,7 +427,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TrueEndingCommandTest, FreeLineTheRuleMakesImpossibleIsStillWritten) {
     const Vocabulary vocabulary = vocabularyOf({"вод!а", "баб!абабаба"});
     SystemRandom random;
-    random.seed(8.0f);
+    random.seed(8);
     FakeWindow window;
     ASSERT_TRUE(verse::runFixedStanza(FixedForm::Common, vocabulary, random, window, kBothOn));
 
