@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 #include "prosody/syllables.h"
 
@@ -145,11 +144,6 @@ std::vector<char> Vocabulary::fillableBudgets(int upTo) const {
         }
     }
     return fillable;
-}
-
-bool Vocabulary::canFill(int budget) const {
-    if (budget < 1 || budget > std::numeric_limits<std::int16_t>::max()) return false;
-    return fillableBudgets(budget)[static_cast<std::size_t>(budget)] != 0;
 }
 
 std::size_t Vocabulary::memoryUsed() const {

@@ -66,12 +66,9 @@ public:
     // Whether some entry has exactly `syllables` syllables.
     bool hasSyllableCount(int syllables) const;
 
-    // Whether `budget` syllables can be made up as a sum of the syllable
-    // counts (1 or more) that entries of the list have.
-    bool canFill(int budget) const;
-
-    // fillable[b] for b from 0 to `upTo`: whether b syllables are such a sum
-    // (0 always is); empty for a negative `upTo`.
+    // fillable[b] for b from 0 to `upTo`: whether b syllables can be made up
+    // as a sum of the syllable counts (1 or more) that entries of the list
+    // have (0 always can); empty for a negative `upTo`.
     std::vector<char> fillableBudgets(int upTo) const;
 
     // Every pattern of syllables and stress the entries have, each once,

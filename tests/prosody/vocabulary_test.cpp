@@ -193,11 +193,17 @@ TEST(VocabularyTest, ReplacingTheListLeavesNothingOfTheOld) {
     EXPECT_EQ(std::string(seenByComposer.FindSlLen(1, random)), cp("б!ок"));
 }
 
-TEST(VocabularyTest, CanFillKnowsWhichBudgetsTheCountsMakeUp) {
-    // Only words of 3 and 5 syllables: 1, 2, 4, 7 cannot be made; 8 = 3 + 5.
+TEST(VocabularyTest, FillableBudgetsAreTheSumsOfTheCountsTheListHas) {
+    // Only words of 3 and 5 syllables (and one of none, which fills nothing):
+    // 1, 2, 4, 7 cannot be made; 8 = 3 + 5; every budget from 8 on can.
     const Vocabulary v = vocabularyOf({"мол!око", "малок!овато", "шш"});
-    for (int b : {1, 2, 4, 7, 0, -3, 40000}) EXPECT_FALSE(v.canFill(b)) << b;
-    for (int b : {3, 5, 6, 8, 9, 10, 11, 32767}) EXPECT_TRUE(v.canFill(b)) << b;
+    const std::vector<char> fillable = v.fillableBudgets(32767);
+    ASSERT_EQ(fillable.size(), 32768u);
+    EXPECT_TRUE(fillable[0]);
+    for (int b : {1, 2, 4, 7}) EXPECT_FALSE(fillable[static_cast<std::size_t>(b)]) << b;
+    for (int b : {3, 5, 6, 8, 9, 10, 11, 32767}) EXPECT_TRUE(fillable[static_cast<std::size_t>(b)]) << b;
+    EXPECT_EQ(v.fillableBudgets(7), std::vector<char>(fillable.begin(), fillable.begin() + 8));
+    EXPECT_TRUE(v.fillableBudgets(-3).empty());
     EXPECT_TRUE(v.hasSyllableCount(0));
     EXPECT_FALSE(v.hasSyllableCount(1));
 }
