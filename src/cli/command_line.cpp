@@ -65,7 +65,7 @@ std::optional<QString> readDictionary(const Request& request, Inputs& inputs) {
 std::optional<QString> readScheme(const QString& name, Inputs& inputs) {
     inputs.scheme = std::make_unique<scheme::Module1>();
     const scheme::LoadSchemeResult read = scheme::LoadScheme(*inputs.scheme, edge::filePath(name));
-    if (!read.read) {
+    if (!read.ok()) {
         return QStringLiteral("Could not load the scheme \"%1\": %2")
             .arg(name, edge::fromWindows1251(lexicon::describe(read.error)));
     }

@@ -85,7 +85,6 @@ LoadSchemeResult LoadScheme(Module1& module, const std::filesystem::path& path) 
         module.StrParams[k + 1] = std::move(decoded.lines[k]);
     }
     module.StrCount = static_cast<std::int16_t>(decoded.lines.size());
-    result.read = true;
     result.recordsLeftOut = decoded.recordsLeftOut;
     return result;
 }

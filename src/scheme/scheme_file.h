@@ -39,14 +39,14 @@ lexicon::FileError SaveScheme(const Module1& module, const std::filesystem::path
                               lexicon::FileWriter& writer);
 
 // Reads the file at `path` into lines 1.. and StrCount (nothing else of the
-// module changes). `read` is false when nothing was read: no file of that
-// name (error NoSuchFile) or a file that could not be read (its error); the
+// module changes). Not ok() when nothing was read: no file of that name
+// (error NoSuchFile) or a file that could not be read (its error); the
 // scheme then stays as it was. A file of more than kCapacity records loads
 // its first kCapacity; `recordsLeftOut` says how many were not loaded.
 struct LoadSchemeResult {
-    bool read = false;
     lexicon::FileError error = lexicon::FileError::None;
     std::size_t recordsLeftOut = 0;
+    bool ok() const { return error == lexicon::FileError::None; }
 };
 LoadSchemeResult LoadScheme(Module1& module, const std::filesystem::path& path);
 

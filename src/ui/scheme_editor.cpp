@@ -185,7 +185,7 @@ void Form5::Command2_Click() {
     if (answer->isEmpty()) return;
 
     const scheme::LoadSchemeResult result = scheme::LoadScheme(module_, edge::filePath(*answer));
-    if (!result.read) {
+    if (!result.ok()) {
         // A name that finds no file leaves the scheme as it was, without a word.
         if (result.error != lexicon::FileError::NoSuchFile) {
             services_.notifier.tell(

@@ -233,7 +233,7 @@ TEST_P(SchemeSize, LoadsTheWholeRecords) {
     auto module = std::make_unique<scheme::Module1>();
     module->StrCount = 7;
     const scheme::LoadSchemeResult result = scheme::LoadScheme(*module, folder / "s.cfg");
-    ASSERT_TRUE(result.read);
+    ASSERT_TRUE(result.ok());
     EXPECT_EQ(result.recordsLeftOut, 0u);
     ASSERT_EQ(module->StrCount, GetParam().lines);
     for (int i = 1; i <= GetParam().lines; ++i) EXPECT_EQ(module->StrParams[i].Slog, 8);

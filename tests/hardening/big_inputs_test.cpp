@@ -157,7 +157,7 @@ TEST(BigScheme, TwentyThousandRecordsLoadTheFirstThousand) {
 
     auto module = std::make_unique<scheme::Module1>();
     const scheme::LoadSchemeResult result = scheme::LoadScheme(*module, path);
-    ASSERT_TRUE(result.read);
+    ASSERT_TRUE(result.ok());
     EXPECT_EQ(result.recordsLeftOut, 19'000u);
     ASSERT_EQ(module->StrCount, scheme::kCapacity);
     for (int i = 1; i <= scheme::kCapacity; ++i) {

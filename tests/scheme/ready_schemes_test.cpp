@@ -94,7 +94,7 @@ TEST_P(ReadySchemeTest, FileBesideTheProgramLoadsAsTheScheme) {
 
     auto module = std::make_unique<scheme::Module1>();
     const scheme::LoadSchemeResult loaded = scheme::LoadScheme(*module, path);
-    ASSERT_TRUE(loaded.read) << lexicon::describe(loaded.error);
+    ASSERT_TRUE(loaded.ok()) << lexicon::describe(loaded.error);
     EXPECT_EQ(loaded.recordsLeftOut, 0u);
     ASSERT_EQ(module->StrCount, static_cast<std::int16_t>(ready().lines.size()));
 

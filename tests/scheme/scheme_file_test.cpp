@@ -218,7 +218,7 @@ TEST_F(SchemeDiskTest, EveryFieldSurvivesSaveAndLoad) {
     expected.StrCount = 5;
 
     const scheme::LoadSchemeResult result = scheme::LoadScheme(*loaded, file);
-    EXPECT_TRUE(result.read);
+    EXPECT_TRUE(result.ok());
     EXPECT_EQ(result.error, FileError::None);
     EXPECT_EQ(result.recordsLeftOut, 0u);
     for (int i = 1; i <= 5; ++i) {
@@ -266,7 +266,7 @@ TEST_P(LoadSchemeTest, LoadsTheWholeRecordsThatFit) {
     expected.StrCount = static_cast<std::int16_t>(c.loaded);
 
     const scheme::LoadSchemeResult result = scheme::LoadScheme(*module, file);
-    EXPECT_TRUE(result.read);
+    EXPECT_TRUE(result.ok());
     EXPECT_EQ(result.error, FileError::None);
     EXPECT_EQ(result.recordsLeftOut, c.leftOut);
     EXPECT_EQ(module->StrCount, c.loaded);
@@ -302,7 +302,7 @@ TEST_P(UnreadableSchemeTest, ReadsNothingAndLeavesTheSchemeAsItWas) {
     const Module1 before = *module;
 
     const scheme::LoadSchemeResult result = scheme::LoadScheme(*module, target);
-    EXPECT_FALSE(result.read);
+    EXPECT_FALSE(result.ok());
     EXPECT_EQ(result.error, GetParam().error);
     EXPECT_EQ(result.recordsLeftOut, 0u);
     EXPECT_TRUE(sameModule(*module, before));
