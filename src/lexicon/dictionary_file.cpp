@@ -44,10 +44,10 @@ std::string LoadResult::reason() const {
     return ok() ? "The dictionary was loaded." : describe(error);
 }
 
-LoadResult loadDictionary(const std::filesystem::path& path) {
+LoadResult loadDictionary(const std::filesystem::path& path, FileKinds kinds) {
     LoadResult result;
     std::string bytes;
-    result.error = readWholeFile(path, bytes);
+    result.error = readWholeFile(path, bytes, kinds);
     if (result.error != FileError::None) return result;
     if (isUtf8Dictionary(bytes)) {
         Transcoded transcoded = transcodeUtf8Dictionary(bytes);

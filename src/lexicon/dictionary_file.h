@@ -32,8 +32,10 @@ struct LoadResult {
 };
 
 // Reads the dictionary file at `path`, Windows-1251 or UTF-8 (see
-// dictionary_encoding.h). Nothing throws; a failure comes back as `error`,
-// and the caller's current word list is never touched.
-LoadResult loadDictionary(const std::filesystem::path& path);
+// dictionary_encoding.h); only a regular file unless `kinds` allows a pipe
+// too. Nothing throws; a failure comes back as `error`, and the caller's
+// current word list is never touched.
+LoadResult loadDictionary(const std::filesystem::path& path,
+                          FileKinds kinds = FileKinds::RegularOnly);
 
 }  // namespace lexicon

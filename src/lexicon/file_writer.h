@@ -10,12 +10,37 @@
 
 namespace lexicon {
 
+// How a write ended, and on failure what became of the file that was there.
+struct WriteResult {
+    enum class Old {
+        None,     // there was no file of that name (or nothing was touched)
+        Kept,     // the old file is whole, byte for byte
+        Damaged,  // written in place, failed part way, and could not be put back
+    };
+
+    // Implicit, so that a writer that only fails or succeeds returns its error.
+    WriteResult(FileError failure = FileError::None, Old old = Old::None)
+        : error(failure), oldFile(old) {}
+
+    FileError error;
+    Old oldFile;
+    // With Damaged: where a copy of the old bytes was kept; empty when none could be.
+    std::filesystem::path copy;
+
+    bool ok() const { return error == FileError::None; }
+};
+
+// A failed write as sentences a window can show: why, and what became of
+// the old file ("There is no room left on the disk. The file is as it
+// was."). The place of a copy of a damaged file is the window's to add.
+std::string describe(const WriteResult& result);
+
 class FileWriter {
 public:
     virtual ~FileWriter() = default;
-    // Replaces (or creates) the file at `path` with `bytes`; on failure the
-    // old file, if any, is left whole.
-    virtual FileError write(const std::filesystem::path& path, const std::string& bytes) = 0;
+    // Replaces (or creates) the file at `path` with `bytes`. On failure the
+    // old file, if any, is left whole, or the result says it is not.
+    virtual WriteResult write(const std::filesystem::path& path, const std::string& bytes) = 0;
 };
 
 }  // namespace lexicon

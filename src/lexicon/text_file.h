@@ -12,16 +12,30 @@ enum class FileError {
     None,
     NoSuchFile,
     IsFolder,
+    IsPipe,    // a named pipe (FIFO)
+    IsDevice,  // a character or block device, such as /dev/null
+    IsSocket,
     NotReadable,
-    TooLarge,
+    TooLarge,  // too large to read, or larger than the process may write
     NotWritable,
-    NoLines,  // read, but it holds no line at all (a dictionary needs one)
+    NoRoom,        // the disk (or the user's quota on it) is full
+    ReadOnlyDisk,  // the file system is mounted read-only
+    NoLines,       // read, but it holds no line at all (a dictionary needs one)
 };
 
 // A sentence a window can show, such as "There is no such file.".
 std::string describe(FileError error);
 
+// Which files a read takes. The windows read regular files only: a named
+// pipe or a device is refused at once, and opening it never waits for a
+// writer. The command line may also read a pipe or a terminal to its end.
+enum class FileKinds { RegularOnly, StreamsToo };
+
 // Reads the whole file into `out`. Nothing throws.
-FileError readWholeFile(const std::filesystem::path& path, std::string& out);
+FileError readWholeFile(const std::filesystem::path& path, std::string& out,
+                        FileKinds kinds = FileKinds::RegularOnly);
+
+// The error for a failed system call that set `errnoValue` while writing.
+FileError writeErrorOf(int errnoValue);
 
 }  // namespace lexicon

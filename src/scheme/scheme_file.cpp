@@ -69,15 +69,16 @@ DecodedScheme decodeScheme(std::string_view bytes) {
     return decoded;
 }
 
-lexicon::FileError SaveScheme(const Module1& module, const std::filesystem::path& path,
-                              lexicon::FileWriter& writer) {
+lexicon::WriteResult SaveScheme(const Module1& module, const std::filesystem::path& path,
+                                lexicon::FileWriter& writer) {
     return writer.write(path, encodeScheme(module));
 }
 
-LoadSchemeResult LoadScheme(Module1& module, const std::filesystem::path& path) {
+LoadSchemeResult LoadScheme(Module1& module, const std::filesystem::path& path,
+                            lexicon::FileKinds kinds) {
     LoadSchemeResult result;
     std::string bytes;
-    result.error = lexicon::readWholeFile(path, bytes);
+    result.error = lexicon::readWholeFile(path, bytes, kinds);
     if (result.error != lexicon::FileError::None) return result;
 
     DecodedScheme decoded = decodeScheme(bytes);

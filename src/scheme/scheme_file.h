@@ -35,19 +35,21 @@ DecodedScheme decodeScheme(std::string_view bytes);
 
 // Replaces (or creates) the file at `path` with the scheme's records,
 // through `writer`, so a failed write leaves the old file whole.
-lexicon::FileError SaveScheme(const Module1& module, const std::filesystem::path& path,
-                              lexicon::FileWriter& writer);
+lexicon::WriteResult SaveScheme(const Module1& module, const std::filesystem::path& path,
+                                lexicon::FileWriter& writer);
 
 // Reads the file at `path` into lines 1.. and StrCount (nothing else of the
 // module changes). Not ok() when nothing was read: no file of that name
 // (error NoSuchFile) or a file that could not be read (its error); the
-// scheme then stays as it was. A file of more than kCapacity records loads
+// scheme then stays as it was. Only a regular file is read unless `kinds`
+// allows a pipe too. A file of more than kCapacity records loads
 // its first kCapacity; `recordsLeftOut` says how many were not loaded.
 struct LoadSchemeResult {
     lexicon::FileError error = lexicon::FileError::None;
     std::size_t recordsLeftOut = 0;
     bool ok() const { return error == lexicon::FileError::None; }
 };
-LoadSchemeResult LoadScheme(Module1& module, const std::filesystem::path& path);
+LoadSchemeResult LoadScheme(Module1& module, const std::filesystem::path& path,
+                            lexicon::FileKinds kinds = lexicon::FileKinds::RegularOnly);
 
 }  // namespace scheme

@@ -38,6 +38,7 @@
 #include "scansion/rhyme_finder.h"
 #include "scansion/spelling_index.h"
 #include "ui/twips.h"
+#include "ui/write_failure.h"
 #include "verse/custom_stanza.h"
 #include "verse/poem.h"
 #include "verse/status.h"
@@ -328,13 +329,9 @@ void Form1::Command3_Click() {
     // in memory stays as loaded: the new word counts from the next load.
     const std::string wordBytes =
         lexicon::isUtf8Dictionary(oldBytes) ? typed->toStdString() : word.bytes;
-    const lexicon::FileError writeError =
+    const lexicon::WriteResult written =
         services_.writer.write(path, lexicon::addWordTo(oldBytes, wordBytes));
-    if (writeError != lexicon::FileError::None) {
-        services_.notifier.tell(this, refused +
-                                          edge::fromWindows1251(lexicon::describe(writeError)) +
-                                          QStringLiteral(" The dictionary is as it was."));
-    }
+    if (!written.ok()) services_.notifier.tell(this, refused + writeFailure(written));
 }
 
 void Form1::Command4_Click() { runStanza(verse::FixedForm::Common); }
@@ -377,11 +374,11 @@ void Form1::mnuFilSaveStih_Click() {
     }
     encoded.bytes += "\r\n";
 
-    const lexicon::FileError error = services_.writer.write(edge::filePath(*answer), encoded.bytes);
-    if (error != lexicon::FileError::None) {
-        services_.notifier.tell(
-            this, QStringLiteral("Could not save the verses to \"%1\": %2")
-                      .arg(*answer, edge::fromWindows1251(lexicon::describe(error))));
+    const lexicon::WriteResult written =
+        services_.writer.write(edge::filePath(*answer), encoded.bytes);
+    if (!written.ok()) {
+        services_.notifier.tell(this, QStringLiteral("Could not save the verses to \"%1\": %2")
+                                          .arg(*answer, writeFailure(written)));
     }
 }
 

@@ -2,24 +2,60 @@
 // The program's file writer: every file it rewrites (verses, dictionary,
 // scheme) goes through here.
 //
-// The bytes go to a new file beside the old one, which then takes the old
-// one's place, so a failed write leaves the old file whole. A name that is
-// a symbolic link is written through: the link stays and its target gets
-// the bytes. Where the folder does not allow a new file but the file itself
-// may be written, the file is written in place; a failure halfway through
-// such a write can leave it cut short.
+// The bytes go to a new file beside the old one, written to the end and
+// flushed to the disk; only then does it take the old one's place. Any
+// failure on the way removes the new file, so the old one stays whole. The
+// new file gets the old one's permissions, and its owner and group where
+// the process may give them. A name that is a symbolic link is written
+// through: the link stays and its target gets the bytes. Only regular
+// files are written: a named pipe, a device or a socket is refused and
+// left as it is.
+//
+// Where the folder does not allow a new file but the file itself may be
+// written, the file is written in place, its old bytes held in memory. If
+// that fails part way, the old bytes are written back; if even that fails,
+// a copy of them goes to the first copy folder that takes it, and the
+// result says the file is damaged and where the copy is.
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "lexicon/file_writer.h"
 
 namespace ui {
 
-class SaveFileWriter final : public lexicon::FileWriter {
+class SaveFileWriter : public lexicon::FileWriter {
 public:
-    // A name that is a folder gives IsFolder, any other failure NotWritable.
-    lexicon::FileError write(const std::filesystem::path& path, const std::string& bytes) override;
+    // The temporary folder, then the home folder.
+    static std::vector<std::filesystem::path> defaultCopyFolders();
+
+    explicit SaveFileWriter(std::vector<std::filesystem::path> copyFolders = defaultCopyFolders());
+
+    lexicon::WriteResult write(const std::filesystem::path& path,
+                               const std::string& bytes) override;
+
+protected:
+    // Writes up to `size` bytes to `fd` and returns how many, or -1 with
+    // errno set: the system's write(). Tests put a disk that fills up here.
+    virtual long writeSome(int fd, const char* data, std::size_t size);
+
+private:
+    struct OldFile;  // the mode, owner and group of the file being replaced
+
+    // 0 when all of `bytes` went to `fd`, else the errno of the failure.
+    int writeAll(int fd, const std::string& bytes);
+    // `bytes` as the whole content of the open file `fd`, flushed to the disk.
+    int replaceContents(int fd, const std::string& bytes);
+    // The new file's permissions, owner and content; 0 or the errno of the failure.
+    int fillNewFile(int fd, const std::string& bytes, const OldFile* old);
+    lexicon::WriteResult writeInPlace(const std::filesystem::path& target,
+                                      const std::string& bytes);
+    // Where a copy of `bytes` was kept, or an empty path when nowhere.
+    std::filesystem::path keepCopy(const std::filesystem::path& name, const std::string& bytes);
+
+    std::vector<std::filesystem::path> copyFolders_;
 };
 
 }  // namespace ui

@@ -27,6 +27,7 @@
 #include "ui/command_button.h"
 #include "ui/seams.h"
 #include "ui/twips.h"
+#include "ui/write_failure.h"
 
 namespace ui {
 
@@ -168,12 +169,12 @@ void Form5::Command1_Click() {
         this, QStringLiteral("Enter configuration file"), QString(), QStringLiteral("Save"));
     if (!answer || answer->isEmpty()) return;
     QDir::setCurrent(services_.programFolder);
-    const lexicon::FileError error =
+    const lexicon::WriteResult written =
         scheme::SaveScheme(module_, edge::filePath(*answer), services_.writer);
-    if (error != lexicon::FileError::None) {
+    if (!written.ok()) {
         services_.notifier.tell(this,
                                 QStringLiteral("Could not save the configuration to \"%1\": %2")
-                                    .arg(*answer, edge::fromWindows1251(lexicon::describe(error))));
+                                    .arg(*answer, writeFailure(written)));
     }
 }
 

@@ -124,7 +124,7 @@ TEST(EncodeScheme, AnEmptySchemeIsNoBytes) { EXPECT_EQ(scheme::encodeScheme(*bus
 class RecordingWriter final : public lexicon::FileWriter {
 public:
     explicit RecordingWriter(FileError answer) : answer_(answer) {}
-    FileError write(const fs::path& path, const std::string& bytes) override {
+    lexicon::WriteResult write(const fs::path& path, const std::string& bytes) override {
         paths.push_back(path);
         written.push_back(bytes);
         return answer_;
@@ -147,7 +147,7 @@ class SaveSchemeTest : public ::testing::TestWithParam<SaveCase> {};
 TEST_P(SaveSchemeTest, HandsTheRecordsToTheWriterOnceAndReportsItsAnswer) {
     auto module = busyModule(GetParam().lines);
     RecordingWriter writer(GetParam().answer);
-    EXPECT_EQ(scheme::SaveScheme(*module, "dir/stanza.sch", writer), GetParam().answer);
+    EXPECT_EQ(scheme::SaveScheme(*module, "dir/stanza.sch", writer).error, GetParam().answer);
     ASSERT_EQ(writer.written.size(), 1u);
     EXPECT_EQ(writer.paths[0], fs::path("dir/stanza.sch"));
     EXPECT_EQ(writer.written[0], scheme::encodeScheme(*module));
@@ -210,7 +210,7 @@ TEST_F(SchemeDiskTest, EveryFieldSurvivesSaveAndLoad) {
     saved->StrParams[4] = lineOf(0, 0, 0, "     ", kTrue);
     saved->StrParams[5] = lineOf(12, 3, 0, cp("ЯЁяё!"), 1);
     const fs::path file = dir_ / "stanza.sch";
-    ASSERT_EQ(scheme::SaveScheme(*saved, file, disk_), FileError::None);
+    ASSERT_EQ(scheme::SaveScheme(*saved, file, disk_).error, FileError::None);
 
     auto loaded = busyModule(9);
     Module1 expected = *loaded;
@@ -229,9 +229,9 @@ TEST_F(SchemeDiskTest, EveryFieldSurvivesSaveAndLoad) {
 
 TEST_F(SchemeDiskTest, SavingFewerLinesLeavesNoneOfTheOldFileBehind) {
     const fs::path file = dir_ / "stanza.sch";
-    ASSERT_EQ(disk_.write(file, fileOfRecords(5, 0)), FileError::None);
+    ASSERT_EQ(disk_.write(file, fileOfRecords(5, 0)).error, FileError::None);
     auto module = busyModule(2);
-    ASSERT_EQ(scheme::SaveScheme(*module, file, disk_), FileError::None);
+    ASSERT_EQ(scheme::SaveScheme(*module, file, disk_).error, FileError::None);
     const std::string now = contents(file);
     EXPECT_EQ(now.size(), 2 * scheme::kRecordSize);
     EXPECT_EQ(now, scheme::encodeScheme(*module));
@@ -239,8 +239,8 @@ TEST_F(SchemeDiskTest, SavingFewerLinesLeavesNoneOfTheOldFileBehind) {
 
 TEST_F(SchemeDiskTest, SavingAnEmptySchemeEmptiesTheFile) {
     const fs::path file = dir_ / "stanza.sch";
-    ASSERT_EQ(disk_.write(file, fileOfRecords(3, 0)), FileError::None);
-    ASSERT_EQ(scheme::SaveScheme(*busyModule(0), file, disk_), FileError::None);
+    ASSERT_EQ(disk_.write(file, fileOfRecords(3, 0)).error, FileError::None);
+    ASSERT_EQ(scheme::SaveScheme(*busyModule(0), file, disk_).error, FileError::None);
     EXPECT_EQ(contents(file), "");
 }
 
@@ -257,8 +257,7 @@ class LoadSchemeTest : public SchemeDiskTest, public ::testing::WithParamInterfa
 TEST_P(LoadSchemeTest, LoadsTheWholeRecordsThatFit) {
     const LoadCase& c = GetParam();
     const fs::path file = dir_ / "stanza.sch";
-    ASSERT_EQ(disk_.write(file, fileOfRecords(c.records, c.extraBytes)),
-              FileError::None);
+    ASSERT_EQ(disk_.write(file, fileOfRecords(c.records, c.extraBytes)).error, FileError::None);
 
     auto module = busyModule(3);
     Module1 expected = *module;

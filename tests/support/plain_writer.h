@@ -13,7 +13,8 @@ namespace testing_support {
 
 class PlainWriter final : public lexicon::FileWriter {
 public:
-    lexicon::FileError write(const std::filesystem::path& path, const std::string& bytes) override {
+    lexicon::WriteResult write(const std::filesystem::path& path,
+                               const std::string& bytes) override {
         std::error_code ec;
         if (std::filesystem::is_directory(path, ec)) return lexicon::FileError::IsFolder;
         std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -2,14 +2,15 @@
 // Stand-ins for the window's prompt, message box, clock, random source and
 // file writer.
 
-#include <cstddef>
-#include <deque>
-#include <optional>
-#include <vector>
-
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <cstddef>
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <vector>
 
 #include "lexicon/file_writer.h"
 #include "prosody/random_source.h"
@@ -104,13 +105,16 @@ private:
 using testing_support::CountingRandom;
 
 // Writes through the program's writer, or fails as told without touching the
-// disk; counts writes.
+// disk (an old file then stays as it was); counts writes.
 class SwitchableWriter final : public lexicon::FileWriter {
 public:
-    lexicon::FileError write(const std::filesystem::path& path, const std::string& bytes) override {
+    lexicon::WriteResult write(const std::filesystem::path& path,
+                               const std::string& bytes) override {
         ++writes;
-        if (failure != lexicon::FileError::None) return failure;
-        return disk_.write(path, bytes);
+        if (failure == lexicon::FileError::None) return disk_.write(path, bytes);
+        std::error_code ec;
+        return {failure, std::filesystem::exists(path, ec) ? lexicon::WriteResult::Old::Kept
+                                                           : lexicon::WriteResult::Old::None};
     }
 
     lexicon::FileError failure = lexicon::FileError::None;

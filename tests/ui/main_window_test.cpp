@@ -21,12 +21,14 @@
 #include "main_window_test.h"
 
 #include <algorithm>
+#include "edge/file_names.h"
 #include "edge/windows1251.h"
 #include "lexicon/text_file.h"
 #include "configuration.h"
 #include "rig.h"
 #include "scheme/scheme_state.h"
 #include "support/scripted_random.h"
+#include "support/special_files.h"
 #include "ui/box_text.h"
 #include "ui/poem_window.h"
 
@@ -36,6 +38,8 @@ using ui_testing::ScriptedPrompter;
 using ui_testing::u;
 using ui_testing::vowels;
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(testing_support::Special)
 
 namespace {
 
@@ -844,9 +848,79 @@ void Form1Test::saveWriteFails() {
 
     QCOMPARE(rig.writer.writes, 1);
     QCOMPARE(rig.readFile(QStringLiteral("stih.txt")), QByteArray("old verse\r\n"));
-    QCOMPARE(rig.notifier.told,
-             QStringList{u"Could not save the verses to \"stih.txt\": "_s +
-                         QString::fromStdString(lexicon::describe(lexicon::FileError::NotWritable))});
+    QCOMPARE(rig.notifier.told, QStringList{u"Could not save the verses to \"stih.txt\": The file "
+                                            u"cannot be written. The file is as it was."_s});
+    QCOMPARE(rig.text(), u("стих"));
+}
+
+// The commands read and write regular files only: anything else is
+// refused at once with a message that names it and says what it is, and is
+// left as it was (a named pipe never holds the window waiting for a writer).
+void Form1Test::specialFiles_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<testing_support::Special>("kind");
+    QTest::addColumn<QString>("message");
+
+    struct Command {
+        const char* name;
+        const char* control;
+        QStringList answers;
+        QString file;
+        QString refused;
+    };
+    const Command commands[] = {
+        {"Load dictionary",
+         "Command1",
+         {u"dict"_s},
+         u"dict.txt"_s,
+         u"Could not load the dictionary \"dict.txt\": "_s},
+        {"Add word",
+         "Command3",
+         {u"dict"_s, u("л!ес")},
+         u"dict.txt"_s,
+         u"Could not add the word to the dictionary \"dict.txt\": "_s},
+        {"Save verses",
+         "mnuFilSaveStih",
+         {u"stih.txt"_s},
+         u"stih.txt"_s,
+         u"Could not save the verses to \"stih.txt\": "_s},
+    };
+    const std::pair<testing_support::Special, QString> kinds[] = {
+        {testing_support::Special::Pipe, u"This is a named pipe, not a file."_s},
+        {testing_support::Special::Device, u"This is a device, not a file."_s},
+        {testing_support::Special::Socket, u"This is a socket, not a file."_s},
+    };
+    for (const Command& command : commands) {
+        for (const auto& [kind, sentence] : kinds) {
+            QTest::addRow("%s, %s", command.name, testing_support::nameOf(kind))
+                << QString::fromLatin1(command.control) << command.answers << command.file << kind
+                << command.refused + sentence;
+        }
+    }
+}
+
+void Form1Test::specialFiles() {
+    QFETCH(QString, control);
+    QFETCH(QStringList, answers);
+    QFETCH(QString, file);
+    QFETCH(testing_support::Special, kind);
+    QFETCH(QString, message);
+    Rig rig;
+    const std::filesystem::path path = edge::filePath(rig.path(file));
+    QVERIFY(testing_support::makeSpecial(kind, path));
+    rig.text1()->setPlainText(u("стих"));
+    for (const QString& answer : answers) rig.prompter.script(answer);
+    rig.run(control);
+
+    QCOMPARE(rig.notifier.told, QStringList{message});
+    QVERIFY(testing_support::isSpecial(kind, path));
+    QCOMPARE(QDir(rig.dir.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{file});
+    QCOMPARE(rig.caption(), kNotLoaded);
+    QVERIFY(!rig.form->vocabulary().exists());
     QCOMPARE(rig.text(), u("стих"));
 }
 

@@ -48,6 +48,8 @@ private slots:
     void saveUnmappable_data();
     void saveUnmappable();
     void saveWriteFails();
+    void specialFiles_data();
+    void specialFiles();
     void loneLineFeedRoundTrip_data();
     void loneLineFeedRoundTrip();
 

@@ -1,26 +1,34 @@
 #include "save_file_writer_test.h"
 
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "lexicon/file_writer.h"
 #include "lexicon/text_file.h"
+#include "row_as_nobody.h"
+#include "support/special_files.h"
+#include "edge/file_names.h"
 #include "ui/save_file_writer.h"
+#include "ui/write_failure.h"
 
 Q_DECLARE_METATYPE(lexicon::FileError)
+Q_DECLARE_METATYPE(lexicon::WriteResult::Old)
+Q_DECLARE_METATYPE(testing_support::Special)
 Q_DECLARE_METATYPE(std::optional<QByteArray>)
 
 using namespace Qt::Literals::StringLiterals;
@@ -28,6 +36,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 using lexicon::FileError;
+using Old = lexicon::WriteResult::Old;
+using testing_support::Special;
 
 std::filesystem::path pathOf(const QString& name) {
     return std::filesystem::path(QFile::encodeName(name).toStdString());
@@ -53,45 +63,44 @@ QStringList namesIn(const QString& folder) {
 
 FileError writeFile(const QString& name, const QByteArray& bytes) {
     ui::SaveFileWriter writer;
-    return writer.write(pathOf(name), bytes.toStdString());
+    return writer.write(pathOf(name), bytes.toStdString()).error;
 }
 
-// Root may write where the folder and the file forbid it. Run as root, this
-// runs the current test row again as the user nobody (uid and gid 65534),
-// its temporary files in a folder of that user's, and checks that it passed.
-void passAsNobody() {
-    QTemporaryDir home;
-    QVERIFY(home.isValid());
-    QVERIFY(::chown(QFile::encodeName(home.path()).constData(), 65534, 65534) == 0);
-    const QString function = QString::fromLatin1(QTest::currentTestFunction());
-    const QString tag = QString::fromUtf8(QTest::currentDataTag());
+// A disk with no room left, for the files in one folder: a file may be
+// written over as far as it already reaches, never further. A disk that
+// `breaks` takes no byte at all after its first refusal (an I/O error), so a
+// file written in place cannot be put back.
+class FullDisk final : public ui::SaveFileWriter {
+public:
+    FullDisk(const QString& folder, bool breaks, std::vector<std::filesystem::path> copyFolders)
+        : SaveFileWriter(std::move(copyFolders)),
+          folder_(QFileInfo(folder).canonicalFilePath() + u'/'),
+          breaks_(breaks) {}
 
-    // The build folder may lie where nobody cannot reach it (a clone in
-    // root's home): the child runs a copy of this binary in its own folder.
-    const QString copy = home.filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-    QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
-    QVERIFY(QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                            QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                            QFileDevice::ExeOther));
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("TMPDIR"), home.path());
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QStringLiteral("setpriv"),
-                {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                 QStringLiteral("--clear-groups"), copy, function + u':' + tag});
-    QVERIFY2(child.waitForStarted(-1), qPrintable(child.errorString()));
-    QVERIFY(child.waitForFinished(-1));
-    const QString output = QString::fromLocal8Bit(child.readAll());
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-             qPrintable(output));
-    // A row that matched nothing would not fail: the row itself must have passed.
-    QVERIFY2(
-        output.contains(QStringLiteral("PASS   : SaveFileWriterTest::%1(%2)").arg(function, tag)),
-        qPrintable(output));
-}
+protected:
+    long writeSome(int fd, const char* data, std::size_t size) override {
+        const QString file = QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget();
+        if (!file.startsWith(folder_)) return SaveFileWriter::writeSome(fd, data, size);
+        struct stat status {};
+        const off_t at = ::lseek(fd, 0, SEEK_CUR);
+        if (broken_ || ::fstat(fd, &status) != 0 || at < 0) {
+            errno = EIO;
+            return -1;
+        }
+        if (at >= status.st_size) {
+            broken_ = breaks_;
+            errno = ENOSPC;
+            return -1;
+        }
+        const auto room = static_cast<std::size_t>(status.st_size - at);
+        return SaveFileWriter::writeSome(fd, data, std::min(size, room));
+    }
+
+private:
+    QString folder_;
+    bool breaks_;
+    bool broken_ = false;
+};
 
 }  // namespace
 
@@ -207,7 +216,7 @@ void SaveFileWriterTest::readOnlyFolder() {
     QFETCH(FileError, error);
     QFETCH(QByteArray, after);
     if (::geteuid() == 0) {
-        passAsNobody();
+        ui_testing::rerunRowAsNobody();
         return;
     }
     QTemporaryDir dir;
@@ -223,6 +232,133 @@ void SaveFileWriterTest::readOnlyFolder() {
     QCOMPARE(result, error);
     QCOMPARE(bytesOf(name), after);
     QCOMPARE(namesIn(dir.path()), QStringList{u"stih.txt"_s});
+}
+
+void SaveFileWriterTest::specialFiles_data() {
+    QTest::addColumn<Special>("kind");
+    QTest::addColumn<FileError>("error");
+    QTest::newRow("a named pipe") << Special::Pipe << FileError::IsPipe;
+    QTest::newRow("a link to /dev/null") << Special::Device << FileError::IsDevice;
+    QTest::newRow("a socket") << Special::Socket << FileError::IsSocket;
+}
+
+// Refused at once and left as it is: not opened (a pipe without a reader
+// would wait), not replaced by a regular file.
+void SaveFileWriterTest::specialFiles() {
+    QFETCH(Special, kind);
+    QFETCH(FileError, error);
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("stih.txt"));
+    QVERIFY(testing_support::makeSpecial(kind, pathOf(name)));
+
+    const lexicon::WriteResult result = ui::SaveFileWriter().write(pathOf(name), "verse\r\n");
+    QCOMPARE(result.error, error);
+    QCOMPARE(result.oldFile, Old::None);
+    QVERIFY(testing_support::isSpecial(kind, pathOf(name)));
+    QCOMPARE(namesIn(dir.path()), QStringList{u"stih.txt"_s});
+}
+
+// Root rewriting another user's file leaves it that user's, as editors do.
+void SaveFileWriterTest::keepsOwner() {
+    if (::geteuid() != 0) QSKIP("only root may give a file to another user");
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("cool.txt"));
+    put(name, "a@\r\n");
+    const QByteArray local = QFile::encodeName(name);
+    QVERIFY(::chown(local.constData(), 65534, 65534) == 0);
+    QVERIFY(::chmod(local.constData(), 0640) == 0);
+
+    QCOMPARE(writeFile(name, "a\r\nb@\r\n"), FileError::None);
+    struct stat status {};
+    QVERIFY(::stat(local.constData(), &status) == 0);
+    QCOMPARE(status.st_uid, uid_t{65534});
+    QCOMPARE(status.st_gid, gid_t{65534});
+    QCOMPARE(status.st_mode & 07777, mode_t{0640});
+    QCOMPARE(bytesOf(name), QByteArray("a\r\nb@\r\n"));
+}
+
+void SaveFileWriterTest::fullDisk_data() {
+    QTest::addColumn<bool>("readOnlyFolder");  // so the file is written in place
+    QTest::addColumn<bool>("breaks");          // the disk takes nothing after the first refusal
+    QTest::addColumn<bool>("copyFolder");      // a folder that takes a copy of the old bytes
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<FileError>("error");
+    QTest::addColumn<Old>("oldFile");
+    QTest::addColumn<std::optional<QByteArray>>("after");  // the file; none: damaged
+    QTest::addColumn<bool>("copied");
+
+    const QByteArray old("old verse, long enough\r\n");
+    const QByteArray longer(5000, 'n');
+    const QByteArray shorter("new\r\n");
+    const auto file = [](const QByteArray& bytes) { return std::optional<QByteArray>(bytes); };
+    const std::optional<QByteArray> damaged;
+    QTest::newRow("new file beside the old: the old kept")
+        << false << false << true << longer << FileError::NoRoom << Old::Kept << file(old) << false;
+    QTest::newRow("new file beside the old, shorter text: the old kept")
+        << false << false << true << shorter << FileError::NoRoom << Old::Kept << file(old)
+        << false;
+    QTest::newRow("in place: the old bytes written back")
+        << true << false << true << longer << FileError::NoRoom << Old::Kept << file(old) << false;
+    QTest::newRow("in place, shorter text: written")
+        << true << false << true << shorter << FileError::None << Old::None << file(shorter)
+        << false;
+    QTest::newRow("in place, the disk breaks: a copy kept")
+        << true << true << true << longer << FileError::NoRoom << Old::Damaged << damaged << true;
+    QTest::newRow("in place, the disk breaks, no copy possible")
+        << true << true << false << longer << FileError::NoRoom << Old::Damaged << damaged << false;
+}
+
+// Whatever fails, the old bytes are there afterwards: in the file, or, if
+// it could not be put back, in a copy that the result names.
+void SaveFileWriterTest::fullDisk() {
+    QFETCH(bool, readOnlyFolder);
+    QFETCH(bool, breaks);
+    QFETCH(bool, copyFolder);
+    QFETCH(QByteArray, bytes);
+    QFETCH(FileError, error);
+    QFETCH(Old, oldFile);
+    QFETCH(std::optional<QByteArray>, after);
+    QFETCH(bool, copied);
+    if (readOnlyFolder && ::geteuid() == 0) {
+        ui_testing::rerunRowAsNobody();
+        return;
+    }
+    const QByteArray old("old verse, long enough\r\n");
+    QTemporaryDir dir;
+    QTemporaryDir copies;
+    const QString name = dir.filePath(QStringLiteral("stih.txt"));
+    put(name, old);
+    if (readOnlyFolder) {
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    }
+    const QString copiesFolder = copyFolder ? copies.path() : copies.filePath(u"missing"_s);
+    FullDisk writer(dir.path(), breaks, {pathOf(copiesFolder)});
+
+    const lexicon::WriteResult result = writer.write(pathOf(name), bytes.toStdString());
+    QVERIFY(
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QCOMPARE(result.error, error);
+    QCOMPARE(result.oldFile, oldFile);
+    if (after) QCOMPARE(bytesOf(name), *after);
+    QCOMPARE(namesIn(dir.path()), QStringList{u"stih.txt"_s});
+    if (copied) {
+        const QString copy = edge::nameOf(result.copy);
+        QCOMPARE(QFileInfo(copy).absolutePath(), copies.path());
+        QCOMPARE(bytesOf(copy), old);
+        QVERIFY2(ui::writeFailure(result).endsWith(
+                     QStringLiteral("the file is damaged. A copy of its old contents was kept "
+                                    "in \"%1\".")
+                         .arg(copy)),
+                 qPrintable(ui::writeFailure(result)));
+    } else {
+        QVERIFY(result.copy.empty());
+        QCOMPARE(namesIn(copies.path()), QStringList());
+    }
+    if (oldFile == Old::Damaged && !copied) {
+        QVERIFY2(ui::writeFailure(result).endsWith(
+                     u"the file is damaged. No copy of its old contents could be kept."_s),
+                 qPrintable(ui::writeFailure(result)));
+    }
 }
 
 QTEST_MAIN(SaveFileWriterTest)

@@ -15,4 +15,9 @@ private slots:
     void refused();
     void readOnlyFolder_data();
     void readOnlyFolder();
+    void specialFiles_data();
+    void specialFiles();
+    void keepsOwner();
+    void fullDisk_data();
+    void fullDisk();
 };

@@ -2,6 +2,20 @@
 // main window's File > Verse parameters, driven through its buttons, boxes,
 // list and keys with a scripted prompt and a recording message box.
 
+#include "scheme_editor_test.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,6 +42,7 @@
 #include "edge/file_names.h"
 #include "scheme/scheme_state.h"
 #include "support/cp1251_literal.h"
+#include "support/special_files.h"
 #include "ui/scheme_editor.h"
 
 using ui_testing::cp;
@@ -39,6 +54,8 @@ using ui_testing::Typed;
 using ui_testing::u;
 using ui_testing::vowels;
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(testing_support::Special)
 
 namespace {
 
@@ -696,6 +713,52 @@ void Form5Test::loadRefused() {
     QCOMPARE(e.module->StrCount, 2);
     QCOMPARE(e.module->StrParams[2].Slog, 4);
     ui_testing::expectTold(e.notifier, message, true);  // and says why
+}
+
+// Save and Load take regular files only: anything else is refused at once
+// with a message that names it and says what it is, and is left as it was.
+void Form5Test::specialFiles_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<testing_support::Special>("kind");
+    QTest::addColumn<QString>("message");
+    struct Button {
+        const char* command;
+        const char* name;
+        QString refused;
+    };
+    const Button buttons[] = {
+        {"Save", "Command1", u"Could not save the configuration to \"s.cfg\": "_s},
+        {"Load", "Command2", u"Could not load the configuration \"s.cfg\": "_s},
+    };
+    const std::pair<testing_support::Special, QString> kinds[] = {
+        {testing_support::Special::Pipe, u"This is a named pipe, not a file."_s},
+        {testing_support::Special::Device, u"This is a device, not a file."_s},
+        {testing_support::Special::Socket, u"This is a socket, not a file."_s},
+    };
+    for (const Button& button : buttons) {
+        for (const auto& [kind, sentence] : kinds) {
+            QTest::addRow("%s, %s", button.command, testing_support::nameOf(kind))
+                << QString::fromLatin1(button.name) << kind << button.refused + sentence;
+        }
+    }
+}
+
+void Form5Test::specialFiles() {
+    QFETCH(QString, button);
+    QFETCH(testing_support::Special, kind);
+    QFETCH(QString, message);
+    Editor e;
+    const std::filesystem::path path = edge::filePath(e.path(u"s.cfg"_s));
+    QVERIFY(testing_support::makeSpecial(kind, path));
+    e.addToScheme("one", 1, 2, 3);
+    QVERIFY(e.open());
+    e.prompter.script(u"s.cfg"_s);
+    e.button(qPrintable(button))->click();
+
+    QCOMPARE(e.notifier.told, QStringList{message});
+    QVERIFY(testing_support::isSpecial(kind, path));
+    QCOMPARE(e.items(), QStringList{u"one  "_s});
+    QCOMPARE(e.module->StrCount, 1);
 }
 
 // A file of more lines than a scheme holds: the first 1000 load, and the

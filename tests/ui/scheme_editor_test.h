@@ -41,6 +41,8 @@ private slots:
     void loadRefused_data();
     void loadRefused();
     void loadTooManyLines();
+    void specialFiles_data();
+    void specialFiles();
 
     void closing_data();
     void closing();

@@ -1,0 +1,18 @@
+#include "ui/write_failure.h"
+
+#include "edge/file_names.h"
+#include "edge/windows1251.h"
+
+namespace ui {
+
+QString writeFailure(const lexicon::WriteResult& result) {
+    QString sentence = edge::fromWindows1251(lexicon::describe(result));
+    if (result.oldFile != lexicon::WriteResult::Old::Damaged) return sentence;
+    if (result.copy.empty()) {
+        return sentence + QStringLiteral(" No copy of its old contents could be kept.");
+    }
+    return sentence + QStringLiteral(" A copy of its old contents was kept in \"%1\".")
+                          .arg(edge::nameOf(result.copy));
+}
+
+}  // namespace ui
