@@ -132,6 +132,7 @@ QAction* Form1::addItem(QMenu* menu, const char* name, const QString& caption,
 const Form1::Setting Form1::kSettings[] = {
     {"mnuFreshRhymes", "&Fresh rhymes", "verse/freshRhymes", true, &verse::VerseOptions::freshRhymes},
     {"mnuTrueEndings", "&True endings", "verse/trueEndings", true, &verse::VerseOptions::trueEndings},
+    {"mnuFollowNewStanzas", "Follow &new stanzas", "window/followNewStanzas", false, nullptr, &Form1::followNewStanzas},
 };
 // clang-format on
 
@@ -158,6 +159,9 @@ void Form1::applySetting(const Setting& setting, bool on) {
     if (setting.option) verseOptions_.*setting.option = on;
     if (setting.apply) (this->*setting.apply)(on);
 }
+
+// Off, a new stanza leaves the text box showing what it showed.
+void Form1::followNewStanzas(bool on) { textBox_->setFollowNewText(on); }
 
 void Form1::createMenus() {
     QMenu* mnuFil = menuBar()->addMenu(QStringLiteral("&File"));

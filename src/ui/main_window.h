@@ -108,6 +108,8 @@ private:
     void createSettingsMenu();
     void applySetting(const Setting& setting, bool on);
 
+    void followNewStanzas(bool on);
+
     bool dictionaryLoaded() const;
     // The loaded dictionary's entries by spelling, made on first use after each load.
     const scansion::SpellingIndex& spellings();

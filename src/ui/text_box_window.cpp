@@ -155,6 +155,7 @@ void TextBoxWindow::showNewText() {
     if (newTextAt_ < 0) return;
     const int at = newTextAt_;
     newTextAt_ = -1;
+    if (!follow_) return;
 
     // The view moves to the newest text: first to the end, then back to where
     // that text begins, so as much of it shows as fits, its first line at

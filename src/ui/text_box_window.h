@@ -53,6 +53,10 @@ public:
     void batchBegins() override;
     void batchEnds() override;
 
+    // Whether the view moves to each appended stanza; off (as at the start),
+    // the text box shows what it showed, however much is appended.
+    void setFollowNewText(bool follow) { follow_ = follow; }
+
 private:
     class Watcher;
 
@@ -82,6 +86,7 @@ private:
 
     QTimer repaint_;      // while running, the box's painting waits
     int newTextAt_ = -1;  // where the newest text begins, until it has been shown
+    bool follow_ = false;
 };
 
 }  // namespace ui

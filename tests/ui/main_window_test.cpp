@@ -204,7 +204,8 @@ void Form1Test::menus_data() {
                                           "mnuSthPoem &Poem"};
     QTest::newRow("Settings") << "mnuSettings" << "&Settings"
                               << QStringList{"mnuFreshRhymes &Fresh rhymes",
-                                             "mnuTrueEndings &True endings"};
+                                             "mnuTrueEndings &True endings",
+                                             "mnuFollowNewStanzas Follow &new stanzas"};
     QTest::newRow("Tools") << "mnuTool" << "&Tools"
                            << QStringList{"mnuToolRhymes Find &rhymes\u2026",
                                           "mnuToolCheck Check &metre"};
@@ -272,6 +273,7 @@ void Form1Test::settings_data() {
     QTest::addColumn<bool>("byDefault");
     QTest::newRow("Fresh rhymes") << "mnuFreshRhymes" << true;
     QTest::newRow("True endings") << "mnuTrueEndings" << true;
+    QTest::newRow("Follow new stanzas") << "mnuFollowNewStanzas" << false;
 }
 
 void Form1Test::settings() {
@@ -962,6 +964,63 @@ void Form1Test::stanza_data() {
             row << QString::fromLatin1(stanza.form);
         });
     }
+}
+
+namespace {
+
+// The position of the first character the box shows.
+int firstShown(const QPlainTextEdit& box) {
+    return box.cursorForPosition(QPoint(2, 2)).position();
+}
+
+// Whether the box shows the character at `position`.
+bool shows(const QPlainTextEdit& box, int position) {
+    QTextCursor cursor(box.document());
+    cursor.setPosition(position);
+    return box.viewport()->rect().contains(box.cursorRect(cursor).center());
+}
+
+}  // namespace
+
+// A stanza is added without moving the text box: the box shows what it
+// showed, at the top or where the user scrolled to. With Settings > Follow
+// new stanzas each new stanza comes into view instead.
+void Form1Test::followNewStanzas_data() {
+    QTest::addColumn<bool>("follow");
+    QTest::newRow("by default") << false;
+    QTest::newRow("Follow new stanzas") << true;
+}
+
+void Form1Test::followNewStanzas() {
+    QFETCH(bool, follow);
+    Rig rig;
+    rig.load(QStringLiteral("plain"), ui_testing::kPlainWords);
+    if (follow) rig.run(QStringLiteral("mnuFollowNewStanzas"));
+    rig.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.form.get()));
+    QPlainTextEdit& box = *rig.text1();
+    QScrollBar& bar = *box.verticalScrollBar();
+
+    for (int stanza = 1; stanza <= 7; ++stanza) {
+        if (stanza == 7) bar.setValue(bar.maximum() / 2);  // the user reads further up
+        QTest::qWait(100);
+        const int shownBefore = firstShown(box);
+        const int barBefore = bar.value();
+        const int start = box.document()->characterCount() - 1;
+        rig.run(QStringLiteral("Command4"));
+        // The stanza's separator line, after its line break.
+        if (follow) {
+            QTRY_VERIFY2(shows(box, start + 1), qPrintable(QStringLiteral("stanza %1").arg(stanza)));
+        } else {
+            QTest::qWait(200);  // longer than the box waits before it shows new text
+            QCOMPARE(firstShown(box), shownBefore);
+            QCOMPARE(bar.value(), barBefore);
+        }
+    }
+    QCOMPARE(stanzasAfter(rig.text()).size(), 7);
+    // Seven stanzas are more than the box shows at once.
+    QVERIFY(bar.maximum() > 0);
+    if (!follow) QVERIFY(!shows(box, box.document()->characterCount() - 1));
 }
 
 // A stanza goes below what the user typed, characters outside Windows-1251

@@ -56,6 +56,8 @@ private slots:
     void stanza_data();
     void stanza();
     void stanzaWithoutStressMarks();
+    void followNewStanzas_data();
+    void followNewStanzas();
     void nested_data();
     void nested();
     void loadInsideComposition();

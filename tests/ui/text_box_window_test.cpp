@@ -241,9 +241,10 @@ void TextBoxWindowTest::showMessage() {
     QCOMPARE(w.notifier.told, QStringList{u("Нет слов")});
 }
 
-// A stanza appended below what the box shows scrolls into view, its first
-// line (the separator) inside the viewport, while the user's cursor and
-// selection stay where they were, also when the user had scrolled up.
+// Told to follow new text, the box scrolls each stanza appended below what
+// it shows into view, its first line (the separator) inside the viewport,
+// while the user's cursor and selection stay where they were, also when the
+// user had scrolled up.
 void TextBoxWindowTest::newTextComesIntoView_data() {
     QTest::addColumn<int>("stanzaLines");
     QTest::addColumn<bool>("userScrolledUp");
@@ -256,6 +257,7 @@ void TextBoxWindowTest::newTextComesIntoView() {
     QFETCH(int, stanzaLines);
     QFETCH(bool, userScrolledUp);
     Window w;
+    w.view.setFollowNewText(true);
     w.window.resize(320, 240);
     w.box->resize(300, 200);
     w.window.show();
