@@ -166,20 +166,15 @@ void Form1::followNewStanzas(bool on) { textBox_->setFollowNewText(on); }
 void Form1::createMenus() {
     QMenu* mnuFil = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFil->setObjectName(QStringLiteral("mnuFil"));
-    // An item that repeats a button runs the button's very slot.
-    addItem(mnuFil, "mnuFilLoadGl", QStringLiteral("&Load dictionary"), &Form1::Command1_Click)
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    addItem(mnuFil, "mnuFilSaveStih", QStringLiteral("&Save verses"), &Form1::mnuFilSaveStih_Click)
-        ->setShortcut(QKeySequence::Save);
+    // An item that repeats a button runs the button's very slot. No item has
+    // a shortcut key: the menus answer Alt and their underlined letters.
+    addItem(mnuFil, "mnuFilLoadGl", QStringLiteral("&Load dictionary"), &Form1::Command1_Click);
+    addItem(mnuFil, "mnuFilSaveStih", QStringLiteral("&Save verses"), &Form1::mnuFilSaveStih_Click);
     mnuFil->addSeparator()->setObjectName(QStringLiteral("mnuNull1"));
     addItem(mnuFil, "mnuFilCustPoem", QStringLiteral("&Verse parameters"),
             &Form1::mnuFilCustPoem_Click);
     mnuFil->addSeparator()->setObjectName(QStringLiteral("mnuNull2"));
-    // The desktop's Quit key, or Ctrl+Q where the desktop names none.
-    QList<QKeySequence> quit = QKeySequence::keyBindings(QKeySequence::Quit);
-    if (quit.isEmpty()) quit << QKeySequence(Qt::CTRL | Qt::Key_Q);
-    addItem(mnuFil, "mnuFilExit", QStringLiteral("E&xit"), &Form1::mnuFilExit_Click)
-        ->setShortcuts(quit);
+    addItem(mnuFil, "mnuFilExit", QStringLiteral("E&xit"), &Form1::mnuFilExit_Click);
 
     QMenu* mnuStih = menuBar()->addMenu(QStringLiteral("&Verse"));
     mnuStih->setObjectName(QStringLiteral("mnuStih"));

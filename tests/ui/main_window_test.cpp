@@ -190,12 +190,12 @@ void Form1Test::menus_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QStringList>("items");
     QTest::newRow("File") << "mnuFil" << "&File"
-                          << QStringList{"mnuFilLoadGl &Load dictionary [Ctrl+L]",
-                                         "mnuFilSaveStih &Save verses [Ctrl+S]",
+                          << QStringList{"mnuFilLoadGl &Load dictionary",
+                                         "mnuFilSaveStih &Save verses",
                                          "mnuNull1 -",
                                          "mnuFilCustPoem &Verse parameters",
                                          "mnuNull2 -",
-                                         "mnuFilExit E&xit [Ctrl+Q]"};
+                                         "mnuFilExit E&xit"};
     QTest::newRow("Verse") << "mnuStih" << "&Verse"
                            << QStringList{"mnuSthCustom &User",
                                           "mnuSthRubai &Rubai",
@@ -238,32 +238,45 @@ void Form1Test::menus() {
     QCOMPARE(bar, (QStringList{"&File", "&Verse", "&Settings", "&Tools", "&Help"}));
 }
 
-// The standard keys run their commands from anywhere in the window.
-void Form1Test::shortcuts_data() {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("prompt");  // the prompt the command shows; empty: it closes
-    QTest::newRow("Ctrl+L, Load dictionary")
-        << int(Qt::Key_L) << "Enter dictionary file (without extension)";
-    QTest::newRow("Ctrl+S, Save verses") << int(Qt::Key_S) << QString::fromUtf8("В какой файл?");
-    QTest::newRow("Ctrl+Q, Exit") << int(Qt::Key_Q) << "";
+// No menu item has a shortcut key: the keys other programs give to Load,
+// Save and Quit do nothing. The menus' access keys work: Alt and the
+// underlined letter open a menu, the item's letter runs it.
+void Form1Test::keys_data() {
+    QTest::addColumn<QString>("keys");    // pressed in turn
+    QTest::addColumn<QString>("prompt");  // the prompt that comes up; empty: none
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("Ctrl+L") << "Ctrl+L" << "" << false;
+    QTest::newRow("Ctrl+S") << "Ctrl+S" << "" << false;
+    QTest::newRow("Ctrl+Q") << "Ctrl+Q" << "" << false;
+    QTest::newRow("Alt+F, L") << "Alt+F, L" << "Enter dictionary file (without extension)" << false;
+    QTest::newRow("Alt+F, S") << "Alt+F, S" << QString::fromUtf8("В какой файл?") << false;
+    QTest::newRow("Alt+F, X") << "Alt+F, X" << "" << true;
 }
 
-void Form1Test::shortcuts() {
-    QFETCH(int, key);
+void Form1Test::keys() {
+    QFETCH(QString, keys);
     QFETCH(QString, prompt);
+    QFETCH(bool, closes);
     Rig rig;
     rig.form->show();
     rig.form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(rig.form.get()));
+    rig.text1()->setPlainText(QStringLiteral("kept"));
     rig.prompter.script(std::nullopt);  // cancelled
-    QTest::keyClick(rig.text1(), static_cast<Qt::Key>(key), Qt::ControlModifier);
-    if (prompt.isEmpty()) {
-        QVERIFY(rig.form->isClosing());
-    } else {
-        QCOMPARE(rig.prompter.asked.size(), std::size_t{1});
-        QCOMPARE(rig.prompter.asked[0].prompt, prompt);
-        QVERIFY(!rig.form->isClosing());
+    const QKeySequence sequence = QKeySequence::fromString(keys);
+    for (int i = 0; i < sequence.count(); ++i) {
+        // A menu that the last key opened takes the next one.
+        QWidget* target = QApplication::activePopupWidget();
+        if (!target) target = rig.text1();
+        QTest::keyClick(target, sequence[i].key(), sequence[i].keyboardModifiers());
     }
+    if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+
+    QCOMPARE(rig.prompter.asked.size(), std::size_t{prompt.isEmpty() ? 0u : 1u});
+    if (!prompt.isEmpty()) QCOMPARE(rig.prompter.asked[0].prompt, prompt);
+    QCOMPARE(rig.form->isVisible(), !closes);
+    QCOMPARE(rig.text(), u"kept"_s);
+    QCOMPARE(rig.caption(), kNotLoaded);
 }
 
 // Each entry of the Settings menu is a check item, checked or not by default

@@ -13,8 +13,8 @@ private slots:
     void window();
     void menus_data();
     void menus();
-    void shortcuts_data();
-    void shortcuts();
+    void keys_data();
+    void keys();
     void settings_data();
     void settings();
     void trueEndingsReachesTheCommands_data();
