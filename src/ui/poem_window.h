@@ -4,7 +4,7 @@
 // text box and writes the poem.
 //
 // Option1..3 -> the form; OK -> hidden, accepted; Cancel or the close box ->
-// hidden. Created once, on the first opening, and then only hidden, so the
+// hidden; Esc does nothing. Created once, on the first opening, and then only hidden, so the
 // chosen form and the count stay for the next opening.
 
 #include <QDialog>
@@ -13,6 +13,7 @@
 #include "verse/poem.h"
 
 class QGroupBox;
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -29,6 +30,9 @@ public:
     verse::FixedForm form() const { return form_; }
     // The count box's text, as typed.
     QString countText() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private slots:
     void Option1_Click();

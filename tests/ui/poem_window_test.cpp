@@ -196,6 +196,50 @@ void Form6Test::leavingKeepsChoice() {
     QCOMPARE(written[0].size(), 5);
 }
 
+// What a key does where the focus is: "writes" (OK: hidden, and the poem
+// written), "hides" (Cancel: hidden, nothing written) or "stays" (the window
+// stays up as it was).
+void Form6Test::keys_data() {
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("outcome");
+    for (const char* where : {"Option2", "Text1", "Command1", "Command2"}) {
+        QTest::newRow(qPrintable(QStringLiteral("Esc on %1").arg(where)))
+            << QString::fromLatin1(where) << "Esc" << "stays";
+    }
+}
+
+void Form6Test::keys() {
+    QFETCH(QString, where);
+    QFETCH(QString, key);
+    QFETCH(QString, outcome);
+    Rig rig;
+    rig.load(QStringLiteral("plain"), ui_testing::kPlainWords);
+    rig.text1()->setPlainText(QStringLiteral("kept"));
+    bool stayed = false;
+    QVERIFY(openPoem(rig, [&](ui::Form6& form6) {
+        control<QRadioButton>(form6, "Option3")->click();
+        ui_testing::type(control<QLineEdit>(form6, "Text1"), QStringLiteral("2"));
+        auto* widget = form6.findChild<QWidget*>(where);
+        QVERIFY(widget);
+        widget->setFocus();
+        const QKeyCombination combination = QKeySequence::fromString(key)[0];
+        QTest::keyClick(widget, combination.key(), combination.keyboardModifiers());
+        stayed = form6.isVisible();
+        if (stayed) control<QPushButton>(form6, "Command2")->click();
+    }));
+    QCOMPARE(stayed, outcome == u"stays");
+    bool ok = false;
+    if (outcome == u"writes") {
+        const QList<QStringList> written = stanzasIn(rig.text(), &ok);
+        QCOMPARE(written.size(), 2);
+        QCOMPARE(written[0].size(), 5);
+    } else {
+        QCOMPARE(rig.text(), QStringLiteral("kept"));
+        QCOMPARE(rig.caption(), QStringLiteral("Ready!"));
+    }
+}
+
 void Form6Test::withoutDictionary() {
     Rig rig;
     rig.text1()->setPlainText(QStringLiteral("text"));

@@ -13,6 +13,8 @@ private slots:
     void forms();
     void leavingKeepsChoice_data();
     void leavingKeepsChoice();
+    void keys_data();
+    void keys();
     void withoutDictionary();
     void failingFormGivesOneMessage();
     void exitDuringPoem();
