@@ -20,6 +20,16 @@ constexpr int kClientHeight = 1680;
 constexpr int kLeft = 3930;
 constexpr int kTop = 4650;
 
+// An option button that takes a click anywhere in its rectangle, not only
+// on its circle and caption.
+class OptionButton final : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 }  // namespace
 
 Form6::Form6(QWidget* parent)
@@ -63,7 +73,7 @@ Form6::Form6(QWidget* parent)
 
 QRadioButton* Form6::addOption(QGroupBox* frame, const char* name, const QString& caption, int top,
                                void (Form6::*slot)()) {
-    auto* option = new QRadioButton(caption, frame);
+    auto* option = new OptionButton(caption, frame);
     option->setObjectName(QString::fromLatin1(name));
     option->setGeometry(twipsRect(*this, 120, top, 2655, 255));
     connect(option, &QRadioButton::clicked, this, slot);

@@ -46,6 +46,7 @@ namespace {
 const QString kNotLoaded = QStringLiteral("Dictionary isn't loaded");
 using ui_testing::kSeparator;
 using ui_testing::stanzasAfter;
+using ui_testing::formSyllables;
 using ui_testing::syllablesOf;
 
 std::unique_ptr<prosody::RandomSource> scripted(std::vector<float> draws) {
@@ -83,11 +84,6 @@ void addForBothTriggers(const Twin& twin, const QString& name, Rest rest) {
     }
 }
 
-QList<int> formSyllables(const QString& form) {
-    if (form == u"Common") return {9, 8, 9, 8};
-    if (form == u"Rubai") return {12, 12, 13, 12};
-    return {11, 11, 6, 6, 11};
-}
 
 }  // namespace
 

@@ -147,6 +147,48 @@ void Form6Test::forms() {
     QCOMPARE(written[1].size(), lines);
 }
 
+// A click in the middle of an option's rectangle (in the frame at 120, and
+// 240, 600 or 960 twips from its top, 2655 x 255 twips) chooses its form,
+// also after another form was chosen.
+void Form6Test::optionTakesAClickAnywhere_data() {
+    QTest::addColumn<QString>("before");  // the option clicked on its circle first
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<QString>("form");
+    QTest::newRow("Common, after Limerick") << "Option3" << "Option1" << 240 << "Common";
+    QTest::newRow("Rubai") << "Option1" << "Option2" << 600 << "Rubai";
+    QTest::newRow("Limerick") << "Option1" << "Option3" << 960 << "Limerick";
+}
+
+void Form6Test::optionTakesAClickAnywhere() {
+    QFETCH(QString, before);
+    QFETCH(QString, option);
+    QFETCH(int, top);
+    QFETCH(QString, form);
+    Rig rig;
+    rig.load(QStringLiteral("plain"), ui_testing::kPlainWords);
+    QVERIFY(openPoem(rig, [&](ui::Form6& form6) {
+        form6.findChild<QRadioButton*>(before)->click();
+        const double x = form6.logicalDpiX() / 1440.0;
+        const double y = form6.logicalDpiY() / 1440.0;
+        const QPoint inFrame(qRound((120 + 2655 / 2.0) * x), qRound((top + 255 / 2.0) * y));
+        auto* frame = control<QGroupBox>(form6, "Frame1");
+        QWidget* hit = frame->childAt(inFrame);
+        QCOMPARE(hit, form6.findChild<QWidget*>(option));
+        QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, hit->mapFrom(frame, inFrame));
+        QVERIFY(form6.findChild<QRadioButton*>(option)->isChecked());
+        writePoem(nullptr, QStringLiteral("3"))(form6);
+    }));
+    bool ok = false;
+    const QList<QStringList> written = stanzasIn(rig.text(), &ok);
+    QVERIFY2(ok, qPrintable(rig.text()));
+    QCOMPARE(written.size(), 3);
+    for (const QStringList& stanza : written) {
+        QCOMPARE(ui_testing::syllablesOf(stanza), ui_testing::formSyllables(form));
+    }
+    QCOMPARE(rig.caption(), QStringLiteral("Ready"));
+}
+
 // OK, Cancel and the close box all keep the window with its option and
 // count; only OK writes.
 void Form6Test::leavingKeepsChoice_data() {

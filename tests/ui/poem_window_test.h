@@ -11,6 +11,8 @@ private slots:
     void counts();
     void forms_data();
     void forms();
+    void optionTakesAClickAnywhere_data();
+    void optionTakesAClickAnywhere();
     void leavingKeepsChoice_data();
     void leavingKeepsChoice();
     void keys_data();

@@ -94,6 +94,14 @@ inline void useTestSettings() {
     (void)done;
 }
 
+// The syllables of each line of a stanza of the fixed form "Common", "Rubai"
+// or "Limerick".
+inline QList<int> formSyllables(const QString& form) {
+    if (form == u"Common") return {9, 8, 9, 8};
+    if (form == u"Rubai") return {12, 12, 13, 12};
+    return {11, 11, 6, 6, 11};
+}
+
 class Rig {
     std::unique_ptr<prosody::RandomSource> random_;
 
