@@ -1,6 +1,8 @@
-# stihoplet: `make run` builds and starts the program, `make test` builds and
-# runs every test, `make bench` runs the benchmarks. Each installs the Debian
-# packages it needs first when some are missing.
+# stihoplet: `make run` builds, installs and starts the program, `make test`
+# builds and runs every test, `make bench` runs the benchmarks. Each installs
+# the Debian packages it needs first when some are missing. `make install`
+# puts the program and its files into PREFIX and its launcher into the
+# desktop's menu; `make uninstall` takes out what install put there.
 
 BUILD   ?= build
 # A second build with AddressSanitizer and UndefinedBehaviorSanitizer, which
@@ -8,12 +10,15 @@ BUILD   ?= build
 ASAN    ?= build-asan
 SANITIZE := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
+# The program's folder: the program, its dictionary and schemes, and the
+# files the user makes with it.
+PREFIX  ?= $(HOME)/stihoplet
 DEBS    := cmake g++ make pkg-config qt6-base-dev libqt6svg6 libgl-dev libgtest-dev libgmock-dev \
            libbenchmark-dev xvfb xauth x11-utils festvox-ru hunspell hunspell-ru python3 \
-           openbox xdotool
+           openbox xdotool help2man desktop-file-utils appstream
 SUDO    := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build run test sanitized bench fuzz clean
+.PHONY: all deps configure build install uninstall run test sanitized bench fuzz clean
 
 all: build
 
@@ -34,12 +39,19 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+install: build
+	cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+uninstall:
+	cmake -DPREFIX="$(PREFIX)" -P packaging/uninstall.cmake
+
+run:
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "stihoplet needs a graphical desktop: no DISPLAY or WAYLAND_DISPLAY is set."; \
 	  exit 1; \
 	fi
-	./$(BUILD)/stihoplet
+	@$(MAKE) --no-print-directory install
+	"$(PREFIX)/stihoplet"
 
 test: build sanitized
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

@@ -17,6 +17,9 @@ int main(int argc, char* argv[]) {
     // The Settings menu is remembered under these names.
     QApplication::setOrganizationName(QString::fromLatin1(edge::kProgramName));
     QApplication::setApplicationName(QString::fromLatin1(edge::kProgramName));
+    // The installed desktop entry's name, by which the desktop ties the
+    // window to its launcher.
+    QApplication::setDesktopFileName(QStringLiteral(STIHOPLET_APP_ID));
 
     prosody::SystemRandom random;
     ui::SystemClock clock;

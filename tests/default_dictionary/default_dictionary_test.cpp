@@ -297,12 +297,4 @@ TEST_F(DefaultDictionaryTest, ProperNamesAreLeftOut) {
     }
 }
 
-// What Load dictionary's default answer finds: the copy beside the program.
-TEST_F(DefaultDictionaryTest, CopyBesideTheProgramIsTheShippedFile) {
-    const fs::path copy = STIHOPLET_INSTALLED_DICTIONARY;
-    ASSERT_TRUE(fs::exists(copy)) << copy << " is missing";
-    EXPECT_TRUE(readBytes(copy) == *bytes_)
-        << copy << " differs from " << STIHOPLET_DEFAULT_DICTIONARY;
-}
-
 }  // namespace

@@ -1,4 +1,4 @@
-// The ready-made schemes: the files the build writes beside the program load
+// The ready-made schemes: the files the build writes for install to ship load
 // back as the schemes themselves, each line's label tells its ending, and
 // the custom stanza command writes verse to each from the default dictionary
 // that keeps its syllables, metre and rhymes.
@@ -86,8 +86,8 @@ protected:
     static inline prosody::Vocabulary* vocabulary_ = nullptr;
 };
 
-TEST_P(ReadySchemeTest, FileBesideTheProgramLoadsAsTheScheme) {
-    const fs::path path = fs::path(STIHOPLET_BUILD_FOLDER) / GetParam().name;
+TEST_P(ReadySchemeTest, ShippedFileLoadsAsTheScheme) {
+    const fs::path path = fs::path(STIHOPLET_SHIPPED_FOLDER) / GetParam().name;
     ASSERT_TRUE(fs::is_regular_file(path)) << path << " is missing";
     EXPECT_EQ(fs::file_size(path), ready().lines.size() * scheme::kRecordSize)
         << "the file holds more than its records";
