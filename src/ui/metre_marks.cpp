@@ -126,7 +126,9 @@ QString MetreMarks::noteOf(int block) const {
 }
 
 bool MetreMarks::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == box_.viewport() && event->type() == QEvent::ToolTip && shown()) {
+    // The type first: the viewport sends events while the text box is being
+    // destroyed, when the box can no longer be asked for its viewport.
+    if (event->type() == QEvent::ToolTip && watched == box_.viewport() && shown()) {
         auto* help = static_cast<QHelpEvent*>(event);
         const QString note = noteOf(box_.cursorForPosition(help->pos()).blockNumber());
         if (note.isEmpty()) {
