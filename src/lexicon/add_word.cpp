@@ -1,5 +1,6 @@
 #include "lexicon/add_word.h"
 
+#include "lexicon/dictionary_encoding.h"
 #include "lexicon/line_reader.h"
 
 namespace lexicon {
@@ -39,6 +40,30 @@ std::string addWordTo(std::string_view oldFile, std::string_view word) {
     text += kMarker;
     text += kLineEnd;
     return text;
+}
+
+std::string AddWordResult::reason() const {
+    if (readError != FileError::None) return describe(readError);
+    if (refusal) return *refusal;
+    if (unmappable) return "The word holds characters that Windows-1251 cannot store.";
+    if (!written.ok()) return describe(written);
+    return "The word was added.";
+}
+
+AddWordResult addWordToFile(const std::filesystem::path& path, const cp1251::Encoded& word,
+                            FileWriter& writer) {
+    AddWordResult result;
+    std::string oldFile;
+    result.readError = readWholeFile(path, oldFile);
+    if (result.readError != FileError::None) return result;
+    result.unmappable = !word.complete();
+    if (result.unmappable) return result;
+    result.refusal = refuseWord(word.bytes);
+    if (result.refusal) return result;
+    const std::string asWritten =
+        isUtf8Dictionary(oldFile) ? cp1251::toUtf8(word.bytes) : word.bytes;
+    result.written = writer.write(path, addWordTo(oldFile, asWritten));
+    return result;
 }
 
 }  // namespace lexicon

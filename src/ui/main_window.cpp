@@ -22,7 +22,6 @@
 #include "edge/file_names.h"
 #include "edge/windows1251.h"
 #include "lexicon/add_word.h"
-#include "lexicon/dictionary_encoding.h"
 #include "lexicon/dictionary_file.h"
 #include "lexicon/text_file.h"
 #include "scheme/scheme_state.h"
@@ -292,45 +291,22 @@ void Form1::Command3_Click() {
 
     QDir::setCurrent(services_.programFolder);
     const QString file = *name + QStringLiteral(".txt");
-    const std::filesystem::path path = edge::filePath(file);
-    const QString refused =
-        QStringLiteral("Could not add the word to the dictionary \"%1\": ").arg(file);
-
-    // The file is read whole and never created: a mistyped name must not
-    // leave a one-word dictionary behind.
-    std::string oldBytes;
-    const lexicon::FileError readError = lexicon::readWholeFile(path, oldBytes);
-    if (readError == lexicon::FileError::NoSuchFile) {
+    // The word list in memory stays as loaded: the new word counts from the next load.
+    const lexicon::cp1251::Encoded word = lexicon::cp1251::fromUtf8(typed->toStdString());
+    const lexicon::AddWordResult result =
+        lexicon::addWordToFile(edge::filePath(file), word, services_.writer);
+    if (result.ok()) return;
+    if (result.readError == lexicon::FileError::NoSuchFile) {
         services_.notifier.tell(
             this,
             QStringLiteral("Could not add the word: there is no dictionary \"%1\".").arg(file));
         return;
     }
-    if (readError != lexicon::FileError::None) {
-        services_.notifier.tell(this,
-                                refused + edge::fromWindows1251(lexicon::describe(readError)));
-        return;
-    }
-
-    // A "?" in place of a character would go into the dictionary for good.
-    const lexicon::cp1251::Encoded word = lexicon::cp1251::fromUtf8(typed->toStdString());
-    if (!word.complete()) {
-        const QString why = edge::unmappableReason(QStringLiteral("the word"), word);
-        services_.notifier.tell(this, refused + why);
-        return;
-    }
-    if (const std::optional<std::string> reason = lexicon::refuseWord(word.bytes)) {
-        services_.notifier.tell(this, refused + edge::fromWindows1251(*reason));
-        return;
-    }
-
-    // The word goes in in the encoding the file already has. The word list
-    // in memory stays as loaded: the new word counts from the next load.
-    const std::string wordBytes =
-        lexicon::isUtf8Dictionary(oldBytes) ? typed->toStdString() : word.bytes;
-    const lexicon::WriteResult written =
-        services_.writer.write(path, lexicon::addWordTo(oldBytes, wordBytes));
-    if (!written.ok()) services_.notifier.tell(this, refused + writeFailure(written));
+    const QString why = result.unmappable ? edge::unmappableReason(QStringLiteral("the word"), word)
+                        : !result.written.ok() ? writeFailure(result.written)
+                                               : edge::fromWindows1251(result.reason());
+    services_.notifier.tell(
+        this, QStringLiteral("Could not add the word to the dictionary \"%1\": ").arg(file) + why);
 }
 
 void Form1::Command4_Click() { runStanza(verse::FixedForm::Common); }
@@ -357,19 +333,11 @@ void Form1::mnuFilSaveStih_Click() {
 
     lexicon::cp1251::Encoded encoded = boxTextTo1251(Text1->document()->toRawText());
     if (!encoded.complete()) {
-        const std::size_t count = encoded.unmappable.size();
-        const QString first = edge::describeCharacter(encoded.unmappable.front().codePoint);
-        const QString message =
-            count == 1 ? QStringLiteral(
-                             "The text holds a character that Windows-1251 cannot store: "
-                             "%1.\n\nSave it with \"?\" in its place?")
-                             .arg(first)
-                       : QStringLiteral(
-                             "The text holds %1 characters that Windows-1251 cannot store, "
-                             "the first of them %2.\n\nSave it with \"?\" in their place?")
-                             .arg(count)
-                             .arg(first);
-        if (!services_.notifier.confirmSave(this, message)) return;
+        const QString question = encoded.unmappable.size() == 1
+                                     ? QStringLiteral("\n\nSave it with \"?\" in its place?")
+                                     : QStringLiteral("\n\nSave it with \"?\" in their place?");
+        const QString why = edge::unmappableReason(QStringLiteral("The text"), encoded);
+        if (!services_.notifier.confirmSave(this, why + question)) return;
     }
     encoded.bytes += "\r\n";
 

@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "../support/cp1251_literal.h"
+#include "../support/special_files.h"
 #include "../support/table_rows.h"
+#include "../support/temp_dir.h"
+#include "lexicon/text_file.h"
 
 namespace {
 
@@ -89,5 +96,103 @@ INSTANTIATE_TEST_SUITE_P(Words, RefuseWordTest,
                                            WordCase{"LfAtEnd", "ab\n", true},
                                            WordCase{"CrAtStart", "\rab", true}),
                          testing_support::rowName);
+
+// ---- the whole command: the file read, the word checked, the bytes written ----
+
+using lexicon::FileError;
+using lexicon::WriteResult;
+
+// Records what it is asked to write, writes nothing, and answers as told.
+class AnsweringWriter final : public lexicon::FileWriter {
+public:
+    explicit AnsweringWriter(WriteResult answer) : answer_(answer) {}
+    WriteResult write(const std::filesystem::path& path, const std::string& bytes) override {
+        paths.push_back(path);
+        written.push_back(bytes);
+        return answer_;
+    }
+    std::vector<std::filesystem::path> paths;
+    std::vector<std::string> written;
+
+private:
+    WriteResult answer_;
+};
+
+enum class Dictionary { File, Missing, Folder, Pipe };
+
+struct AddToFileCase {
+    const char* name;
+    Dictionary kind;
+    std::string oldFile;                 // with Dictionary::File
+    std::string typed;                   // UTF-8, as the prompt gives it
+    WriteResult answer;                  // the writer's
+    std::optional<std::string> newFile;  // the bytes handed to the writer; none: no write
+    std::string reason;
+};
+
+class AddWordToFileTest : public ::testing::TestWithParam<AddToFileCase> {
+protected:
+    testing_support::TempDir dir_;
+};
+
+TEST_P(AddWordToFileTest, ReadsChecksAndWritesOnce) {
+    const AddToFileCase& c = GetParam();
+    const std::filesystem::path path = dir_ / "dict.txt";
+    switch (c.kind) {
+        case Dictionary::File:
+            std::ofstream(path, std::ios::binary) << c.oldFile;
+            break;
+        case Dictionary::Missing:
+            break;
+        case Dictionary::Folder:
+            std::filesystem::create_directory(path);
+            break;
+        case Dictionary::Pipe:
+            ASSERT_TRUE(testing_support::makeSpecial(testing_support::Special::Pipe, path));
+            break;
+    }
+    AnsweringWriter writer(c.answer);
+
+    const lexicon::AddWordResult result =
+        lexicon::addWordToFile(path, lexicon::cp1251::fromUtf8(c.typed), writer);
+    EXPECT_EQ(result.ok(), c.reason == "The word was added.");
+    if (c.newFile) {
+        ASSERT_EQ(writer.written.size(), 1u);
+        EXPECT_EQ(writer.paths[0], path);
+        EXPECT_EQ(writer.written[0], *c.newFile);
+    } else {
+        EXPECT_TRUE(writer.written.empty());
+    }
+    EXPECT_EQ(result.reason(), c.reason);
+    // Never created, whatever happened.
+    EXPECT_EQ(std::filesystem::exists(path), c.kind != Dictionary::Missing);
+}
+
+const WriteResult kWritten;
+const WriteResult kNoRoom(FileError::NoRoom, WriteResult::Old::Kept);
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, AddWordToFileTest,
+    ::testing::ValuesIn(std::vector<AddToFileCase>{
+        {"Windows1251File", Dictionary::File, cp("к!от\r\nд!ом@\r\n"), "с!ад", kWritten,
+         cp("к!от\r\nд!ом\r\nс!ад@\r\n"), "The word was added."},
+        {"Utf8FileGetsTheWordInUtf8", Dictionary::File, "к!от\r\nд!ом@\r\n", "с!ад №1", kWritten,
+         "к!от\r\nд!ом\r\nс!ад №1@\r\n", "The word was added."},
+        {"AsciiFileTakesWindows1251", Dictionary::File, "kot@", "ёж", kWritten,
+         "kot\r\n\xB8\xE6@\r\n", "The word was added."},
+        {"MissingFileIsNotCreated", Dictionary::Missing, "", "с!ад", kWritten, std::nullopt,
+         "There is no such file."},
+        {"Folder", Dictionary::Folder, "", "с!ад", kWritten, std::nullopt,
+         "This is a folder, not a file."},
+        {"NamedPipe", Dictionary::Pipe, "", "с!ад", kWritten, std::nullopt,
+         "This is a named pipe, not a file."},
+        {"CharacterOutsideWindows1251", Dictionary::File, cp("к!от@"), "л中с", kWritten,
+         std::nullopt, "The word holds characters that Windows-1251 cannot store."},
+        {"LineBreakInTheWord", Dictionary::File, cp("к!от@"), "л!ес\nс!ад", kWritten, std::nullopt,
+         "A word cannot hold a line break: each entry of the dictionary is one line."},
+        {"FailedWrite", Dictionary::File, cp("к!от@"), "л!ес", kNoRoom, cp("к!от\r\nл!ес@\r\n"),
+         "There is no room left on the disk. The file is as it was."},
+    }),
+    testing_support::rowName);
 
 }  // namespace
