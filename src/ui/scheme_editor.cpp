@@ -70,8 +70,8 @@ void Form5::createControls() {
                                       375, &Form5::Command3_Click);
     QPushButton* command4 = addButton(this, "Command4", QStringLiteral("Start!"), 3960, 2760, 2895,
                                       375, &Form5::Command4_Click);
-    // Enter anywhere in the window, a text box included, presses Start!: it
-    // is the default button, and no button takes that role on focus.
+    // Start! is the default button: Enter in a text box or the list presses
+    // it. A button that has the focus takes Enter itself.
     command4->setDefault(true);
 
     Frame1 = new QGroupBox(QStringLiteral("String"), this);
@@ -97,6 +97,9 @@ void Form5::createControls() {
     QWidget* const order[] = {List1,    command1, command2, command3, command4, txtRifm,
                               command5, command6, txtSlog,  txtRitm,  txtSdvig};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    // The default frame goes with the focus, as Enter does: to a focused
+    // button, and back to Start! when no button has the focus.
+    for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(true);
     List1->setFocus();
 }
 

@@ -275,6 +275,37 @@ void Form1Test::keys() {
     QCOMPARE(rig.caption(), kNotLoaded);
 }
 
+// A button that has the focus takes Enter and Space, though the window has
+// no default button.
+void Form1Test::focusedButtonTakesKeys_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("prompts");  // what the button's command asks
+    const QStringList load{u"Enter dictionary file (without extension)"_s};
+    const QStringList add{u"Enter dictionary"_s, u"Enter word:"_s};
+    QTest::newRow("Return on Load dictionary") << "Command1" << int(Qt::Key_Return) << load;
+    QTest::newRow("keypad Enter on Load dictionary") << "Command1" << int(Qt::Key_Enter) << load;
+    QTest::newRow("Space on Load dictionary") << "Command1" << int(Qt::Key_Space) << load;
+    QTest::newRow("Return on Add word") << "Command3" << int(Qt::Key_Return) << add;
+}
+
+void Form1Test::focusedButtonTakesKeys() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(QStringList, prompts);
+    Rig rig;
+    rig.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.form.get()));
+    QPushButton* focused = rig.button(qPrintable(button));
+    focused->setFocus();
+    QTest::keyClick(focused, static_cast<Qt::Key>(key),
+                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QStringList asked;
+    for (const auto& prompt : rig.prompter.asked) asked << prompt.prompt;
+    QCOMPARE(asked, prompts);
+    QCOMPARE(rig.caption(), kNotLoaded);
+}
+
 // Each entry of the Settings menu is a check item, checked or not by default
 // until the user changes it, and as the user left it in the next run.
 void Form1Test::settings_data() {

@@ -246,9 +246,17 @@ void Form6Test::keys_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("outcome");
     for (const char* where : {"Option2", "Text1", "Command1", "Command2"}) {
-        QTest::newRow(qPrintable(QStringLiteral("Esc on %1").arg(where)))
-            << QString::fromLatin1(where) << "Esc" << "stays";
+        QTest::addRow("Esc on %s", where) << QString::fromLatin1(where) << "Esc" << "stays";
     }
+    // A focused button takes Enter and Space; with the focus elsewhere Enter
+    // presses nothing, as the window has no default button.
+    for (const char* key : {"Return", "Enter", "Space"}) {
+        QTest::addRow("%s on OK", key) << "Command1" << key << "writes";
+        QTest::addRow("%s on Cancel", key) << "Command2" << key << "hides";
+    }
+    QTest::newRow("Return in the count box") << "Text1" << "Return" << "stays";
+    QTest::newRow("Enter in the count box") << "Text1" << "Enter" << "stays";
+    QTest::newRow("Return on an option") << "Option2" << "Return" << "stays";
 }
 
 void Form6Test::keys() {
@@ -265,7 +273,10 @@ void Form6Test::keys() {
         auto* widget = form6.findChild<QWidget*>(where);
         QVERIFY(widget);
         widget->setFocus();
-        const QKeyCombination combination = QKeySequence::fromString(key)[0];
+        // "Enter" is the keypad's.
+        const QKeyCombination combination = key == u"Enter"
+                                                ? QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter)
+                                                : QKeySequence::fromString(key)[0];
         QTest::keyClick(widget, combination.key(), combination.keyboardModifiers());
         stayed = form6.isVisible();
         if (stayed) control<QPushButton>(form6, "Command2")->click();

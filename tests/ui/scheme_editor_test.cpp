@@ -217,9 +217,8 @@ void Form5Test::controls() {
     }
     if (auto* button = qobject_cast<QPushButton*>(found)) {
         QCOMPARE(button->text(), caption);
-        // Start! alone answers Enter; no other button takes it over on focus.
+        // Start! is the default button while no button has the focus.
         QCOMPARE(button->isDefault(), name == u"Command4");
-        if (name != u"Command4") QVERIFY(!button->autoDefault());
     } else if (auto* label = qobject_cast<QLabel*>(found)) {
         QCOMPARE(label->text(), caption);
         QVERIFY(label->buddy());
@@ -523,19 +522,19 @@ void Form5Test::deleteShiftsLines() {
 
 // --------------------------------------------------------------------- keys
 
-// Enter presses Start! wherever it is pressed, a text box or another
-// button included: the scheme is grouped, the window closes, nothing else.
+// Enter in a text box or the list presses Start!: the scheme is grouped,
+// the window closes, nothing else.
 void Form5Test::enterPressesStart_data() {
     QTest::addColumn<QString>("where");
     QTest::addColumn<int>("key");
     QTest::newRow("Return in txtSlog") << "txtSlog" << int(Qt::Key_Return);
     QTest::newRow("keypad Enter in txtSlog") << "txtSlog" << int(Qt::Key_Enter);
     QTest::newRow("Return in txtRifm") << "txtRifm" << int(Qt::Key_Return);
+    QTest::newRow("Return in txtRitm") << "txtRitm" << int(Qt::Key_Return);
+    QTest::newRow("Return in txtSdvig") << "txtSdvig" << int(Qt::Key_Return);
     QTest::newRow("Return in the list") << "List1" << int(Qt::Key_Return);
-    QTest::newRow("Return on Add") << "Command5" << int(Qt::Key_Return);
-    QTest::newRow("Return on Delete") << "Command6" << int(Qt::Key_Return);
-    QTest::newRow("Return on Save") << "Command1" << int(Qt::Key_Return);
-    QTest::newRow("Return on Cancel") << "Command3" << int(Qt::Key_Return);
+    QTest::newRow("Return in the list after a button") << "List1 after Command5"
+                                                       << int(Qt::Key_Return);
 }
 
 void Form5Test::enterPressesStart() {
@@ -545,7 +544,9 @@ void Form5Test::enterPressesStart() {
     QVERIFY(e.open());
     e.add({u"aa"_s, u"2"_s, u"0"_s, u"8"_s});
     e.add({u"aa"_s, u"2"_s, u"0"_s, u"8"_s});
-    auto* widget = e.form->findChild<QWidget*>(where);
+    // A button that had the focus gives the default back when it loses it.
+    if (where.contains(u" after ")) e.button(qPrintable(where.section(u' ', -1)))->setFocus();
+    auto* widget = e.form->findChild<QWidget*>(where.section(u' ', 0, 0));
     QVERIFY(widget);
     widget->setFocus();
     QTest::keyClick(widget, static_cast<Qt::Key>(key),
@@ -557,6 +558,66 @@ void Form5Test::enterPressesStart() {
     QCOMPARE(e.module->StrCount, 2);        // no Add
     QVERIFY(!e.module->SchemeCancelled);    // no Cancel
     QCOMPARE(e.prompter.asked.size(), std::size_t{0});  // no Save
+    QCOMPARE(e.notifier.told, QStringList());
+}
+
+// A button that has the focus takes Enter and Space itself, Start! or not,
+// and shows the default frame meanwhile.
+void Form5Test::focusedButtonTakesKeys_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("lines");      // in the scheme afterwards
+    QTest::addColumn<QString>("prompt");  // the title of the prompt asked; empty: none
+    QTest::addColumn<QString>("closed");  // "Start!", "Cancel" or empty: still open
+    struct Button {
+        const char* name;
+        const char* caption;
+        int lines;
+        const char* prompt;
+        const char* closed;
+    };
+    const Button buttons[] = {{"Command5", "Add", 3, "", ""},
+                              {"Command6", "Delete", 1, "", ""},
+                              {"Command1", "Save", 2, "Save", ""},
+                              {"Command2", "Load", 2, "Load", ""},
+                              {"Command3", "Cancel", 2, "", "Cancel"},
+                              {"Command4", "Start!", 2, "", "Start!"}};
+    const std::pair<const char*, int> keys[] = {
+        {"Return", Qt::Key_Return}, {"keypad Enter", Qt::Key_Enter}, {"Space", Qt::Key_Space}};
+    for (const Button& b : buttons) {
+        for (const auto& [keyName, key] : keys) {
+            QTest::addRow("%s on %s", keyName, b.caption)
+                << QString::fromLatin1(b.name) << key << b.lines << QString::fromLatin1(b.prompt)
+                << QString::fromLatin1(b.closed);
+        }
+    }
+}
+
+void Form5Test::focusedButtonTakesKeys() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, lines);
+    QFETCH(QString, prompt);
+    QFETCH(QString, closed);
+    Editor e;
+    QVERIFY(e.open());
+    e.add({u"aa"_s, u"2"_s, u"0"_s, u"8"_s});
+    e.add({u"bb"_s, u"2"_s, u"0"_s, u"8"_s});
+    clickItem(e.list(), 0);  // for Delete
+    e.prompter.script(std::nullopt);
+    QPushButton* focused = e.button(qPrintable(button));
+    focused->setFocus();
+    QVERIFY(focused->isDefault());
+    if (button != u"Command4") QVERIFY(!e.button("Command4")->isDefault());
+    QTest::keyClick(focused, static_cast<Qt::Key>(key),
+                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+
+    QCOMPARE(e.module->StrCount, lines);
+    QCOMPARE(e.prompter.asked.size(), std::size_t{prompt.isEmpty() ? 0u : 1u});
+    if (!prompt.isEmpty()) QCOMPARE(e.prompter.asked[0].title, prompt);
+    QCOMPARE(e.form->isVisible(), closed.isEmpty());
+    QCOMPARE(e.module->SchemeCancelled, closed == u"Cancel");
+    QCOMPARE(e.module->RifmGroupCount, closed == u"Start!" ? 2 : 0);
     QCOMPARE(e.notifier.told, QStringList());
 }
 

@@ -31,6 +31,8 @@ private slots:
 
     void enterPressesStart_data();
     void enterPressesStart();
+    void focusedButtonTakesKeys_data();
+    void focusedButtonTakesKeys();
     void escapeDoesNothing_data();
     void escapeDoesNothing();
 
