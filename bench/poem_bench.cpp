@@ -49,14 +49,6 @@ public:
     bool confirmSave(QWidget*, const QString&) override { return false; }
 };
 
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "stihoplet_poem_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
 void poemSilent(benchmark::State& state) {
     const prosody::Vocabulary* vocabulary = vocabularyOrSkip(state, Dictionary::Default);
     if (vocabulary == nullptr) return;
@@ -74,7 +66,6 @@ void poemSilent(benchmark::State& state) {
 void poemInTextBox(benchmark::State& state) {
     const prosody::Vocabulary* vocabulary = vocabularyOrSkip(state, Dictionary::Default);
     if (vocabulary == nullptr) return;
-    application();
     prosody::SystemRandom random;
     random.seed(3);
     QWidget main;
@@ -98,6 +89,9 @@ void poemInTextBox(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Made here, not as a function's static: a static QApplication is
+    // destroyed after Qt's own statics, and the program crashes at exit.
+    QApplication app(argc, argv);
     benchmark::RegisterBenchmark("BM_PoemBatch/silent", bench::poemSilent)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
