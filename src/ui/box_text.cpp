@@ -24,7 +24,7 @@ QString boxTextFrom1251(std::string_view bytes) {
     return text;
 }
 
-lexicon::cp1251::Encoded boxTextTo1251(const QString& rawText) {
+std::string boxTextToUtf8(const QString& rawText) {
     QString crlf;
     crlf.reserve(rawText.size() + rawText.size() / 16);
     for (const QChar c : rawText) {
@@ -36,7 +36,11 @@ lexicon::cp1251::Encoded boxTextTo1251(const QString& rawText) {
             crlf += c;
         }
     }
-    return lexicon::cp1251::fromUtf8(crlf.toStdString());
+    return crlf.toStdString();
+}
+
+lexicon::cp1251::Encoded boxTextTo1251(const QString& rawText) {
+    return lexicon::cp1251::fromUtf8(boxTextToUtf8(rawText));
 }
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 // line ends, a QPlainTextEdit holds Unicode with its own line breaks.
 
 #include <QString>
+#include <string>
 #include <string_view>
 
 #include "lexicon/cp1251.h"
@@ -21,8 +22,11 @@ inline constexpr char16_t kLoneLineFeed = u'\u2424';
 QString boxTextFrom1251(std::string_view bytes);
 
 // A text document's raw text (paragraph and line separators between lines)
-// as Windows-1251 with CR LF line ends, kLoneLineFeed as a LF byte; the
-// characters the code page lacks become "?" and are listed.
+// as UTF-8 with CR LF line ends, kLoneLineFeed as a LF byte.
+std::string boxTextToUtf8(const QString& rawText);
+
+// The same as Windows-1251; the characters the code page lacks become "?"
+// and are listed.
 lexicon::cp1251::Encoded boxTextTo1251(const QString& rawText);
 
 }  // namespace ui

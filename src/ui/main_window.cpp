@@ -24,6 +24,7 @@
 #include "lexicon/add_word.h"
 #include "lexicon/dictionary_file.h"
 #include "lexicon/text_file.h"
+#include "lexicon/verse_file.h"
 #include "scheme/scheme_state.h"
 #include "lexicon/number_reading.h"
 #include "ui/box_text.h"
@@ -132,6 +133,7 @@ const Form1::Setting Form1::kSettings[] = {
     {"mnuFreshRhymes", "&Fresh rhymes", "verse/freshRhymes", true, &verse::VerseOptions::freshRhymes},
     {"mnuTrueEndings", "&True endings", "verse/trueEndings", true, &verse::VerseOptions::trueEndings},
     {"mnuFollowNewStanzas", "Follow &new stanzas", "window/followNewStanzas", false, nullptr, &Form1::followNewStanzas},
+    {"mnuSaveVersesUtf8", "Save verses in &UTF-8", "files/saveVersesUtf8", false, nullptr, &Form1::saveVersesInUtf8},
 };
 // clang-format on
 
@@ -161,6 +163,8 @@ void Form1::applySetting(const Setting& setting, bool on) {
 
 // Off, a new stanza leaves the text box showing what it showed.
 void Form1::followNewStanzas(bool on) { textBox_->setFollowNewText(on); }
+
+void Form1::saveVersesInUtf8(bool on) { saveVersesUtf8_ = on; }
 
 void Form1::createMenus() {
     QMenu* mnuFil = menuBar()->addMenu(QStringLiteral("&File"));
@@ -331,18 +335,19 @@ void Form1::mnuFilSaveStih_Click() {
         return;
     }
 
-    lexicon::cp1251::Encoded encoded = boxTextTo1251(Text1->document()->toRawText());
-    if (!encoded.complete()) {
-        const QString question = encoded.unmappable.size() == 1
+    const lexicon::cp1251::Encoded file = lexicon::verseFileBytes(
+        boxTextToUtf8(Text1->document()->toRawText()),
+        saveVersesUtf8_ ? lexicon::VerseEncoding::Utf8 : lexicon::VerseEncoding::Windows1251);
+    if (!file.complete()) {
+        const QString question = file.unmappable.size() == 1
                                      ? QStringLiteral("\n\nSave it with \"?\" in its place?")
                                      : QStringLiteral("\n\nSave it with \"?\" in their place?");
-        const QString why = edge::unmappableReason(QStringLiteral("The text"), encoded);
+        const QString why = edge::unmappableReason(QStringLiteral("The text"), file);
         if (!services_.notifier.confirmSave(this, why + question)) return;
     }
-    encoded.bytes += "\r\n";
 
     const lexicon::WriteResult written =
-        services_.writer.write(edge::filePath(*answer), encoded.bytes);
+        services_.writer.write(edge::filePath(*answer), file.bytes);
     if (!written.ok()) {
         services_.notifier.tell(this, QStringLiteral("Could not save the verses to \"%1\": %2")
                                           .arg(*answer, writeFailure(written)));

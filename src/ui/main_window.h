@@ -109,6 +109,7 @@ private:
     void applySetting(const Setting& setting, bool on);
 
     void followNewStanzas(bool on);
+    void saveVersesInUtf8(bool on);
 
     bool dictionaryLoaded() const;
     // The loaded dictionary's entries by spelling, made on first use after each load.
@@ -121,6 +122,7 @@ private:
     std::unique_ptr<scheme::Module1> scheme_;
     bool closing_ = false;
     verse::VerseOptions verseOptions_;  // as the Settings menu stands
+    bool saveVersesUtf8_ = false;       // Save verses in UTF-8 with LF, not Windows-1251
 
     QPlainTextEdit* Text1 = nullptr;
     Form6* poem_ = nullptr;  // the poem window, a child made on its first opening

@@ -198,10 +198,12 @@ void Form1Test::menus_data() {
                                           "mnuSthLimerick &Limerick",
                                           "mnuStandard &Common",
                                           "mnuSthPoem &Poem"};
-    QTest::newRow("Settings") << "mnuSettings" << "&Settings"
+    QTest::newRow("Settings") << "mnuSettings"
+                              << "&Settings"
                               << QStringList{"mnuFreshRhymes &Fresh rhymes",
                                              "mnuTrueEndings &True endings",
-                                             "mnuFollowNewStanzas Follow &new stanzas"};
+                                             "mnuFollowNewStanzas Follow &new stanzas",
+                                             "mnuSaveVersesUtf8 Save verses in &UTF-8"};
     QTest::newRow("Tools") << "mnuTool" << "&Tools"
                            << QStringList{"mnuToolRhymes Find &rhymes\u2026",
                                           "mnuToolCheck Check &metre"};
@@ -314,6 +316,7 @@ void Form1Test::settings_data() {
     QTest::newRow("Fresh rhymes") << "mnuFreshRhymes" << true;
     QTest::newRow("True endings") << "mnuTrueEndings" << true;
     QTest::newRow("Follow new stanzas") << "mnuFollowNewStanzas" << false;
+    QTest::newRow("Save verses in UTF-8") << "mnuSaveVersesUtf8" << false;
 }
 
 void Form1Test::settings() {
@@ -809,6 +812,40 @@ void Form1Test::save() {
     QCOMPARE(rig.text(), boxText + typed);
     // Only the file itself: no temporary file is left beside it.
     QCOMPARE(QDir(rig.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// Settings > Save verses in UTF-8: the file holds the box's text as UTF-8,
+// no byte order mark, LF line ends; every character is kept, so there is
+// nothing to ask. Turned off again, the next save is Windows-1251 once more.
+void Form1Test::saveUtf8_data() {
+    QTest::addColumn<QString>("boxText");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty box") << "" << QByteArray("\n");
+    QTest::newRow("lines get LF") << u("\n                   ***\nя!ма тьм!а\n")
+                                  << QByteArray("\n                   ***\nя!ма тьм!а\n\n");
+    QTest::newRow("characters Windows-1251 lacks kept")
+        << u("кот 中 ä 😀\nдом") << QByteArray("кот 中 ä 😀\nдом\n");
+    QTest::newRow("a lone line feed of an entry") << u("к!о\u2424т") << QByteArray("к!о\nт\n");
+}
+
+void Form1Test::saveUtf8() {
+    QFETCH(QString, boxText);
+    QFETCH(QByteArray, bytes);
+    Rig rig;
+    rig.run(u"mnuSaveVersesUtf8"_s);
+    rig.text1()->setPlainText(boxText);
+    rig.prompter.script(ScriptedPrompter::kAcceptDefault);
+    rig.run(u"mnuFilSaveStih"_s);
+    QCOMPARE(rig.readFile(u"stih.txt"_s), bytes);
+    QCOMPARE(rig.notifier.asked, QStringList());
+    QCOMPARE(rig.notifier.told, QStringList());
+    QCOMPARE(rig.text(), boxText);
+
+    rig.run(u"mnuSaveVersesUtf8"_s);
+    rig.text1()->setPlainText(u("ёж\nдом"));
+    rig.prompter.script(ScriptedPrompter::kAcceptDefault);
+    rig.run(u"mnuFilSaveStih"_s);
+    QCOMPARE(rig.readFile(u"stih.txt"_s), QByteArray("\xB8\xE6\r\n\xE4\xEE\xEC\r\n"));
 }
 
 // Refused saves: nothing written, and a message unless the user cancelled.

@@ -45,6 +45,8 @@ private slots:
 
     void save_data();
     void save();
+    void saveUtf8_data();
+    void saveUtf8();
     void saveRefused_data();
     void saveRefused();
     void saveUnmappable_data();

@@ -1,0 +1,26 @@
+#include "lexicon/verse_file.h"
+
+#include <utility>
+
+namespace lexicon {
+
+cp1251::Encoded verseFileBytes(std::string text, VerseEncoding encoding) {
+    if (encoding == VerseEncoding::Windows1251) {
+        cp1251::Encoded file = cp1251::fromUtf8(text);
+        file.bytes += "\r\n";
+        return file;
+    }
+    // Every CR that starts a CR LF goes; the text shrinks in place.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        text[kept++] = text[i];
+    }
+    text.resize(kept);
+    text += '\n';
+    cp1251::Encoded file;
+    file.bytes = std::move(text);
+    return file;
+}
+
+}  // namespace lexicon
