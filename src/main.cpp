@@ -1,6 +1,8 @@
 // stihoplet: starts the application with its main window, or, given a form
 // or a scheme on the command line, prints verse without one.
 
+#include <csignal>
+
 #include <QApplication>
 
 #include "cli/command_line.h"
@@ -11,6 +13,9 @@
 #include "ui/system_seams.h"
 
 int main(int argc, char* argv[]) {
+    // A write past a file-size limit fails with its error, which the writer
+    // reports and survives, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (cli::wantsCommandLine(argc, argv)) return cli::runCommandLine(argc, argv);
 
     QApplication app(argc, argv);
