@@ -1,24 +1,30 @@
-// stihoplet: starts the application with its main window, or, given a form
-// or a scheme on the command line, prints verse without one.
-
-#include <csignal>
+// stihoplet: reads the command line first; given a form or a scheme (or
+// --help, or a usage error) it prints without a window, otherwise it starts
+// the application with its main window.
 
 #include <QApplication>
+#include <csignal>
+#include <memory>
 
 #include "cli/command_line.h"
+#include "cli/options.h"
 #include "edge/program_name.h"
 #include "prosody/random_source.h"
 #include "ui/main_window.h"
 #include "ui/save_file_writer.h"
 #include "ui/system_seams.h"
+#include "ui/window_start.h"
 
 int main(int argc, char* argv[]) {
     // A write past a file-size limit fails with its error, which the writer
     // reports and survives, instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
-    if (cli::wantsCommandLine(argc, argv)) return cli::runCommandLine(argc, argv);
+    const cli::Request request = cli::readArguments(cli::argumentList(argc, argv));
+    if (request.mode != cli::Request::Mode::Window) {
+        return cli::runCommandLine(request, argc, argv);
+    }
 
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = ui::startWindowApplication(argc, argv);
     // The Settings menu is remembered under these names.
     QApplication::setOrganizationName(QString::fromLatin1(edge::kProgramName));
     QApplication::setApplicationName(QString::fromLatin1(edge::kProgramName));
@@ -34,5 +40,5 @@ int main(int argc, char* argv[]) {
     ui::Form1 form(
         {random, clock, prompter, notifier, writer, QCoreApplication::applicationDirPath()});
     form.show();
-    return app.exec();
+    return app->exec();
 }

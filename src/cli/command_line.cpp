@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "cli/options.h"
 #include "cli/printing_window.h"
@@ -114,31 +113,12 @@ int printVerse(const Request& request) {
 
 }  // namespace
 
-bool wantsCommandLine(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        for (const std::string_view option : {"--form", "--scheme", "--help", "--version"}) {
-            if (arg == option || (arg.starts_with(option) && arg.size() > option.size() &&
-                                  arg[option.size()] == '=')) {
-                return true;
-            }
-        }
-        if (arg == "-h" || arg == "-v") return true;
-    }
-    return false;
-}
-
-int runCommandLine(int argc, char* argv[]) {
+int runCommandLine(const Request& request, int argc, char* argv[]) {
+    if (request.mode == Request::Mode::UsageError) return usageError(request.error);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QString::fromLatin1(edge::kProgramName));
     QCoreApplication::setApplicationVersion(QStringLiteral(STIHOPLET_VERSION));
-
-    const Request request = readArguments(QCoreApplication::arguments());
     switch (request.mode) {
-        case Request::Mode::UsageError:
-            return usageError(request.error);
-        case Request::Mode::Window:
-            return usageError(QStringLiteral("give either --form or --scheme"));
         case Request::Mode::Help:
             std::fputs(helpText().toLocal8Bit().constData(), stdout);
             return 0;
@@ -147,6 +127,9 @@ int runCommandLine(int argc, char* argv[]) {
             return 0;
         case Request::Mode::Verse:
             return printVerse(request);
+        case Request::Mode::UsageError:
+        case Request::Mode::Window:
+            break;
     }
     return kFailure;
 }

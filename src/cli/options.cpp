@@ -249,6 +249,12 @@ Request readArguments(const QStringList& arguments) {
     return request;
 }
 
+QStringList argumentList(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 QString helpText() {
     QCommandLineParser parser;
     addOptions(parser);

@@ -37,8 +37,15 @@ struct Request {
 };
 
 // Reads `arguments` (the program's name first, as QCoreApplication gives
-// them). Needs no application object.
+// them). Needs no application object, so that it can decide whether the
+// window's application is started at all. Qt's own options for the window
+// (-platform, -style, ...) are taken and left for Qt; every other option
+// must be one of the table's, and the options of the verse need --form or
+// --scheme.
 Request readArguments(const QStringList& arguments);
+
+// main's arguments as the list readArguments takes.
+QStringList argumentList(int argc, char* argv[]);
 
 // What --help prints: usage, description and every option. Needs the
 // QCoreApplication (for the program's path in the usage line).

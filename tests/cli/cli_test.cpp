@@ -2,7 +2,6 @@
 // standard output and standard error read back.
 
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -11,21 +10,24 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "prosody/syllables.h"
-#include "scheme/scheme_state.h"
 #include "scheme/scheme_file.h"
+#include "scheme/scheme_state.h"
 #include "support/cp1251_literal.h"
-#include "support/temp_dir.h"
 #include "support/table_rows.h"
+#include "support/temp_dir.h"
 
 namespace {
 
 using testing_support::cp;
+using testing_support::PrintTo;
 using testing_support::TempDir;
 
 const std::string kSeparator = "                   ***";
+const std::string kHint = "Try 'stihoplet --help' for more information.\n";
 
 struct Outcome {
     int exitCode = -1;
@@ -40,13 +42,26 @@ std::string readAll(const std::filesystem::path& path) {
     return text.str();
 }
 
-// Runs the program with `arguments` (shell words) in `folder`, with no
-// display and no Qt platform chosen.
-Outcome runProgram(const std::string& arguments, const TempDir& folder) {
-    const std::string command = "cd '" + folder.path().string() +
-                                "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
-                                STIHOPLET_PROGRAM + "' " + arguments + " > out.txt 2> err.txt";
-    const int status = std::system(command.c_str());
+void writeFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream file(path, std::ios::binary);
+    file << bytes;
+}
+
+// Runs the program with `arguments` (bash words) in `folder`, with no
+// display, no Qt platform chosen and the folder as its home. Standard error
+// goes to err.txt; `redirect` is the rest of the command line, by default
+// standard output to out.txt. The exit code is the program's, also when
+// `redirect` pipes its output on; a program killed by a signal gives 128
+// and the signal's number, as the shell has it.
+Outcome runProgram(const std::string& arguments, const TempDir& folder,
+                   const std::string& redirect = "> out.txt") {
+    const std::string dir = folder.path().string();
+    const std::string script = "cd '" + dir + "' && env -u DISPLAY -u WAYLAND_DISPLAY " +
+                               "-u QT_QPA_PLATFORM HOME='" + dir + "' XDG_CONFIG_HOME='" + dir +
+                               "/.config' '" + STIHOPLET_PROGRAM + "' " + arguments +
+                               " 2> err.txt " + redirect + "; exit ${PIPESTATUS[0]}";
+    writeFile(folder / "run.sh", script);
+    const int status = std::system(("bash '" + dir + "/run.sh'").c_str());
     Outcome result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.out = readAll(folder / "out.txt");
@@ -66,6 +81,120 @@ std::size_t separators(const std::string& out) {
     return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), kSeparator));
 }
 
+// A usage error's standard error: the line naming the fault, then the hint.
+std::string usage(const std::string& fault) { return "stihoplet: " + fault + "\n" + kHint; }
+
+// One run of the program: its arguments, the files it finds in its folder
+// (name and bytes), and how it ends: exit code, and what standard error and
+// standard output start with ("" for standard output: nothing at all).
+struct ArgumentRow {
+    std::string name;
+    std::string arguments;
+    int exitCode;
+    std::string errStart;
+    std::string outStart;
+    std::vector<std::pair<std::string, std::string>> files = {};
+    std::string redirect = "> out.txt";
+};
+
+class ArgumentTest : public ::testing::TestWithParam<ArgumentRow> {};
+
+TEST_P(ArgumentTest, ExitsAndSaysWhatTheRowSays) {
+    const ArgumentRow& row = GetParam();
+    TempDir folder;
+    for (const auto& [name, bytes] : row.files) writeFile(folder / name, bytes);
+    const Outcome result = runProgram(row.arguments, folder, row.redirect);
+    EXPECT_EQ(result.exitCode, row.exitCode) << result.err;
+    EXPECT_EQ(result.err.substr(0, row.errStart.size()), row.errStart);
+    if (row.errStart.empty()) {
+        EXPECT_EQ(result.err, "");
+    }
+    EXPECT_EQ(result.out.substr(0, row.outStart.size()), row.outStart);
+    if (row.outStart.empty()) {
+        EXPECT_EQ(result.out, "");
+    }
+}
+
+const std::string kNoDisplay =
+    "stihoplet: no display to open the window on; use --form or --scheme to print verse\n";
+const std::string kLargest = "18446744073709551615";
+const std::string kVerseStart = "\n" + kSeparator + "\n";
+
+// clang-format off
+const ArgumentRow kUsageRows[] = {
+    {"UnknownOption", "--frm rubai", 2, usage("unknown option '--frm'"), ""},
+    {"UnknownOptionBesideForm", "--form rubai --colour", 2, usage("unknown option '--colour'"), ""},
+    {"UnknownSingleDashOption", "-x", 2, usage("unknown option '-x'"), ""},
+    {"UnknownOptionWithValue", "--colours=3 --form rubai", 2, usage("unknown option '--colours'"), ""},
+    {"StrayArgument", "rubai", 2, usage("unexpected argument 'rubai'"), ""},
+    {"MissingValue", "--form rubai --count", 2, usage("missing value after '--count'"), ""},
+    {"CountWithoutForm", "--count 5", 2, usage("--count needs --form or --scheme"), ""},
+    {"DictionaryWithoutForm", "--dictionary cool.txt", 2,
+     usage("--dictionary needs --form or --scheme"), ""},
+    {"SwitchWithoutForm", "--repeat-rhymes", 2, usage("--repeat-rhymes needs --form or --scheme"), ""},
+    {"FirstVerseOptionNamed", "--stress --seed 1", 2, usage("--stress needs --form or --scheme"), ""},
+    {"QtOptionIsNoForm", "-platform offscreen --count 5", 2, usage("--count needs --form or --scheme"), ""},
+    {"BothFormAndScheme", "--form rubai --scheme x", 2,
+     usage("give either --form or --scheme, not both"), ""},
+    {"UnknownForm", "--form sonnet", 2,
+     usage("--form wants common, rubai or limerick, not 'sonnet'"), ""},
+    {"EmptySchemeName", "--scheme ''", 2, usage("--scheme wants a file name, not ''"), ""},
+    {"CountOfZero", "--form rubai --count 0", 2,
+     usage("--count wants a whole number from 1 to " + kLargest + ", not '0'"), ""},
+    {"NegativeCount", "--form rubai --count -3", 2,
+     usage("--count wants a whole number from 1 to " + kLargest + ", not '-3'"), ""},
+    {"FractionalCount", "--form rubai --count 2.5", 2,
+     usage("--count wants a whole number from 1 to " + kLargest + ", not '2.5'"), ""},
+    {"CountBeyondRange", "--form rubai --count 18446744073709551616", 2,
+     usage("--count wants a whole number from 1 to " + kLargest + ", not '18446744073709551616'"), ""},
+    {"NegativeSeed", "--form rubai --seed -1", 2,
+     usage("--seed wants a whole number from 0 to " + kLargest + ", not '-1'"), ""},
+    {"SeedNotANumber", "--form rubai --seed abc", 2,
+     usage("--seed wants a whole number from 0 to " + kLargest + ", not 'abc'"), ""},
+    {"UnknownEncoding", "--form rubai --encoding koi8-r", 2,
+     usage("--encoding wants utf-8 or cp1251, not 'koi8-r'"), ""},
+};
+
+const ArgumentRow kModeRows[] = {
+    {"WindowWithoutDisplay", "", 1, kNoDisplay, ""},
+    {"QtOptionsReachTheWindow", "-style fusion -reverse -qwindowtitle x", 1, kNoDisplay, ""},
+    {"QtOptionWithEqualsSign", "--style=fusion", 1, kNoDisplay, ""},
+    {"EndOfOptionsAlone", "--", 1, kNoDisplay, ""},
+    {"Help", "--help", 0, "", "Usage: "},
+    {"ShortHelp", "-h --count 0", 0, "", "Usage: "},
+    {"Version", "--version", 0, "", "stihoplet "},
+    {"QtOptionBesideForm", "--form rubai -platform offscreen --seed 1", 0, "", kVerseStart},
+    {"LargestSeed", "--form rubai --seed " + kLargest, 0, "", kVerseStart},
+    {"SingleDashForm", "-form limerick -count 2", 0, "", kVerseStart},
+};
+
+const ArgumentRow kInputRows[] = {
+    {"MissingDictionary", "--form common --dictionary nothere.txt", 1,
+     "Could not load the dictionary \"nothere.txt\": There is no such file.\n", ""},
+    {"MissingScheme", "--scheme nothere", 1,
+     "Could not load the scheme \"nothere\": There is no such file.\n", ""},
+    {"StanzaThatCannotBeWritten", "--form common --count 5 --dictionary short.txt", 1,
+     "Could not write a common stanza", "", {{"short.txt", cp("вод!а@\r\n")}}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Usage, ArgumentTest, ::testing::ValuesIn(kUsageRows),
+                         testing_support::rowName);
+INSTANTIATE_TEST_SUITE_P(Modes, ArgumentTest, ::testing::ValuesIn(kModeRows),
+                         testing_support::rowName);
+INSTANTIATE_TEST_SUITE_P(Inputs, ArgumentTest, ::testing::ValuesIn(kInputRows),
+                         testing_support::rowName);
+
+// Qt takes -platform itself: the window opens offscreen without a display
+// and is still open three seconds later, when the test ends it.
+TEST(CommandLineTest, PlatformOptionReachesQt) {
+    TempDir folder;
+    const Outcome result =
+        runProgram("-platform offscreen", folder, "> out.txt & sleep 3; kill $!; wait $!");
+    EXPECT_EQ(result.exitCode, 128 + 15) << result.err;  // SIGTERM: it was running
+    EXPECT_EQ(result.err.find("no display"), std::string::npos) << result.err;
+}
+
 class FormTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(FormTest, SameSeedGivesTheSameVerse) {
@@ -80,7 +209,7 @@ TEST_P(FormTest, SameSeedGivesTheSameVerse) {
     EXPECT_EQ(separators(first.out), 3u);
     // As a text box would be given it: each stanza after a line break and
     // the separator line, and one line end at the very end.
-    EXPECT_EQ(first.out.substr(0, kSeparator.size() + 2), "\n" + kSeparator + "\n");
+    EXPECT_EQ(first.out.substr(0, kVerseStart.size()), kVerseStart);
     EXPECT_EQ(first.out.back(), '\n');
     EXPECT_EQ(first.out.find('\r'), std::string::npos);
     EXPECT_EQ(first.out.find('!'), std::string::npos);
@@ -121,12 +250,10 @@ TEST(CommandLineTest, SchemeOfTwoRhymingLines) {
         line.Rifma = scheme::padLabel("a");
         ASSERT_TRUE(scheme::addLine(module, line));
     }
-    {
-        std::ofstream file(folder / "couplet", std::ios::binary);
-        file << scheme::encodeScheme(module);
-    }
+    writeFile(folder / "couplet", scheme::encodeScheme(module));
 
-    const Outcome result = runProgram("--scheme couplet --count 5 --seed 3 --stress --encoding cp1251", folder);
+    const Outcome result =
+        runProgram("--scheme couplet --count 5 --seed 3 --stress --encoding cp1251", folder);
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const auto lines = linesOf(result.out);
     // An empty first line, then each stanza as its separator and two lines.
@@ -137,71 +264,12 @@ TEST(CommandLineTest, SchemeOfTwoRhymingLines) {
         const std::string& second = lines[1 + stanza * 3 + 2];
         EXPECT_EQ(prosody::Slogs(first), 8);
         EXPECT_EQ(prosody::Slogs(second), 8);
-        const auto lastWord = [](const std::string& line) { return line.substr(line.rfind(' ') + 1); };
+        const auto lastWord = [](const std::string& line) {
+            return line.substr(line.rfind(' ') + 1);
+        };
         EXPECT_EQ(prosody::rhymeTail(lastWord(first)), prosody::rhymeTail(lastWord(second)))
             << "stanza " << stanza + 1;
     }
-}
-
-struct UsageCase {
-    std::string name;
-    std::string arguments;
-    std::string hint;  // part of the message on standard error
-};
-
-class UsageErrorTest : public ::testing::TestWithParam<UsageCase> {};
-
-TEST_P(UsageErrorTest, ExitsWithTwoAndSaysWhyOnStandardError) {
-    TempDir folder;
-    const Outcome result = runProgram(GetParam().arguments, folder);
-    EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.out, "");
-    EXPECT_NE(result.err.find(GetParam().hint), std::string::npos) << result.err;
-}
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, UsageErrorTest,
-    ::testing::ValuesIn(std::vector<UsageCase>{
-        {"UnknownForm", "--form sonnet", "--form wants common, rubai or limerick, not 'sonnet'"},
-        {"UnknownOption", "--form rubai --colour", "colour"},
-        {"CountOfZero", "--form rubai --count 0", "--count"},
-        {"NegativeCount", "--form rubai --count -3", "--count"},
-        {"FractionalCount", "--form rubai --count 2.5", "--count"},
-        {"BothFormAndScheme", "--form rubai --scheme x", "either --form or --scheme"},
-        {"UnknownEncoding", "--form rubai --encoding koi8-r", "encoding"},
-        {"SeedNotANumber", "--form rubai --seed abc", "--seed"},
-    }),
-    testing_support::rowName);
-// clang-format on
-
-TEST(CommandLineTest, MissingDictionaryExitsWithOneNamingIt) {
-    TempDir folder;
-    const Outcome result = runProgram("--form common --dictionary nothere.txt", folder);
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out, "");
-    EXPECT_NE(result.err.find("Could not load the dictionary \"nothere.txt\""), std::string::npos)
-        << result.err;
-}
-
-TEST(CommandLineTest, MissingSchemeExitsWithOneNamingIt) {
-    TempDir folder;
-    const Outcome result = runProgram("--scheme nothere", folder);
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_NE(result.err.find("Could not load the scheme \"nothere\""), std::string::npos)
-        << result.err;
-}
-
-TEST(CommandLineTest, StanzaThatCannotBeWrittenExitsWithOneAfterWhatWasPrinted) {
-    TempDir folder;
-    {
-        std::ofstream dictionary(folder / "short.txt", std::ios::binary);
-        dictionary << cp("вод!а@\r\n");
-    }
-    const Outcome result = runProgram("--form common --count 5 --dictionary short.txt", folder);
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out, "");
-    EXPECT_NE(result.err.find("Could not write a common stanza"), std::string::npos) << result.err;
 }
 
 // The verse options can be turned off from the command line: the plain
@@ -217,16 +285,6 @@ TEST(CommandLineTest, VerseOptionsTurnOff) {
     EXPECT_EQ(separators(plain.out), 5u);
     EXPECT_NE(both.out, plain.out);
     EXPECT_EQ(plain.out, plainAgain.out);
-}
-
-TEST(CommandLineTest, HelpAndVersionPrintAndSucceed) {
-    TempDir folder;
-    const Outcome help = runProgram("--help", folder);
-    EXPECT_EQ(help.exitCode, 0);
-    EXPECT_NE(help.out.find("--form"), std::string::npos);
-    const Outcome version = runProgram("--version", folder);
-    EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out.rfind("stihoplet ", 0), 0u) << version.out;
 }
 
 }  // namespace
