@@ -8,6 +8,7 @@
 
 #include "cli/options.h"
 #include "cli/printing_window.h"
+#include "cli/standard_output.h"
 #include "edge/file_names.h"
 #include "edge/program_name.h"
 #include "edge/time_of_day.h"
@@ -84,7 +85,7 @@ std::optional<QString> readInputs(const Request& request, Inputs& inputs) {
 }
 
 // Writes the stanzas the request asks for into `window`, stopping at the
-// first that cannot be written.
+// first that cannot be written, or when the output is lost.
 void writeVerse(const Request& request, Inputs& inputs, PrintingWindow& window) {
     prosody::SystemRandom random;
     if (request.seed) {
@@ -92,41 +93,62 @@ void writeVerse(const Request& request, Inputs& inputs, PrintingWindow& window) 
     } else {
         random.seed(edge::nanosecondsSinceMidnight());
     }
-    if (request.form) {
-        verse::runPoem(*request.form, static_cast<double>(request.count), inputs.vocabulary, random,
-                       window, request.verse);
-        return;
-    }
-    for (std::uint64_t k = 0; k < request.count && window.messages() == 0; ++k) {
-        verse::runCustomStanza(*inputs.scheme, inputs.vocabulary, random, window, request.verse);
+    try {
+        if (request.form) {
+            verse::runPoem(*request.form, static_cast<double>(request.count), inputs.vocabulary,
+                           random, window, request.verse);
+            return;
+        }
+        for (std::uint64_t k = 0; k < request.count && window.messages() == 0; ++k) {
+            verse::runCustomStanza(*inputs.scheme, inputs.vocabulary, random, window,
+                                   request.verse);
+        }
+    } catch (const verse::Abandoned&) {
+        // The output is lost; the exit code says so.
     }
 }
 
-int printVerse(const Request& request) {
+// Closes standard output and gives the exit code: `code`, unless the output
+// was lost, which is one line on standard error and exit code 1. A reader
+// that has gone ends the output without a message.
+int closeOutput(StandardOutput& out, int code) {
+    if (out.close() || out.readerGone()) return code;
+    return failure(QStringLiteral("Could not write to standard output: %1.")
+                       .arg(QString::fromLocal8Bit(out.reason())));
+}
+
+int printVerse(const Request& request, StandardOutput& out) {
     Inputs inputs;
     if (const std::optional<QString> fault = readInputs(request, inputs)) return failure(*fault);
-    PrintingWindow window(request.utf8, request.stressMarks);
+    PrintingWindow window(out, request.utf8, request.stressMarks);
     writeVerse(request, inputs, window);
     window.finish();
-    return window.messages() == 0 ? 0 : kFailure;
+    return closeOutput(out, window.messages() == 0 ? 0 : kFailure);
+}
+
+int printText(const QString& text, StandardOutput& out) {
+    out.write(text.toLocal8Bit().toStdString());
+    return closeOutput(out, 0);
 }
 
 }  // namespace
 
 int runCommandLine(const Request& request, int argc, char* argv[]) {
     if (request.mode == Request::Mode::UsageError) return usageError(request.error);
+    StandardOutput out;
+    if (out.lost()) return closeOutput(out, 0);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QString::fromLatin1(edge::kProgramName));
     QCoreApplication::setApplicationVersion(QStringLiteral(STIHOPLET_VERSION));
     switch (request.mode) {
         case Request::Mode::Help:
-            std::fputs(helpText().toLocal8Bit().constData(), stdout);
-            return 0;
+            return printText(helpText(), out);
         case Request::Mode::Version:
-            std::printf("%s %s\n", edge::kProgramName, STIHOPLET_VERSION);
-            return 0;
+            return printText(QStringLiteral("%1 %2\n").arg(QLatin1String(edge::kProgramName),
+                                                           QStringLiteral(STIHOPLET_VERSION)),
+                             out);
         case Request::Mode::Verse:
-            return printVerse(request);
+            return printVerse(request, out);
         case Request::Mode::UsageError:
         case Request::Mode::Window:
             break;

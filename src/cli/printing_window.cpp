@@ -19,9 +19,13 @@ void PrintingWindow::appendText(const std::string& text) {
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
         lines += text[i];
     }
-    out_ += utf8_ ? lexicon::cp1251::toUtf8(lines) : lines;
+    pending_ += utf8_ ? lexicon::cp1251::toUtf8(lines) : lines;
     printed_ = true;
-    if (out_.size() >= kBuffer) flush();
+    if (pending_.size() >= kBuffer) flush();
+}
+
+void PrintingWindow::yieldToEvents() {
+    if (out_.lost()) throw verse::Abandoned{};
 }
 
 void PrintingWindow::showMessage(const std::string& message) {
@@ -32,14 +36,13 @@ void PrintingWindow::showMessage(const std::string& message) {
 }
 
 void PrintingWindow::finish() {
-    if (printed_) out_ += '\n';
+    if (printed_) pending_ += '\n';
     flush();
 }
 
 void PrintingWindow::flush() {
-    if (!out_.empty()) std::fwrite(out_.data(), 1, out_.size(), stdout);
-    out_.clear();
-    std::fflush(stdout);
+    out_.write(pending_);
+    pending_.clear();
 }
 
 }  // namespace cli

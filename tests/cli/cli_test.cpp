@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -47,26 +48,38 @@ void writeFile(const std::filesystem::path& path, const std::string& bytes) {
     file << bytes;
 }
 
-// Runs the program with `arguments` (bash words) in `folder`, with no
-// display, no Qt platform chosen and the folder as its home. Standard error
-// goes to err.txt; `redirect` is the rest of the command line, by default
-// standard output to out.txt. The exit code is the program's, also when
-// `redirect` pipes its output on; a program killed by a signal gives 128
-// and the signal's number, as the shell has it.
-Outcome runProgram(const std::string& arguments, const TempDir& folder,
-                   const std::string& redirect = "> out.txt") {
+// Runs the bash `script` in `folder`, with no display, no Qt platform chosen
+// and the folder as its home; what the script wrote to out.txt and err.txt
+// is read back.
+Outcome runScript(const std::string& script, const TempDir& folder) {
     const std::string dir = folder.path().string();
-    const std::string script = "cd '" + dir + "' && env -u DISPLAY -u WAYLAND_DISPLAY " +
-                               "-u QT_QPA_PLATFORM HOME='" + dir + "' XDG_CONFIG_HOME='" + dir +
-                               "/.config' '" + STIHOPLET_PROGRAM + "' " + arguments +
-                               " 2> err.txt " + redirect + "; exit ${PIPESTATUS[0]}";
-    writeFile(folder / "run.sh", script);
+    writeFile(folder / "run.sh",
+              "cd '" + dir + "' && export HOME='" + dir + "' XDG_CONFIG_HOME='" + dir +
+                  "/.config' && unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM\n" + script + "\n");
     const int status = std::system(("bash '" + dir + "/run.sh'").c_str());
     Outcome result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.out = readAll(folder / "out.txt");
     result.err = readAll(folder / "err.txt");
     return result;
+}
+
+// The program and its `arguments` (bash words) as a command.
+std::string program(const std::string& arguments) {
+    return std::string("\"") + STIHOPLET_PROGRAM + "\" " + arguments;
+}
+
+// Runs the program with `arguments`. `before` comes just before the program
+// on its command line (a `timeout 60`, or a `trap` before it). Standard
+// error goes to err.txt; `redirect` is the rest of the command line, by
+// default standard output to out.txt. The exit code is the program's, also
+// when `redirect` pipes its output on; a program killed by a signal gives
+// 128 and the signal's number, as the shell has it.
+Outcome runProgram(const std::string& arguments, const TempDir& folder,
+                   const std::string& redirect = "> out.txt", const std::string& before = "") {
+    return runScript(
+        before + " " + program(arguments) + " 2> err.txt " + redirect + "; exit ${PIPESTATUS[0]}",
+        folder);
 }
 
 std::vector<std::string> linesOf(const std::string& text) {
@@ -95,6 +108,7 @@ struct ArgumentRow {
     std::string outStart;
     std::vector<std::pair<std::string, std::string>> files = {};
     std::string redirect = "> out.txt";
+    std::string before = "";
 };
 
 class ArgumentTest : public ::testing::TestWithParam<ArgumentRow> {};
@@ -103,7 +117,7 @@ TEST_P(ArgumentTest, ExitsAndSaysWhatTheRowSays) {
     const ArgumentRow& row = GetParam();
     TempDir folder;
     for (const auto& [name, bytes] : row.files) writeFile(folder / name, bytes);
-    const Outcome result = runProgram(row.arguments, folder, row.redirect);
+    const Outcome result = runProgram(row.arguments, folder, row.redirect, row.before);
     EXPECT_EQ(result.exitCode, row.exitCode) << result.err;
     EXPECT_EQ(result.err.substr(0, row.errStart.size()), row.errStart);
     if (row.errStart.empty()) {
@@ -176,6 +190,27 @@ const ArgumentRow kInputRows[] = {
     {"StanzaThatCannotBeWritten", "--form common --count 5 --dictionary short.txt", 1,
      "Could not write a common stanza", "", {{"short.txt", cp("вод!а@\r\n")}}},
 };
+
+const std::string kFull = "Could not write to standard output: No space left on device.\n";
+const std::string kClosed =
+    "Could not write to standard output: it is closed, or not open for writing.\n";
+
+const ArgumentRow kOutputRows[] = {
+    {"FullDeviceAtTheLastWrite", "--form rubai --count 3", 1, kFull, "", {}, "> /dev/full"},
+    {"FullDeviceWhileWriting", "--form rubai --count 5000", 1, kFull, "", {}, "> /dev/full"},
+    {"HelpToFullDevice", "--help", 1, kFull, "", {}, "> /dev/full"},
+    {"VersionToFullDevice", "--version", 1, kFull, "", {}, "> /dev/full"},
+    {"ClosedOutput", "--form rubai", 1, kClosed, "", {}, ">&-"},
+    {"ClosedOutputBeforeABadDictionary", "--form rubai --dictionary nothere.txt", 1, kClosed, "",
+     {}, ">&-"},
+    {"OutputOpenForReading", "--form rubai", 1, kClosed, "", {}, "1< run.sh"},
+    // A reader that has gone ends the output quietly, whether the program
+    // is killed by SIGPIPE (as by default) or told by its write.
+    {"ClosedPipe", "--form rubai --count 100000", 128 + 13, "", "\n", {},
+     "| head -c 1 > out.txt", "timeout 60"},
+    {"ClosedPipeWithoutSigpipe", "--form rubai --count 18446744073709551615", 0, "", "\n", {},
+     "| head -c 1 > out.txt", "trap '' PIPE; timeout 60"},
+};
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Usage, ArgumentTest, ::testing::ValuesIn(kUsageRows),
@@ -183,6 +218,8 @@ INSTANTIATE_TEST_SUITE_P(Usage, ArgumentTest, ::testing::ValuesIn(kUsageRows),
 INSTANTIATE_TEST_SUITE_P(Modes, ArgumentTest, ::testing::ValuesIn(kModeRows),
                          testing_support::rowName);
 INSTANTIATE_TEST_SUITE_P(Inputs, ArgumentTest, ::testing::ValuesIn(kInputRows),
+                         testing_support::rowName);
+INSTANTIATE_TEST_SUITE_P(Output, ArgumentTest, ::testing::ValuesIn(kOutputRows),
                          testing_support::rowName);
 
 // Qt takes -platform itself: the window opens offscreen without a display
@@ -193,6 +230,34 @@ TEST(CommandLineTest, PlatformOptionReachesQt) {
         runProgram("-platform offscreen", folder, "> out.txt & sleep 3; kill $!; wait $!");
     EXPECT_EQ(result.exitCode, 128 + 15) << result.err;  // SIGTERM: it was running
     EXPECT_EQ(result.err.find("no display"), std::string::npos) << result.err;
+}
+
+// A disk that fills while the verse is written: where the test may mount a
+// file system (as root), a 64 KiB tmpfs in a mount namespace of its own;
+// elsewhere a file size limit of 64 KiB. What fitted is the start of the
+// verse, and the program says why the rest is missing.
+TEST(CommandLineTest, DiskThatFillsKeepsWhatFittedAndSaysWhy) {
+    TempDir folder;
+    const std::string arguments = "--form rubai --count 2000 --seed 5";
+    const Outcome whole = runProgram(arguments, folder);
+    ASSERT_EQ(whole.exitCode, 0) << whole.err;
+    ASSERT_GT(whole.out.size(), 65536u);
+
+    const bool mayMount = ::geteuid() == 0 && std::system("unshare -m true 2> /dev/null") == 0;
+    const Outcome cut =
+        mayMount ? runScript(
+                       "mkdir full && exec unshare -m bash -c 'mount -t tmpfs -o size=64k "
+                       "none full && " +
+                           program(arguments) +
+                           " > full/out.txt 2> err.txt; s=$?; cp full/out.txt .; exit $s'",
+                       folder)
+                 : runProgram(arguments, folder, "> out.txt", "trap '' XFSZ; ulimit -f 64;");
+    EXPECT_EQ(cut.exitCode, 1);
+    const std::string why =
+        mayMount ? kFull : "Could not write to standard output: File too large.\n";
+    EXPECT_EQ(cut.err, why);
+    EXPECT_EQ(cut.out.size(), 65536u);
+    EXPECT_EQ(cut.out, whole.out.substr(0, cut.out.size()));
 }
 
 class FormTest : public ::testing::TestWithParam<std::string> {};
