@@ -69,6 +69,10 @@ std::optional<QString> readScheme(const QString& name, Inputs& inputs) {
         return QStringLiteral("Could not load the scheme \"%1\": %2")
             .arg(name, edge::fromWindows1251(lexicon::describe(read.error)));
     }
+    // The window's own sentence for this points to its menu.
+    if (inputs.scheme->StrCount == 0) {
+        return QStringLiteral("Could not use the scheme \"%1\": it has no lines.").arg(name);
+    }
     if (read.recordsLeftOut > 0) {
         std::fprintf(stderr,
                      "Only the first %d lines of the scheme were loaded; %zu more were left out.\n",

@@ -189,6 +189,10 @@ const ArgumentRow kInputRows[] = {
      "Could not load the scheme \"nothere\": There is no such file.\n", ""},
     {"StanzaThatCannotBeWritten", "--form common --count 5 --dictionary short.txt", 1,
      "Could not write a common stanza", "", {{"short.txt", cp("вод!а@\r\n")}}},
+    {"SchemeWithoutLines", "--scheme empty", 1,
+     "Could not use the scheme \"empty\": it has no lines.\n", "", {{"empty", ""}}},
+    {"SchemeOfLessThanALine", "--scheme short", 1,
+     "Could not use the scheme \"short\": it has no lines.\n", "", {{"short", "\x08\x00\x02"}}},
 };
 
 const std::string kFull = "Could not write to standard output: No space left on device.\n";
