@@ -2,22 +2,16 @@
 
 #include <QCoreApplication>
 #include <cstdio>
-#include <memory>
 #include <optional>
 #include <string>
 
+#include "cli/inputs.h"
 #include "cli/options.h"
 #include "cli/printing_window.h"
 #include "cli/standard_output.h"
-#include "edge/file_names.h"
 #include "edge/program_name.h"
 #include "edge/time_of_day.h"
-#include "edge/windows1251.h"
-#include "lexicon/dictionary_file.h"
 #include "prosody/random_source.h"
-#include "prosody/vocabulary.h"
-#include "scheme/scheme_file.h"
-#include "scheme/scheme_state.h"
 #include "verse/custom_stanza.h"
 #include "verse/poem.h"
 
@@ -36,56 +30,6 @@ int usageError(const QString& message) {
 int failure(const QString& message) {
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     return kFailure;
-}
-
-// What the verse is made from: the dictionary's words and, for stanzas to a
-// scheme, the scheme grouped as Start! groups it.
-struct Inputs {
-    prosody::Vocabulary vocabulary;
-    std::unique_ptr<scheme::Module1> scheme;
-};
-
-// Reads the dictionary the request names into `inputs`; the sentence of
-// the failure when it cannot be read. Typed paths are relative to the
-// current folder, as on any command line.
-std::optional<QString> readDictionary(const Request& request, Inputs& inputs) {
-    const QString name = request.dictionary.value_or(QCoreApplication::applicationDirPath() +
-                                                     QStringLiteral("/cool.txt"));
-    lexicon::LoadResult loaded = lexicon::loadDictionary(edge::filePath(name));
-    if (!loaded.ok()) {
-        return QStringLiteral("Could not load the dictionary \"%1\": %2")
-            .arg(name, edge::fromWindows1251(loaded.reason()));
-    }
-    inputs.vocabulary = prosody::Vocabulary(std::move(loaded.glossary));
-    return std::nullopt;
-}
-
-// Reads the scheme saved as `name` into `inputs` and groups it; the
-// sentence of the failure when it cannot be read.
-std::optional<QString> readScheme(const QString& name, Inputs& inputs) {
-    inputs.scheme = std::make_unique<scheme::Module1>();
-    const scheme::LoadSchemeResult read = scheme::LoadScheme(*inputs.scheme, edge::filePath(name));
-    if (!read.ok()) {
-        return QStringLiteral("Could not load the scheme \"%1\": %2")
-            .arg(name, edge::fromWindows1251(lexicon::describe(read.error)));
-    }
-    // The window's own sentence for this points to its menu.
-    if (inputs.scheme->StrCount == 0) {
-        return QStringLiteral("Could not use the scheme \"%1\": it has no lines.").arg(name);
-    }
-    if (read.recordsLeftOut > 0) {
-        std::fprintf(stderr,
-                     "Only the first %d lines of the scheme were loaded; %zu more were left out.\n",
-                     scheme::kCapacity, read.recordsLeftOut);
-    }
-    scheme::GroupRifms(*inputs.scheme);
-    return std::nullopt;
-}
-
-std::optional<QString> readInputs(const Request& request, Inputs& inputs) {
-    if (std::optional<QString> fault = readDictionary(request, inputs)) return fault;
-    if (request.scheme) return readScheme(*request.scheme, inputs);
-    return std::nullopt;
 }
 
 // Writes the stanzas the request asks for into `window`, stopping at the
@@ -141,6 +85,7 @@ int runCommandLine(const Request& request, int argc, char* argv[]) {
     if (request.mode == Request::Mode::UsageError) return usageError(request.error);
     StandardOutput out;
     if (out.lost()) return closeOutput(out, 0);
+    if (const std::optional<QString> fault = closedStandardInput(request)) return failure(*fault);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QString::fromLatin1(edge::kProgramName));
     QCoreApplication::setApplicationVersion(QStringLiteral(STIHOPLET_VERSION));

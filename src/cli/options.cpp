@@ -105,10 +105,11 @@ QString turnOff(const QString&, Request& request) {
 // clang-format off
 const OptionRow kOptions[] = {
     {"form", "form", "Stanzas of a fixed form: common, rubai or limerick.", false, readForm},
-    {"scheme", "file", "Stanzas to the scheme saved in <file>.", false, readScheme},
+    {"scheme", "file", "Stanzas to the scheme saved in <file> (a ready-made scheme, such as "
+                       "onegin, is found beside the program).", false, readScheme},
     {"count", "n", "How many stanzas (default 1).", true, readCount},
-    {"dictionary", "file", "The dictionary file (default: cool.txt beside the program).", true,
-     readDictionary},
+    {"dictionary", "file", "The dictionary file, or - for standard input (default: cool.txt "
+                           "beside the program).", true, readDictionary},
     {"seed", "n", "A whole number: the same seed, the same verse.", true, readSeed},
     {"stress", nullptr, "Keep the stress marks (\"!\") in the verse.", true, readStress},
     {"encoding", "name", "Output encoding: utf-8 (default) or cp1251.", true, readEncoding},

@@ -185,12 +185,22 @@ const ArgumentRow kModeRows[] = {
 const ArgumentRow kInputRows[] = {
     {"MissingDictionary", "--form common --dictionary nothere.txt", 1,
      "Could not load the dictionary \"nothere.txt\": There is no such file.\n", ""},
-    {"MissingScheme", "--scheme nothere", 1,
-     "Could not load the scheme \"nothere\": There is no such file.\n", ""},
     {"StanzaThatCannotBeWritten", "--form common --count 5 --dictionary short.txt", 1,
      "Could not write a common stanza", "", {{"short.txt", cp("вод!а@\r\n")}}},
     {"SchemeWithoutLines", "--scheme empty", 1,
      "Could not use the scheme \"empty\": it has no lines.\n", "", {{"empty", ""}}},
+    {"SchemeNowhere", "--scheme onegine", 1,
+     "Could not load the scheme \"onegine\": There is no such file here or beside the program.\n",
+     ""},
+    {"SchemeWithAFolderOnlyThere", "--scheme ./onegin", 1,
+     "Could not load the scheme \"./onegin\": There is no such file.\n", ""},
+    {"EmptyStandardInput", "--form rubai --dictionary - < /dev/null", 1,
+     "Could not load the dictionary from standard input: The file is empty: it holds no line at "
+     "all.\n", ""},
+    {"ClosedStandardInput", "--form rubai --dictionary - <&-", 1,
+     "Could not load the dictionary from standard input: It is closed.\n", ""},
+    {"FolderOnStandardInput", "--form rubai --dictionary - < .", 1,
+     "Could not load the dictionary from standard input: This is a folder, not a file.\n", ""},
     {"SchemeOfLessThanALine", "--scheme short", 1,
      "Could not use the scheme \"short\": it has no lines.\n", "", {{"short", "\x08\x00\x02"}}},
 };
@@ -308,18 +318,22 @@ TEST(CommandLineTest, WindowsEncodingGivesTheDictionarysBytes) {
     EXPECT_EQ(cp(utf8.out), cp1251.out);
 }
 
-TEST(CommandLineTest, SchemeOfTwoRhymingLines) {
-    TempDir folder;
-    auto owned = std::make_unique<scheme::Module1>();
-    scheme::Module1& module = *owned;
+// A scheme file of two rhyming lines of 8 syllables, iambic.
+std::string coupletScheme() {
+    auto module = std::make_unique<scheme::Module1>();
     for (int i = 0; i < 2; ++i) {
         scheme::StrParam line;
         line.Slog = 8;
         line.Ritm = 2;
         line.Rifma = scheme::padLabel("a");
-        ASSERT_TRUE(scheme::addLine(module, line));
+        scheme::addLine(*module, line);
     }
-    writeFile(folder / "couplet", scheme::encodeScheme(module));
+    return scheme::encodeScheme(*module);
+}
+
+TEST(CommandLineTest, SchemeOfTwoRhymingLines) {
+    TempDir folder;
+    writeFile(folder / "couplet", coupletScheme());
 
     const Outcome result =
         runProgram("--scheme couplet --count 5 --seed 3 --stress --encoding cp1251", folder);
@@ -340,6 +354,61 @@ TEST(CommandLineTest, SchemeOfTwoRhymingLines) {
             << "stanza " << stanza + 1;
     }
 }
+
+// A scheme in the current folder comes before the ready-made one of that
+// name beside the program.
+TEST(CommandLineTest, SchemeInTheCurrentFolderComesFirst) {
+    TempDir folder;
+    const Outcome beside = runProgram("--scheme onegin --seed 4", folder);
+    ASSERT_EQ(beside.exitCode, 0) << beside.err;
+    EXPECT_EQ(linesOf(beside.out).size(), 2u + 14u);  // an Onegin stanza has 14 lines
+
+    writeFile(folder / "onegin", coupletScheme());
+    const Outcome here = runProgram("--scheme onegin --seed 4", folder);
+    ASSERT_EQ(here.exitCode, 0) << here.err;
+    EXPECT_EQ(linesOf(here.out).size(), 2u + 2u);
+}
+
+// However the dictionary comes, a file, standard input or a pipe, the same
+// seed gives the verse of the default dictionary.
+struct DictionaryWay {
+    std::string name;
+    // {} stands for the default dictionary's path in both.
+    std::string arguments;
+    std::string before = "";
+};
+
+class DictionaryWayTest : public ::testing::TestWithParam<DictionaryWay> {};
+
+TEST_P(DictionaryWayTest, GivesTheVerseOfTheFile) {
+    TempDir folder;
+    const std::string verse = "--form rubai --count 3 --seed 8 ";
+    const Outcome expected = runProgram(verse, folder);
+    ASSERT_EQ(expected.exitCode, 0) << expected.err;
+    const auto withPath = [](std::string text) {
+        const std::size_t at = text.find("{}");
+        if (at != std::string::npos) {
+            text.replace(at, 2, std::string("'") + STIHOPLET_PROGRAM_FOLDER + "/cool.txt'");
+        }
+        return text;
+    };
+    const Outcome result = runProgram(verse + withPath(GetParam().arguments), folder, "> out.txt",
+                                      withPath(GetParam().before));
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, expected.out);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Ways, DictionaryWayTest, ::testing::ValuesIn(std::vector<DictionaryWay>{
+    {"File", "--dictionary {}"},
+    {"StandardInputFromAFile", "--dictionary - < {}"},
+    {"StandardInputFromAPipe", "--dictionary - < <(cat {})"},
+    {"DevStdinFromAPipe", "--dictionary /dev/stdin < <(cat {})"},
+    {"ProcessSubstitution", "--dictionary <(cat {})"},
+    {"NamedPipe", "--dictionary fifo.txt", "mkfifo fifo.txt && (cat {} > fifo.txt &) &&"},
+}), testing_support::rowName);
+// clang-format on
 
 // The verse options can be turned off from the command line: the plain
 // search then draws differently from the same seed.

@@ -1,0 +1,96 @@
+#include "cli/inputs.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "edge/file_names.h"
+#include "edge/windows1251.h"
+#include "lexicon/dictionary_file.h"
+#include "lexicon/text_file.h"
+#include "scheme/scheme_file.h"
+
+namespace cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Typed paths are relative to the current folder, as on any command line;
+// "-" is standard input. A pipe (/dev/stdin, <(...)) or a terminal is read
+// to its end.
+std::optional<QString> readDictionary(const Request& request, Inputs& inputs) {
+    const QString name = request.dictionary.value_or(QCoreApplication::applicationDirPath() +
+                                                     QStringLiteral("/cool.txt"));
+    const bool standardInput = name == u"-";
+    lexicon::LoadResult loaded =
+        lexicon::loadDictionary(standardInput ? fs::path("/dev/stdin") : edge::filePath(name),
+                                lexicon::FileKinds::StreamsToo);
+    if (!loaded.ok()) {
+        if (!standardInput) {
+            return QStringLiteral("Could not load the dictionary \"%1\": %2")
+                .arg(name, edge::fromWindows1251(loaded.reason()));
+        }
+        return QStringLiteral("Could not load the dictionary from standard input: %1")
+            .arg(edge::fromWindows1251(loaded.reason()));
+    }
+    inputs.vocabulary = prosody::Vocabulary(std::move(loaded.glossary));
+    return std::nullopt;
+}
+
+// Where the scheme `name` is read from: as typed, relative to the current
+// folder; a bare name that no file of the current folder has, from beside
+// the program, when a file of that name is there. `besideTried` says
+// whether the program's folder was looked in.
+fs::path schemePath(const QString& name, bool& besideTried) {
+    const fs::path typed = edge::filePath(name);
+    std::error_code ec;
+    besideTried = !typed.has_parent_path() && !fs::exists(fs::symlink_status(typed, ec));
+    if (!besideTried) return typed;
+    const fs::path beside = edge::filePath(QCoreApplication::applicationDirPath()) / typed;
+    return fs::exists(fs::status(beside, ec)) ? beside : typed;
+}
+
+// Reads the scheme saved as `name` and groups it.
+std::optional<QString> readScheme(const QString& name, Inputs& inputs) {
+    inputs.scheme = std::make_unique<scheme::Module1>();
+    bool besideTried = false;
+    const fs::path path = schemePath(name, besideTried);
+    const scheme::LoadSchemeResult read = scheme::LoadScheme(*inputs.scheme, path);
+    if (!read.ok()) {
+        QString why = edge::fromWindows1251(lexicon::describe(read.error));
+        if (read.error == lexicon::FileError::NoSuchFile && besideTried) {
+            why = QStringLiteral("There is no such file here or beside the program.");
+        }
+        return QStringLiteral("Could not load the scheme \"%1\": %2").arg(name, why);
+    }
+    // The window's own sentence for this points to its menu.
+    if (inputs.scheme->StrCount == 0) {
+        return QStringLiteral("Could not use the scheme \"%1\": it has no lines.").arg(name);
+    }
+    if (read.recordsLeftOut > 0) {
+        std::fprintf(stderr,
+                     "Only the first %d lines of the scheme were loaded; %zu more were left out.\n",
+                     scheme::kCapacity, read.recordsLeftOut);
+    }
+    scheme::GroupRifms(*inputs.scheme);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QString> closedStandardInput(const Request& request) {
+    if (request.dictionary != u"-" || ::fcntl(STDIN_FILENO, F_GETFL) != -1) return std::nullopt;
+    return QStringLiteral("Could not load the dictionary from standard input: It is closed.");
+}
+
+std::optional<QString> readInputs(const Request& request, Inputs& inputs) {
+    if (std::optional<QString> fault = readDictionary(request, inputs)) return fault;
+    if (request.scheme) return readScheme(*request.scheme, inputs);
+    return std::nullopt;
+}
+
+}  // namespace cli
