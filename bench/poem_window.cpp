@@ -77,7 +77,8 @@ int main(int argc, char* argv[]) {
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return 1;
     form.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-    if (!form.vocabulary().exists()) {
+    // A load that fails leaves the caption of no dictionary.
+    if (form.windowTitle() != QStringLiteral("Ready!")) {
         std::cerr << "could not load " << argv[1] << "/cool.txt\n";
         return 1;
     }

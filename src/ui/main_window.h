@@ -57,15 +57,6 @@ public:
     explicit Form1(Services services, QWidget* parent = nullptr);
     ~Form1() override;
 
-    // The word list of the last successful load (none before it).
-    const prosody::Vocabulary& vocabulary() const { return vocabulary_; }
-    // True once the window has been closed: running compositions give up.
-    bool isClosing() const { return closing_; }
-    // The user's stanza scheme, kept for the whole run.
-    scheme::Module1& scheme() { return *scheme_; }
-    // The poem window once it has been opened, or null.
-    Form6* poemWindow() const { return poem_; }
-
 public slots:
     void Command1_Click();  // Load dictionary
     void Command2_Click();  // Test

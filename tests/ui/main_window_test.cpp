@@ -93,7 +93,6 @@ void Form1Test::startState() {
     Rig rig;
     QCOMPARE(rig.caption(), kNotLoaded);
     QCOMPARE(rig.text(), QString());
-    QVERIFY(!rig.form->vocabulary().exists());
     QCOMPARE(rig.form->focusWidget(), rig.text1());
     QCOMPARE(QFileInfo(QDir::currentPath()).canonicalFilePath(),
              QFileInfo(rig.dir.path()).canonicalFilePath());
@@ -451,7 +450,17 @@ void Form1Test::load() {
     QFETCH(QStringList, words);
     QFETCH(QString, message);
 
-    Rig rig;
+    // The list as the user sees it: Test shows entry i as its word for a draw
+    // in [i, i + 1) / GlossaryLast, which reaches every entry but the last.
+    const qsizetype tests = words.isEmpty() ? 1 : std::max<qsizetype>(1, words.size() - 1);
+    std::vector<float> draws;
+    for (qsizetype i = 0; i < tests && !words.isEmpty(); ++i) {
+        draws.push_back(words.size() == 1 ? 0.0f
+                                          : (static_cast<float>(i) + 0.5f) /
+                                                static_cast<float>(words.size() - 1));
+        draws.push_back(0.0f);  // the rhyme's draw
+    }
+    Rig rig(scripted(draws));
     rig.writeFile(QStringLiteral("good.txt"), cp("вес!ёлый\r\nк!от\r\nд!ома@\r\nпосле\r\n"));
     rig.writeFile(QStringLiteral("cool.txt"), cp("ш!ум@"));
     rig.writeFile(QStringLiteral("empty.txt"), std::string());
@@ -477,17 +486,15 @@ void Form1Test::load() {
     QCOMPARE(rig.caption(), caption);
     QCOMPARE(rig.text(), u"untouched"_s);
 
-    const prosody::Vocabulary& vocabulary = rig.form->vocabulary();
-    QCOMPARE(vocabulary.exists(), !words.isEmpty());
-    if (vocabulary.exists()) {
-        QStringList actual;
-        for (std::int32_t i = 0; i <= vocabulary.glossary().GlossaryLast(); ++i) {
-            actual << edge::fromWindows1251(vocabulary.glossary()[i]);
-        }
-        QCOMPARE(actual, words);
-    }
-
     ui_testing::expectTold(rig.notifier, message, true);  // and says why
+
+    // Without a list Test leaves the box as it was.
+    QStringList shown;
+    for (qsizetype i = 0; i < tests; ++i) {
+        rig.run(QStringLiteral("Command2"));
+        shown << rig.text().section(u" - "_s, 0, 0);
+    }
+    QCOMPARE(shown, words.isEmpty() ? QStringList{u"untouched"_s} : words.first(tests));
 }
 
 // The typed name is a file system name: Cyrillic letters reach the disk as
@@ -498,8 +505,8 @@ void Form1Test::loadCyrillicFileName() {
     rig.prompter.script(u("словарь"));
     rig.run(QStringLiteral("Command1"));
     QCOMPARE(rig.caption(), u"Ready!"_s);
-    QVERIFY(rig.form->vocabulary().exists());
-    QCOMPARE(rig.form->vocabulary().glossary().GlossaryLast(), 0);
+    rig.run(QStringLiteral("Command2"));
+    QCOMPARE(rig.text(), u("к!от - к!от"));
 }
 
 // A later load sets "Ready!" over "Ready", and the list is the new file's alone.
@@ -511,10 +518,9 @@ void Form1Test::loadUtf8() {
     rig.prompter.script(QStringLiteral("utf8"));
     rig.button("Command1")->click();
     QCOMPARE(rig.caption(), QStringLiteral("Ready!"));
-    const lexicon::Glossary& glossary = rig.form->vocabulary().glossary();
-    QCOMPARE(glossary.size(), std::size_t{2});
-    QCOMPARE(QByteArray::fromStdString(std::string(glossary[0])), QByteArray::fromStdString(cp("к!от")));
-    QCOMPARE(QByteArray::fromStdString(std::string(glossary[1])), QByteArray::fromStdString(cp("д!ома")));
+    // Of two entries Test always shows the first, here with its only rhyme.
+    rig.run(QStringLiteral("Command2"));
+    QCOMPARE(rig.text(), u("к!от - к!от"));
     QCOMPARE(rig.notifier.told.size(), 1);
     QVERIFY2(rig.notifier.told[0].contains(u"2 of its lines") &&
                  rig.notifier.told[0].contains(u"U+4E2D"),
@@ -528,8 +534,13 @@ void Form1Test::loadAgainAfterStanza() {
     QCOMPARE(rig.caption(), u"Ready"_s);
     rig.load(QStringLiteral("two"), "к!от\r\nр!от@");
     QCOMPARE(rig.caption(), u"Ready!"_s);
-    QCOMPARE(rig.form->vocabulary().glossary().GlossaryLast(), 1);
-    QCOMPARE(edge::fromWindows1251(rig.form->vocabulary().glossary()[1]), u("р!от"));
+    // Test draws from the new list alone: к!от with either of its rhymes.
+    QSet<QString> shown;
+    for (int i = 0; i < 40; ++i) {
+        rig.run(QStringLiteral("Command2"));
+        shown << rig.text();
+    }
+    QCOMPARE(shown, (QSet<QString>{u("к!от - к!от"), u("к!от - р!от")}));
 }
 
 // --------------------------------------------------------------------- Test
@@ -650,7 +661,6 @@ void Form1Test::addWord() {
     QCOMPARE(rig.notifier.told, QStringList());
     QCOMPARE(rig.caption(), kNotLoaded);
     QCOMPARE(rig.text(), u"untouched"_s);
-    QVERIFY(!rig.form->vocabulary().exists());
     // Only the file itself: no temporary file is left beside it.
     QCOMPARE(QDir(rig.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{file});
 }
@@ -749,7 +759,6 @@ void Form1Test::addWordLeavesLoadedList() {
     QCOMPARE(rig.readFile(QStringLiteral("one.txt")), bytesOf("к!от\r\nр!от@\r\n"));
     QCOMPARE(rig.notifier.told, QStringList());
     QCOMPARE(rig.caption(), u"Ready"_s);
-    QCOMPARE(rig.form->vocabulary().glossary().GlossaryLast(), 0);
 
     // With "р!от" in the list these draws would give "к!от - р!от".
     rig.run(QStringLiteral("Command2"));
@@ -999,7 +1008,6 @@ void Form1Test::specialFiles() {
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList{file});
     QCOMPARE(rig.caption(), kNotLoaded);
-    QVERIFY(!rig.form->vocabulary().exists());
     QCOMPARE(rig.text(), u("стих"));
 }
 
@@ -1210,7 +1218,6 @@ void Form1Test::loadInsideComposition() {
         Qt::QueuedConnection);
     rig.run(QStringLiteral("Command4"));
     QCOMPARE(rig.caption(), u"Ready"_s);
-    QCOMPARE(rig.form->vocabulary().glossary().GlossaryLast(), 2);
     const QList<QStringList> stanzas = stanzasAfter(rig.text(), QString());
     QCOMPARE(stanzas.size(), 1);
     // Every word of the stanza comes from the new list.
@@ -1402,7 +1409,6 @@ void Form1Test::exitWhileIdle() {
     });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!watchdog);
-    QVERIFY(rig.form->isClosing());
     QVERIFY(!rig.form->isVisible());
     QCOMPARE(rig.prompter.unexpected, 0);
     QVERIFY(rig.notifier.told.isEmpty());
@@ -1461,7 +1467,6 @@ void Form1Test::exitDuringComposition() {
 
     QVERIFY(!watchdog);
     QCOMPARE(returned, depth);
-    QVERIFY(rig.form->isClosing());
     QVERIFY(!rig.form->isVisible());
     QCOMPARE(rig.text(), QString());  // no stanza was finished
     QVERIFY2(rig.caption().startsWith(u"Thinking... "), qPrintable(rig.caption()));
@@ -1472,7 +1477,6 @@ void Form1Test::closedWindowAbandonsCommand() {
     Rig rig;
     rig.load(QStringLiteral("plain"), ui_testing::kPlainWords);
     rig.form->close();
-    QVERIFY(rig.form->isClosing());
     rig.run(QStringLiteral("Command5"));
     QCOMPARE(rig.text(), QString());
     QCOMPARE(rig.caption(), u"Thinking... 0%"_s);

@@ -88,8 +88,14 @@ void Form6Test::layout() {
         }
         control<QPushButton>(window, "Command2")->click();
     }));
-    QCOMPARE(rig.form->poemWindow(), form6);
+    // Cancel only hid it: the next opening shows the same window.
     QVERIFY(!form6->isVisible());
+    ui::Form6* again = nullptr;
+    QVERIFY(openPoem(rig, [&](ui::Form6& window) {
+        again = &window;
+        control<QPushButton>(window, "Command2")->click();
+    }));
+    QCOMPARE(again, form6);
 }
 
 // Rubai with the count as typed: the main box holds exactly that many rubais.
@@ -338,7 +344,6 @@ void Form6Test::exitDuringPoem() {
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!watchdog);
     QVERIFY(returned);
-    QVERIFY(rig.form->isClosing());
     QVERIFY(rig.notifier.told.isEmpty());
 }
 

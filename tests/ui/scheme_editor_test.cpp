@@ -143,14 +143,14 @@ QList<QStringList> stanzasIn(const QString& text) { return ui_testing::stanzasAf
 QString lastWord(const QString& line) { return line.section(u' ', -1); }
 
 // One line of a scheme file: Slog, Ritm, Sdvig, the label, Rifmed.
-QByteArray record(int slog, int ritm, int sdvig, const QByteArray& label) {
+QByteArray record(int slog, int ritm, int sdvig, const QByteArray& label, bool rifmed = false) {
     QByteArray bytes;
     for (const int value : {slog, ritm, sdvig}) {
         bytes.append(static_cast<char>(value & 0xFF));
         bytes.append(static_cast<char>((value >> 8) & 0xFF));
     }
     bytes.append(label);
-    bytes.append(2, '\0');
+    bytes.append(2, rifmed ? '\xFF' : '\0');
     return bytes;
 }
 
@@ -848,7 +848,8 @@ void Form5Test::loadTooManyLines() {
 
 // Cancel keeps the lines but writes no stanza; Start! groups and writes
 // one; the close box writes one without grouping. Every opening starts
-// uncancelled and lists the lines added before.
+// uncancelled and lists the lines added before. Whether the lines were
+// grouped shows in the scheme file, which keeps each line's rhyme flag.
 void Form5Test::closing_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("stanza");
@@ -871,7 +872,6 @@ void Form5Test::closing() {
     }));
 
     QCOMPARE(rig.notifier.told, QStringList());
-    QCOMPARE(rig.form->scheme().RifmGroupCount, grouped ? 1 : 0);
     if (stanza) {
         const QList<QStringList> stanzas = stanzasIn(rig.text());
         QCOMPARE(stanzas.size(), 1);
@@ -883,13 +883,19 @@ void Form5Test::closing() {
     }
 
     QStringList listed;
+    rig.prompter.script(u"kept.cfg"_s);
     QVERIFY(configure(rig, [&](ui::Form5& form5) {
         listed = itemsOf(form5);
+        control<QPushButton>(form5, "Command1")->click();  // Save
         closeBy(form5, u"Start!"_s);
     }));
     QCOMPARE(listed, (QStringList{"aa   ", "aa   "}));
-    QCOMPARE(stanzasIn(rig.text()).size(), stanza ? 2 : 1);
-    QCOMPARE(rig.form->scheme().RifmGroupCount, 1);
+    // The second line rhymes with the first once Start! has grouped them.
+    QCOMPARE(rig.readFile(u"kept.cfg"_s),
+             record(8, 2, 0, "aa   ") + record(9, 2, 0, "aa   ", grouped));
+    const QList<QStringList> stanzas = stanzasIn(rig.text());
+    QCOMPARE(stanzas.size(), stanza ? 2 : 1);
+    QCOMPARE(lastWord(stanzas.last()[1]), lastWord(stanzas.last()[0]));
 }
 
 // Start! writes one stanza to the scheme: a line per scheme line of its
