@@ -1,10 +1,29 @@
 #include "edge/windows1251.h"
 
+#include <array>
+
 namespace edge {
 
+namespace {
+
+const std::array<char16_t, 256> kUnicodeOf = [] {
+    std::array<char16_t, 256> table{};
+    for (int byte = 0; byte < 256; ++byte) {
+        table[static_cast<std::size_t>(byte)] =
+            static_cast<char16_t>(lexicon::cp1251::toUnicode(static_cast<unsigned char>(byte)));
+    }
+    return table;
+}();
+
+}  // namespace
+
+char16_t unicodeOf(unsigned char byte) { return kUnicodeOf[byte]; }
+
 QString fromWindows1251(std::string_view bytes) {
-    const std::string utf8 = lexicon::cp1251::toUtf8(bytes);
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char c : bytes) *out++ = QChar(kUnicodeOf[static_cast<unsigned char>(c)]);
+    return text;
 }
 
 std::string toWindows1251(const QString& text) {

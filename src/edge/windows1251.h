@@ -13,6 +13,10 @@ namespace edge {
 // Windows-1251 bytes as Unicode, characters only (captions, messages).
 QString fromWindows1251(std::string_view bytes);
 
+// The character of one Windows-1251 byte, read from a table: every one is in
+// the Basic Multilingual Plane, so one UTF-16 unit each.
+char16_t unicodeOf(unsigned char byte);
+
 // Unicode as Windows-1251 bytes; a character the code page lacks becomes "?".
 std::string toWindows1251(const QString& text);
 

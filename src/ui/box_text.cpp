@@ -6,22 +6,28 @@ namespace ui {
 
 QString boxTextFrom1251(std::string_view bytes) {
     QString text;
-    text.reserve(static_cast<qsizetype>(bytes.size()));
-    std::size_t start = 0;  // of the characters not yet converted
+    appendBoxTextFrom1251(bytes, text);
+    return text;
+}
+
+void appendBoxTextFrom1251(std::string_view bytes, QString& text) {
+    // One character for each byte at most: a CR LF becomes a single "\n".
+    const qsizetype start = text.size();
+    text.resize(start + static_cast<qsizetype>(bytes.size()));
+    QChar* const begin = text.data() + start;
+    QChar* out = begin;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const char c = bytes[i];
-        if (c != '\r' && c != '\n') continue;
-        text += edge::fromWindows1251(bytes.substr(start, i - start));
         if (c == '\r') {
-            text += u'\n';
+            *out++ = u'\n';
             if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        } else if (c == '\n') {
+            *out++ = QChar(kLoneLineFeed);
         } else {
-            text += QChar(kLoneLineFeed);
+            *out++ = QChar(edge::unicodeOf(static_cast<unsigned char>(c)));
         }
-        start = i + 1;
     }
-    text += edge::fromWindows1251(bytes.substr(start));
-    return text;
+    text.truncate(start + (out - begin));
 }
 
 std::string boxTextToUtf8(const QString& rawText) {

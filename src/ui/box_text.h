@@ -20,6 +20,8 @@ inline constexpr char16_t kLoneLineFeed = u'\u2424';
 // QPlainTextEdit takes, lines separated by "\n"; a lone LF becomes
 // kLoneLineFeed.
 QString boxTextFrom1251(std::string_view bytes);
+// The same, appended to `text`.
+void appendBoxTextFrom1251(std::string_view bytes, QString& text);
 
 // A text document's raw text (paragraph and line separators between lines)
 // as UTF-8 with CR LF line ends, kLoneLineFeed as a LF byte.

@@ -23,8 +23,26 @@ public:
     explicit Watcher(TextBoxWindow& owner) : owner_(owner) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &owner_.window_ && event->type() == QEvent::WindowTitleChange) {
-            owner_.titleChanged();
+        if (watched == &owner_.window_) {
+            if (event->type() == QEvent::WindowTitleChange) owner_.titleChanged();
+            // The window is about to paint what changed.
+            if (event->type() == QEvent::UpdateRequest) owner_.closeEdit();
+            return false;
+        }
+        // Before the box paints, and before the user acts on its text.
+        switch (event->type()) {
+            case QEvent::Paint:
+            case QEvent::ShortcutOverride:
+            case QEvent::KeyPress:
+            case QEvent::InputMethod:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::ContextMenu:
+            case QEvent::Drop:
+                owner_.closeEdit();
+                break;
+            default:
+                break;
         }
         return false;
     }
@@ -48,9 +66,16 @@ TextBoxWindow::TextBoxWindow(QWidget& window, QPlainTextEdit& box, Notifier& not
     captionTimer_.setSingleShot(true);
     QObject::connect(&captionTimer_, &QTimer::timeout, &window_, [this] { paceCaption(); });
     window_.installEventFilter(watcher_.get());
+    box_.installEventFilter(watcher_.get());
+    box_.viewport()->installEventFilter(watcher_.get());
 }
 
-TextBoxWindow::~TextBoxWindow() { window_.removeEventFilter(watcher_.get()); }
+TextBoxWindow::~TextBoxWindow() {
+    closeEdit();
+    window_.removeEventFilter(watcher_.get());
+    box_.removeEventFilter(watcher_.get());
+    box_.viewport()->removeEventFilter(watcher_.get());
+}
 
 std::string TextBoxWindow::caption() const { return caption_; }
 
@@ -94,14 +119,17 @@ void TextBoxWindow::batchBegins() { ++batches_; }
 
 void TextBoxWindow::batchEnds() {
     if (batches_ > 0) --batches_;
-    if (batches_ == 0) paceCaption();
+    if (batches_ > 0) return;
+    insertGathered();
+    paceCaption();
 }
 
 std::string TextBoxWindow::text() const {
-    return boxTextTo1251(box_.document()->toRawText()).bytes;
+    return boxTextTo1251(box_.document()->toRawText() + gathered_).bytes;
 }
 
 void TextBoxWindow::setText(const std::string& text) {
+    closeEdit();
     // Replaced through the document's undo history, so that Undo brings back
     // what Test or a poem replaced.
     QTextCursor all(box_.document());
@@ -117,41 +145,67 @@ void TextBoxWindow::setText(const std::string& text) {
 
 std::size_t TextBoxWindow::textLength() const {
     // The document counts a final paragraph separator of its own.
-    return static_cast<std::size_t>(std::max(0, box_.document()->characterCount() - 1));
+    return static_cast<std::size_t>(std::max(0, box_.document()->characterCount() - 1)) +
+           static_cast<std::size_t>(gathered_.size());
 }
 
 void TextBoxWindow::appendText(const std::string& text) {
-    // A long poem appends stanzas far faster than the eye can follow: the
-    // box is painted at most once per interval, not once per stanza.
-    if (!repaint_.isActive()) {
-        box_.setUpdatesEnabled(false);
-        repaint_.start();
+    // A long poem appends stanzas far faster than the eye can follow. What
+    // comes within one interval goes in as one edit, so that the box lays it
+    // out and paints it once, when the edit closes, not once per stanza; and
+    // during a batch the stanzas are gathered and go in together at the
+    // platform's next turn, before anything else can look at the box.
+    if (!edit_) {
+        edit_.emplace(box_.document());
+        edit_->beginEditBlock();
     }
+    if (!repaint_.isActive()) repaint_.start();
+    if (batches_ > 0) {
+        gatheredNewestAt_ = gathered_.size();
+        appendBoxTextFrom1251(text, gathered_);
+        return;
+    }
+    insertAtEnd(boxTextFrom1251(text), 0);
+}
 
-    // Inserted at the end by a cursor of its own, so what the box holds is not
-    // re-encoded; the user's cursor stays where it was, and the view stays
-    // until showNewText brings the new text into it.
+void TextBoxWindow::insertAtEnd(const QString& text, qsizetype newestAt) {
+    // Inserted by a cursor of its own, so what the box holds is not
+    // re-encoded; a user's cursor at the end would move on with the text,
+    // and is put back.
     const QTextCursor user = box_.textCursor();
     const int userPosition = user.position();
     const int userAnchor = user.anchor();
-    const int vertical = box_.verticalScrollBar()->value();
-
-    QTextCursor end(box_.document());
-    end.movePosition(QTextCursor::End);
-    newTextAt_ = end.position();
-    end.insertText(boxTextFrom1251(text));
-
+    edit_->movePosition(QTextCursor::End);
+    newTextAt_ = edit_->position() + static_cast<int>(newestAt);
+    edit_->insertText(text);
     if (box_.textCursor().position() != userPosition || box_.textCursor().anchor() != userAnchor) {
         QTextCursor kept(box_.document());
         kept.setPosition(userAnchor);
         kept.setPosition(userPosition, QTextCursor::KeepAnchor);
         box_.setTextCursor(kept);
     }
+}
+
+void TextBoxWindow::insertGathered() {
+    if (gathered_.isEmpty() || !edit_) return;
+    const QString text = std::exchange(gathered_, QString());
+    insertAtEnd(text, gatheredNewestAt_);
+}
+
+void TextBoxWindow::closeEdit() {
+    insertGathered();
+    if (!edit_) return;
+    // The view stays where it was while the box lays out the new text;
+    // only showNewText, when following new stanzas, moves it.
+    const int vertical = box_.verticalScrollBar()->value();
+    QTextCursor edit = *edit_;
+    edit_.reset();
+    edit.endEditBlock();
     box_.verticalScrollBar()->setValue(vertical);
 }
 
 void TextBoxWindow::showNewText() {
-    box_.setUpdatesEnabled(true);
+    closeEdit();
     if (newTextAt_ < 0) return;
     const int at = newTextAt_;
     newTextAt_ = -1;
@@ -182,9 +236,25 @@ void TextBoxWindow::showNewText() {
 }
 
 void TextBoxWindow::yieldToEvents() {
-    if (closing_()) throw verse::Abandoned{};
-    QCoreApplication::processEvents();
-    if (closing_()) throw verse::Abandoned{};
+    if (closing_()) abandon();
+    // The program's own posted events (queued calls, a command started
+    // meanwhile) run at every yield; the platform, each of whose turns
+    // costs a poll of its connection, gets one at most every kPollInterval,
+    // with the box holding everything appended so far.
+    const auto now = now_();
+    if (now - polledAt_ >= kPollInterval) {
+        polledAt_ = now;
+        insertGathered();
+        QCoreApplication::processEvents();
+    } else {
+        QCoreApplication::sendPostedEvents();
+    }
+    if (closing_()) abandon();
+}
+
+void TextBoxWindow::abandon() {
+    closeEdit();
+    throw verse::Abandoned{};
 }
 
 void TextBoxWindow::showMessage(const std::string& message) {

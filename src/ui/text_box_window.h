@@ -4,12 +4,20 @@
 //
 // caption set -> kept exact for the program -> the title at once, or during
 // a batch at most once per kBatchCaptionInterval and at the batch's end.
+// text appended -> the document at once, or during a batch gathered until
+// the platform's next turn -> one edit of the document per
+// kRepaintInterval, laid out and painted once when it closes.
+// yield -> the program's own posted events every time, the platform's
+// events (input, painting) at most once per kPollInterval.
 
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include <QString>
+#include <QTextCursor>
 #include <QTimer>
 
 #include "verse/stanza_window.h"
@@ -26,12 +34,17 @@ public:
     // The longest the text box waits to show what was appended to it.
     static constexpr std::chrono::milliseconds kRepaintInterval{40};
 
+    // A yield gives the platform a turn (input, painting) at most once in
+    // this interval: to the eye the window still answers at once, while a
+    // composition yields tens of thousands of times a second.
+    static constexpr std::chrono::milliseconds kPollInterval{8};
+
     // During a batch the title changes at most once in this interval: a
     // window manager that is told of thousands of titles a second falls
     // behind and stops answering.
     static constexpr std::chrono::milliseconds kBatchCaptionInterval{50};
 
-    // The steady clock the window paces the title by.
+    // The steady clock the window paces the title and the yields by.
     using Now = std::function<std::chrono::steady_clock::time_point()>;
 
     // `closing` tells whether the window is going away; a yield then abandons
@@ -75,18 +88,35 @@ private:
     // A title set on the window by others becomes the caption.
     void titleChanged();
 
+    // Inserts `text` at the end of the box inside the open edit; the newest
+    // stanza begins `newestAt` characters into it. The user's cursor stays.
+    void insertAtEnd(const QString& text, qsizetype newestAt);
+    // Puts the text gathered during a batch into the box.
+    void insertGathered();
+    // Puts the gathered text in and closes the edit, so that the box lays
+    // out what it holds; the view stays where it was.
+    void closeEdit();
+    // Closes the edit and leaves the running composition.
+    [[noreturn]] void abandon();
+
     std::string caption_;
     bool captionPending_ = false;  // caption_ is not in the title yet
     bool settingTitle_ = false;    // the title being changed is this window's doing
     std::chrono::steady_clock::time_point shownAt_{};  // when the title last changed
     int batches_ = 0;              // batches running, nested ones counted
     QTimer captionTimer_;          // shows a caption held back during a batch
-    // Paints the box again and brings the newest text into view.
+    // Closes the edit and brings the newest text into view.
     void showNewText();
 
-    QTimer repaint_;      // while running, the box's painting waits
+    QTimer repaint_;      // while running, the new text waits to be shown
     int newTextAt_ = -1;  // where the newest text begins, until it has been shown
     bool follow_ = false;
+    std::optional<QTextCursor> edit_;  // the open edit that appended text goes into
+    // Text appended during a batch, not yet in the box, and where its newest
+    // stanza begins.
+    QString gathered_;
+    qsizetype gatheredNewestAt_ = 0;
+    std::chrono::steady_clock::time_point polledAt_{};  // the platform's last turn
 };
 
 }  // namespace ui

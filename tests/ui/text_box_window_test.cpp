@@ -5,13 +5,21 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <chrono>
+#include <functional>
 
 #include "fakes.h"
+#include "prosody/random_source.h"
 #include "rig.h"
+#include "support/vocabulary_of.h"
+#include "ui/box_text.h"
 #include "ui/text_box_window.h"
+#include "verse/fixed_stanza.h"
+#include "verse/poem.h"
 
 using ui_testing::cp;
 using ui_testing::u;
@@ -299,6 +307,187 @@ void TextBoxWindowTest::replacedTextComesBackWithUndo() {
     QCOMPARE(w.view.text(), std::string());
     w.box->undo();
     QCOMPARE(w.view.text(), cp("к!от - к!от"));
+}
+
+namespace {
+
+// A main window that only keeps its caption and text, for comparison.
+class PlainWindow final : public verse::StanzaWindow {
+public:
+    std::string caption() const override { return caption_; }
+    void setCaption(const std::string& caption) override { caption_ = caption; }
+    std::string text() const override { return text_; }
+    void setText(const std::string& text) override { text_ = text; }
+    std::size_t textLength() const override { return text_.size(); }
+    void appendText(const std::string& text) override { text_ += text; }
+    void yieldToEvents() override {}
+    void showMessage(const std::string&) override {}
+
+private:
+    std::string caption_ = "Ready!";
+    std::string text_;
+};
+
+const prosody::Vocabulary& plainWords() {
+    static const prosody::Vocabulary words = testing_support::vocabularyOf(
+        {"д!ом", "к!от", "с!ад", "л!ес", "вод!а", "гор!а", "окн!о", "молок!о", "дор!ога",
+         "соб!ака", "огор!оды", "череп!аха"});
+    return words;
+}
+
+}  // namespace
+
+// A poem through the box holds exactly the text the same draws give in a
+// plain window, however the clock runs: the stanzas gathered between the
+// platform's turns, the edits and their closing lose and reorder nothing.
+void TextBoxWindowTest::poemIsTheSameAsInAPlainWindow_data() {
+    QTest::addColumn<int>("form");
+    QTest::addColumn<int>("stanzas");
+    QTest::addColumn<int>("msPerYield");  // how far the clock moves at each yield
+    QTest::newRow("rubais, the clock still") << int(verse::FixedForm::Rubai) << 200 << 0;
+    QTest::newRow("rubais, a turn at most yields")
+        << int(verse::FixedForm::Rubai) << 200 << int(ui::TextBoxWindow::kPollInterval.count());
+    QTest::newRow("common stanzas, an edit closed now and then")
+        << int(verse::FixedForm::Common) << 300 << 1;
+}
+
+void TextBoxWindowTest::poemIsTheSameAsInAPlainWindow() {
+    QFETCH(int, form);
+    QFETCH(int, stanzas);
+    QFETCH(int, msPerYield);
+    Window w;
+    w.view.setCaption("Ready!");
+    w.box->setPlainText(QStringLiteral("old"));
+    // Moves the clock on at every yield; posted again each time it runs.
+    bool running = true;
+    std::function<void()> atYield = [&] {
+        if (!running) return;
+        w.now += std::chrono::milliseconds(msPerYield);
+        QMetaObject::invokeMethod(&w.window, atYield, Qt::QueuedConnection);
+    };
+    QMetaObject::invokeMethod(&w.window, atYield, Qt::QueuedConnection);
+
+    prosody::SystemRandom random;
+    random.seed(11);
+    const auto kind = static_cast<verse::FixedForm>(form);
+    QCOMPARE(verse::runPoem(kind, stanzas, plainWords(), random, w.view),
+             std::uint64_t(stanzas));
+    running = false;
+    QCoreApplication::processEvents();
+
+    PlainWindow plain;
+    random.seed(11);
+    verse::runPoem(kind, stanzas, plainWords(), random, plain);
+    QCOMPARE(QByteArray::fromStdString(w.view.text()), QByteArray::fromStdString(plain.text()));
+    QCOMPARE(w.box->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n'),
+             ui::boxTextFrom1251(plain.text()));
+    QCOMPARE(w.view.caption(), "Ready");
+}
+
+// Text appended during a batch waits for the platform's next turn to go into
+// the box, but the program reads it back at once, in the text and its length.
+void TextBoxWindowTest::textGatheredInABatchIsReadBack() {
+    Window w;
+    w.box->setPlainText(u("中"));
+    w.view.batchBegins();
+    w.view.appendText(cp("\r\nдом\r\nсад"));
+    w.view.appendText("\nx");
+    QCOMPARE(w.view.text(), cp("?\r\nдом\r\nсад\nx"));
+    QCOMPARE(w.view.textLength(), std::size_t(11));
+    QCOMPARE(w.box->document()->toRawText(), u("中"));
+    w.now += ui::TextBoxWindow::kPollInterval;
+    w.view.yieldToEvents();
+    QCOMPARE(w.box->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n'),
+             u("中\nдом\nсад\u2424x"));
+    QCOMPARE(w.view.textLength(), std::size_t(11));
+    w.view.batchEnds();
+}
+
+// Whatever the user does to the box during a batch (a key typed, a click, a
+// shortcut such as Undo) finds every stanza appended so far already there,
+// and the user's cursor where the user left it.
+void TextBoxWindowTest::userActsAfterTheGatheredText_data() {
+    QTest::addColumn<QString>("act");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a key typed where the cursor was") << "type" << "oldX\nstanza";
+    QTest::newRow("a click, then a key at the end") << "click" << "old\nstanzaX";
+    QTest::newRow("Undo") << "undo" << "old";
+}
+
+void TextBoxWindowTest::userActsAfterTheGatheredText() {
+    QFETCH(QString, act);
+    QFETCH(QString, shown);
+    Window w;
+    w.window.resize(320, 240);
+    w.box->resize(300, 200);
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    w.box->setPlainText(QStringLiteral("old"));
+    w.box->setFocus();
+    w.box->moveCursor(QTextCursor::End);
+    w.view.batchBegins();
+    w.view.appendText("\r\nstanza");
+    if (act == u"type") {
+        QTest::keyClicks(w.box, QStringLiteral("X"));
+    } else if (act == u"click") {
+        QTest::mouseClick(w.box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        w.box->moveCursor(QTextCursor::End);
+        QTest::keyClicks(w.box, QStringLiteral("X"));
+    } else {
+        QTest::keySequence(w.box, QKeySequence::Undo);
+    }
+    QCOMPARE(w.box->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n'), shown);
+    w.view.batchEnds();
+    QCOMPARE(w.box->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n'), shown);
+}
+
+// The box never paints a document whose layout lags behind its text: the
+// open edit, whose changes reach the layout only once it closes, closes
+// first; so also when the composition is abandoned.
+void TextBoxWindowTest::boxIsLaidOutBeforeItPaints() {
+    Window w;
+    w.window.resize(320, 240);
+    w.box->resize(300, 200);
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    w.box->setPlainText(QStringLiteral("old"));
+    w.box->moveCursor(QTextCursor::Start);
+    QSignalSpy changes(w.box->document(), &QTextDocument::contentsChange);
+    w.view.appendText("\r\n***\r\nline 1");
+    w.view.appendText("\r\n***\r\nline 2");
+    QCOMPARE(changes.count(), 0);
+    w.box->viewport()->repaint();
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(changes[0][0].toInt(), 3);  // one change from the end of "old" on
+    QCOMPARE(changes[0][2].toInt(), 22);
+
+    w.view.appendText("\r\n***\r\nline 3");
+    QCOMPARE(changes.count(), 1);
+    w.closing = true;
+    QVERIFY_THROWS_EXCEPTION(verse::Abandoned, w.view.yieldToEvents());
+    QCOMPARE(changes.count(), 2);
+}
+
+// A yield runs the program's own posted calls every time, but gives the
+// platform a turn (here: a timer's) only once kPollInterval has passed.
+void TextBoxWindowTest::platformTurnsArePaced() {
+    Window w;
+    w.view.yieldToEvents();  // the first yield is a turn
+    int queued = 0;
+    int timed = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++timed; });
+    timer.start(0);
+    for (int i = 0; i < 5; ++i) {
+        QMetaObject::invokeMethod(&w.window, [&] { ++queued; }, Qt::QueuedConnection);
+        w.view.yieldToEvents();
+        QCOMPARE(queued, i + 1);
+        w.now += ui::TextBoxWindow::kPollInterval / 4;
+    }
+    QCOMPARE(timed, 1);  // at the fifth yield, a whole interval after the first
+    w.now += ui::TextBoxWindow::kPollInterval;
+    w.view.yieldToEvents();
+    QCOMPARE(timed, 2);
 }
 
 QTEST_MAIN(TextBoxWindowTest)

@@ -24,4 +24,11 @@ private slots:
     void newTextComesIntoView_data();
     void newTextComesIntoView();
     void replacedTextComesBackWithUndo();
+    void poemIsTheSameAsInAPlainWindow_data();
+    void poemIsTheSameAsInAPlainWindow();
+    void textGatheredInABatchIsReadBack();
+    void userActsAfterTheGatheredText_data();
+    void userActsAfterTheGatheredText();
+    void boxIsLaidOutBeforeItPaints();
+    void platformTurnsArePaced();
 };
