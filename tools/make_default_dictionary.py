@@ -21,6 +21,15 @@ What goes into the dictionary:
     Debian's Russian spelling dictionary (hunspell-ru) rejects in lower case
     but accepts capitalised ("сергеевич", "Сергеевич") is taken for a name.
     The lexicon's spelling is looked up, all words by one hunspell process;
+  * so is a word that the morphological dictionaries of OpenCorpora know only
+    as a first name, surname, patronymic or place name (every parse of the
+    word carries Name, Surn, Patr or Geox: "наполеоне", "петрарка"). What
+    those dictionaries say of the words is read from
+    data/opencorpora/parses.tsv, which tools/update_opencorpora.py derives
+    from them; a word they also know as a common word stays ("вера", "орёл");
+  * the forms of data/left_out.txt are left out by hand: names the
+    dictionaries also know as a rare common word spelled alike ("наполеоне",
+    the cake's too);
   * a fix_yo entry whose stressed vowel is е gets ё there;
   * where the word, read with е for every ё, is a lower-case word of the list
     of words safely spelled with ё (data/eyo/safe.txt, the "safe" dictionary
@@ -47,14 +56,14 @@ the kept words evenly over the alphabet and gives the same choice every time.
 The kept entries stay in the lexicon's own order. The file is Windows-1251,
 one entry per line, every line ending in CR LF, and the last line carries the
 end marker "@" directly after its word. Running the tool twice gives the same
-bytes. The tool says how many entries the two rules that need outside data
-changed: names removed and words spelled with ё from the list.
+bytes. The tool says how many entries each rule that needs outside data
+changed.
 
-Building needs python3, festvox-ru, hunspell and hunspell-ru; the ё list
-is kept in the repository, so nothing is downloaded. --update-eyo fetches
-the list afresh from the npm registry (npm pack eyo-kernel@EYO_VERSION),
-checks the package's checksum and writes data/eyo/; only that option uses
-the network.
+Building needs python3, festvox-ru, hunspell and hunspell-ru; the ё list and
+the OpenCorpora parses are kept in the repository, so nothing is downloaded.
+--update-eyo fetches the ё list afresh from the npm registry (npm pack
+eyo-kernel@EYO_VERSION), checks the package's checksum and writes data/eyo/;
+only that option and tools/update_opencorpora.py use the network.
 
 Usage:
     python3 tools/make_default_dictionary.py               # writes data/cool.txt
@@ -96,12 +105,21 @@ EYO_FILES = {"package/dictionary/safe.txt": "safe.txt",
 DEFAULT_EYO = os.path.join(DATA_DIR, "eyo", "safe.txt")
 EYO_SHA256 = "e1b62c9af1e888273918aeca36264aa43ecb9824474fe8596922143a8f6d7761"
 
+# What OpenCorpora's dictionaries say of the candidate words, and the forms
+# left out by hand.
+DEFAULT_PARSES = os.path.join(DATA_DIR, "opencorpora", "parses.tsv")
+DEFAULT_LEFT_OUT = os.path.join(DATA_DIR, "left_out.txt")
+
 VOWELS = frozenset("аеиоуыэюяё")
 PROPER_NAME_TAGS = frozenset({"name", "surname", "sname"})
 RHYME_CAPACITY = 1001
 STRESS_MARK = "!"
 END_MARKER = "@"
 LINE_END = "\r\n"
+
+# OpenCorpora's grammemes of names: first names, surnames, patronymics and
+# places.
+NAME_GRAMMEMES = frozenset({"Name", "Surn", "Patr", "Geox"})
 
 # Exit code for "nothing to compare against": ctest reads it as a skip.
 EXIT_SKIP = 77
@@ -155,6 +173,57 @@ def read_yo_list(path):
             if not LOWER_CYRILLIC.fullmatch(form):
                 continue
             words[form.replace("ё", "е")] = form
+    return words
+
+
+def data_lines(path):
+    """The lines of a data file of the repository, without comments ("#" to
+    the end of the line) and blank lines, as (line number, text)."""
+    try:
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+    except OSError as e:
+        raise SystemExit(f"{path}: {e.strerror}")
+    for number, line in enumerate(text.splitlines(), 1):
+        line = line.split("#", 1)[0].strip()
+        if line:
+            yield number, line
+
+
+def read_parses(path):
+    """What OpenCorpora's dictionaries know of the words that
+    data/opencorpora/parses.tsv lists: for each word, its parses as
+    (spelling, set of the part of speech and the grammemes kept).
+
+    A line is the word, then one field per parse, "spelling PART Grammeme
+    ...", all separated by tabs. A word the file does not list is one the
+    dictionaries do not know as a name.
+    """
+    parses = {}
+    for number, line in data_lines(path):
+        word, *fields = line.split("\t")
+        if not fields or word in parses:
+            raise SystemExit(f"{path}:{number}: expected a word not listed "
+                             f"before and its parses")
+        parses[word] = [(f.split(" ")[0], frozenset(f.split(" ")[1:]))
+                        for f in fields]
+    return parses
+
+
+def names_only(parses):
+    """Whether every parse of a word is a first name, surname, patronymic or
+    place."""
+    return bool(parses) and all(grammemes & NAME_GRAMMEMES
+                                for _, grammemes in parses)
+
+
+def read_words(path):
+    """The words of a plain word list, one a line, in its order."""
+    words = []
+    for number, line in data_lines(path):
+        if not LOWER_CYRILLIC.fullmatch(line):
+            raise SystemExit(f"{path}:{number}: {line!r} is not a lower-case word")
+        words.append(line)
     return words
 
 
@@ -213,6 +282,17 @@ def usable(word, tag, stress):
     return vowel_offset(word, int(stress[0]))
 
 
+def usable_entries(lexicon):
+    """The lexicon's usable entries as (word, entry with its stress mark), in
+    its order."""
+    entries = []
+    for word, tag, stress, flags in lexicon:
+        offset = usable(word, tag, stress)
+        if offset is not None:
+            entries.append((word, marked(word, offset, flags)))
+    return entries
+
+
 def marked(word, offset, flags):
     """The word with the lexicon's own spelling and its stress mark."""
     vowel = word[offset]
@@ -267,24 +347,30 @@ def cap_tails(entries):
     return [e for e in entries if e not in dropped], capped
 
 
-def build(source, spelling, yo_list):
+def build(source, spelling, yo_list, parses_path, left_out_path):
     """The dictionary file's bytes and a few counts about it."""
     lexicon = read_lexicon(source)
     yo_words = read_yo_list(yo_list)
-    usable_entries = []
-    for word, tag, stress, flags in lexicon:
-        offset = usable(word, tag, stress)
-        if offset is not None:
-            usable_entries.append((word, marked(word, offset, flags)))
-    names = proper_names([word for word, _ in usable_entries], spelling)
+    parses = read_parses(parses_path)
+    left_out = set(read_words(left_out_path))
+    from_lexicon = usable_entries(lexicon)
+    names = proper_names([word for word, _ in from_lexicon], spelling)
 
     entries = []
     seen = set()
     named = set()
+    corpus_named = set()
+    by_hand = set()
     respelled = set()
-    for word, entry in usable_entries:
+    for word, entry in from_lexicon:
         if word in names:
             named.add(entry)
+            continue
+        if names_only(parses.get(word)):
+            corpus_named.add(entry)
+            continue
+        if word in left_out:
+            by_hand.add(entry)
             continue
         spelled = with_yo(entry, yo_words)
         if spelled != entry:
@@ -298,28 +384,28 @@ def build(source, spelling, yo_list):
         raise SystemExit(f"{source}: no usable entry")
     lines = selected[:-1] + [selected[-1] + END_MARKER]
     data = "".join(line + LINE_END for line in lines).encode("cp1251")
-    # Both counts are of distinct entries (word and stress), however many
+    # The counts are of distinct entries (word and stress), however many
     # lexicon lines give one.
     counts = {"lexicon": len(lexicon), "selected": len(entries),
               "written": len(selected), "capped": capped,
-              "names": len(named),
-              "yo": len(respelled)}
+              "names": len(named), "corpus_names": len(corpus_named),
+              "by_hand": len(by_hand), "yo": len(respelled)}
     return data, counts
+
+
+def report(counts):
+    """What the rules that need outside data changed, for the tool's output."""
+    return (f"{counts['names']} names removed by hunspell-ru, "
+            f"{counts['corpus_names']} by OpenCorpora; "
+            f"{counts['by_hand']} forms left out by hand; "
+            f"{counts['yo']} spelled with ё from the list")
 
 
 def update_eyo(directory):
     """Fetches eyo-kernel EYO_VERSION with npm, checks its checksum and
     writes the files the dictionary needs into `directory`."""
     with tempfile.TemporaryDirectory() as tmp:
-        subprocess.run(["npm", "pack", f"{EYO_PACKAGE}@{EYO_VERSION}",
-                        "--silent", "--pack-destination", tmp], check=True,
-                       stdout=subprocess.DEVNULL)
-        tarball = os.path.join(tmp, f"{EYO_PACKAGE}-{EYO_VERSION}.tgz")
-        with open(tarball, "rb") as f:
-            digest = base64.b64encode(hashlib.sha512(f.read()).digest())
-        integrity = "sha512-" + digest.decode("ascii")
-        if integrity != EYO_INTEGRITY:
-            raise SystemExit(f"{tarball}: {integrity}, expected {EYO_INTEGRITY}")
+        tarball = npm_pack(EYO_PACKAGE, EYO_VERSION, EYO_INTEGRITY, tmp)
         os.makedirs(directory, exist_ok=True)
         with tarfile.open(tarball) as tar:
             for member, name in EYO_FILES.items():
@@ -328,6 +414,21 @@ def update_eyo(directory):
                     shutil.copyfileobj(src, dst)
     print(f"{directory}: {', '.join(EYO_FILES.values())} from "
           f"{EYO_PACKAGE} {EYO_VERSION}")
+
+
+def npm_pack(package, version, integrity, directory):
+    """Fetches the tarball of `package` `version` from the npm registry into
+    `directory`, checks it against `integrity` and returns its path."""
+    subprocess.run(["npm", "pack", f"{package}@{version}", "--silent",
+                    "--pack-destination", directory], check=True,
+                   stdout=subprocess.DEVNULL)
+    tarball = os.path.join(directory, f"{package}-{version}.tgz")
+    with open(tarball, "rb") as f:
+        digest = base64.b64encode(hashlib.sha512(f.read()).digest())
+    got = "sha512-" + digest.decode("ascii")
+    if got != integrity:
+        raise SystemExit(f"{tarball}: {got}, expected {integrity}")
+    return tarball
 
 
 def missing_tools(source, spelling):
@@ -373,7 +474,8 @@ def main(argv=None):
         print("not installed: " + ", ".join(missing), file=sys.stderr)
         return EXIT_SKIP if args.check else 1
 
-    data, counts = build(args.source, args.spelling, args.yo_list)
+    data, counts = build(args.source, args.spelling, args.yo_list,
+                         DEFAULT_PARSES, DEFAULT_LEFT_OUT)
     output = os.path.normpath(args.output)
 
     if args.check:
@@ -388,8 +490,7 @@ def main(argv=None):
                   file=sys.stderr)
             return 1
         print(f"{output} matches a fresh build ({counts['written']} entries; "
-              f"{counts['names']} names removed, {counts['yo']} spelled with ё "
-              f"from the list)")
+              f"{report(counts)})")
         return 0
 
     os.makedirs(os.path.dirname(output) or ".", exist_ok=True)
@@ -397,9 +498,8 @@ def main(argv=None):
         f.write(data)
     print(f"{output}: {counts['written']} entries "
           f"({counts['lexicon']} in the lexicon, {counts['selected']} selected, "
-          f"{counts['names']} names removed, {counts['yo']} spelled with ё "
-          f"from the list, {counts['capped']} rhyme tails cut to "
-          f"{RHYME_CAPACITY})")
+          f"{counts['capped']} rhyme tails cut to {RHYME_CAPACITY}; "
+          f"{report(counts)})")
     return 0
 
 

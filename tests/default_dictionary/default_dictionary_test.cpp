@@ -87,6 +87,22 @@ std::unordered_map<std::string, std::string> readYoList(const fs::path& path) {
     return words;
 }
 
+// The lines of a data file of the generator in Windows-1251, without
+// comments ("#" to the end of the line), surrounding blanks and blank lines.
+std::vector<std::string> dataLines(const fs::path& path) {
+    std::vector<std::string> lines;
+    std::istringstream in(readBytes(path));
+    std::string line;
+    while (std::getline(in, line)) {
+        line = line.substr(0, line.find('#'));
+        const auto first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos) continue;
+        line = line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+        lines.push_back(cp1251(line));
+    }
+    return lines;
+}
+
 // A list of offenders for a failure message, shown in UTF-8.
 class Offenders {
 public:
@@ -107,13 +123,18 @@ protected:
         bytes_ = new std::string(readBytes(STIHOPLET_DEFAULT_DICTIONARY));
         yoList_ = new std::unordered_map<std::string, std::string>(readYoList(STIHOPLET_YO_LIST));
         entries_ = new std::unordered_set<std::string>();
+        unsigned_ = new std::unordered_set<std::string>();
         auto result = lexicon::loadDictionary(STIHOPLET_DEFAULT_DICTIONARY);
         ok_ = result.ok();
         reason_ = new std::string(ok_ ? "" : result.reason());
         vocabulary_ = new prosody::Vocabulary(std::move(result.glossary));
-        for (std::int32_t i = 0; i <= list().GlossaryLast(); ++i) entries_->emplace(list()[i]);
+        for (std::int32_t i = 0; i <= list().GlossaryLast(); ++i) {
+            entries_->emplace(list()[i]);
+            unsigned_->emplace(prosody::Unsign(list()[i]));
+        }
     }
     static void TearDownTestSuite() {
+        delete unsigned_;
         delete entries_;
         delete yoList_;
         delete vocabulary_;
@@ -125,6 +146,8 @@ protected:
     static const lexicon::Glossary& list() { return vocabulary_->glossary(); }
     // Whether the dictionary holds `entry`, given in UTF-8 with its stress mark.
     static bool holds(std::string_view utf8Entry) { return entries_->contains(cp1251(utf8Entry)); }
+    // Whether the dictionary holds `word`, given in UTF-8, with any stress or none.
+    static bool holdsWord(std::string_view utf8Word) { return unsigned_->contains(cp1251(utf8Word)); }
 
     static inline std::string* bytes_ = nullptr;
     static inline bool ok_ = false;
@@ -132,6 +155,7 @@ protected:
     static inline prosody::Vocabulary* vocabulary_ = nullptr;
     static inline std::unordered_map<std::string, std::string>* yoList_ = nullptr;
     static inline std::unordered_set<std::string>* entries_ = nullptr;
+    static inline std::unordered_set<std::string>* unsigned_ = nullptr;  // entries without marks
 };
 
 TEST_F(DefaultDictionaryTest, HoldsAtLeast150000Entries) { EXPECT_GE(list().size(), 150000u); }
@@ -291,10 +315,27 @@ TEST_F(DefaultDictionaryTest, ProperNamesAreLeftOut) {
                               "!австрия", "!азия", "алаб!ама"}) {
         EXPECT_FALSE(holds(entry)) << entry << " is a proper name";
     }
+    // Names the spelling dictionary accepts in lower case too, which
+    // OpenCorpora knows only as names; наполеоне by hand.
+    for (const char* word : {"наполеоне", "кихот", "коровин", "петрарка", "антигону",
+                             "айвазовский", "байрона", "гоголь", "аполлона"}) {
+        EXPECT_FALSE(holdsWord(word)) << word << " is a proper name";
+    }
     // Common words spelled like names in lower case stay.
-    for (const char* entry : {"люб!овь", "л!илия", "ор!ёл", "альб!ом", "альбин!ос"}) {
+    for (const char* entry : {"люб!овь", "л!илия", "ор!ёл", "альб!ом", "альбин!ос", "в!еры",
+                              "р!озы", "над!ежды"}) {
         EXPECT_TRUE(holds(entry)) << entry << " is missing";
     }
+}
+
+TEST_F(DefaultDictionaryTest, FormsLeftOutByHandAreNotThere) {
+    const auto words = dataLines(STIHOPLET_LEFT_OUT);
+    ASSERT_FALSE(words.empty()) << STIHOPLET_LEFT_OUT << " is missing or unreadable";
+    Offenders there;
+    for (const std::string& word : words) {
+        if (unsigned_->contains(word)) there.add(word);
+    }
+    EXPECT_EQ(there.count(), 0u) << "forms that were to be left out:" << there.str();
 }
 
 }  // namespace

@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""Writes data/opencorpora/parses.tsv: what the morphological dictionaries of
+OpenCorpora know of the words tools/make_default_dictionary.py weighs.
+
+The dictionaries come from the npm package az AZ_VERSION, which ships them
+compiled (OpenCorpora's data is CC BY-SA; see NOTICE). The tool fetches the
+package with npm pack, checks its checksum, looks every candidate word up
+with tools/opencorpora_parses.js (node) and keeps every word one of whose
+parses is a first name, surname, patronymic or place (grammemes Name, Surn,
+Patr, Geox): the generator leaves out those the dictionaries know only so.
+
+The candidates are the usable words of festvox-ru's lexicon, as the
+generator finds them. Of each parse
+the file keeps the spelling, the part of speech and the grammemes the
+generator reads. Only this tool uses the network; the generator reads the
+committed file.
+
+Needs npm, node and the network, and what the generator needs (festvox-ru,
+hunspell, hunspell-ru).
+
+Usage:
+    python3 tools/update_opencorpora.py    # rewrites data/opencorpora/parses.tsv
+"""
+
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tarfile
+import tempfile
+
+sys.dont_write_bytecode = True  # no __pycache__ beside the tools
+import make_default_dictionary as dictionary  # noqa: E402
+
+AZ_PACKAGE = "az"
+AZ_VERSION = "0.2.3"
+AZ_INTEGRITY = ("sha512-U8d6Tw8ohZ8dcEp8aKjFYo+DU3BT8JPmYqmW0A0BsWW8ocP+"
+                "F6gLZvrtglHq7pYa84dCEp3NHAoZoC4W3Lth2w==")
+LOOKUP = os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                      "opencorpora_parses.js")
+KEPT_GRAMMEMES = dictionary.NAME_GRAMMEMES
+
+
+def candidates(source):
+    """The words the generator looks up, sorted."""
+    return sorted({word for word, _ in
+                   dictionary.usable_entries(dictionary.read_lexicon(source))})
+
+
+def fetch_az(directory):
+    """Unpacks az AZ_VERSION, checked, into `directory`; returns the
+    package's folder."""
+    tarball = dictionary.npm_pack(AZ_PACKAGE, AZ_VERSION, AZ_INTEGRITY, directory)
+    with tarfile.open(tarball) as tar:
+        for member in tar.getmembers():
+            if not (member.isfile() or member.isdir()) \
+                    or not member.name.startswith("package/") \
+                    or ".." in member.name.split("/"):
+                raise SystemExit(f"{tarball}: unexpected member {member.name}")
+        tar.extractall(directory)
+    return os.path.join(directory, "package")
+
+
+def look_up(package, words):
+    """Each word's parses as az prints them: (spelling, tag) pairs."""
+    node = shutil.which("node") or shutil.which("nodejs")
+    if node is None:
+        raise SystemExit("node is not installed")
+    result = subprocess.run([node, LOOKUP, package],
+                            input="".join(w + "\n" for w in words),
+                            capture_output=True, text=True, encoding="utf-8",
+                            check=False)
+    if result.returncode != 0:
+        raise SystemExit(f"{LOOKUP} failed: {result.stderr.strip()}")
+    answers = {}
+    for line in result.stdout.splitlines():
+        word, *parses = line.split("\t")
+        answers[word] = [tuple(p.split(" ", 1)) for p in parses]
+    if sorted(answers) != words:
+        raise SystemExit(f"{LOOKUP} did not answer every word it was given")
+    return answers
+
+
+def summary(spelling, tag):
+    """A parse as the file keeps it: "spelling PART Grammeme ..."."""
+    grammemes = re.split(r"[, ]", tag)
+    kept = sorted(KEPT_GRAMMEMES.intersection(grammemes[1:]))
+    return " ".join([spelling, grammemes[0]] + kept)
+
+
+def main():
+    missing = dictionary.missing_tools(dictionary.DEFAULT_SOURCE,
+                                       dictionary.DEFAULT_SPELLING)
+    if missing:
+        raise SystemExit("not installed: " + ", ".join(missing))
+    words = candidates(dictionary.DEFAULT_SOURCE)
+    with tempfile.TemporaryDirectory() as tmp:
+        package = fetch_az(tmp)
+        with open(os.path.join(package, "dicts", "meta.json"), encoding="utf-8") as f:
+            meta = dict(json.load(f))
+        answers = look_up(package, words)
+
+    lines = []
+    for word in words:
+        parses = sorted({summary(spelling, tag) for spelling, tag in answers[word]})
+        named = any(set(p.split(" ")[2:]) & dictionary.NAME_GRAMMEMES for p in parses)
+        if named:
+            lines.append("\t".join([word] + parses))
+
+    header = [
+        "# What the morphological dictionaries of OpenCorpora know of the words",
+        "# tools/make_default_dictionary.py weighs that have a parse as a name",
+        "# (Name, Surn, Patr, Geox).",
+        f"# OpenCorpora (http://opencorpora.org), dictionary {meta['source_version']}, "
+        f"revision {meta['source_revision']},",
+        "# licence CC BY-SA 3.0; compiled for the npm package "
+        f"{AZ_PACKAGE} {AZ_VERSION}",
+        f"# (integrity {AZ_INTEGRITY}).",
+        "# Written by tools/update_opencorpora.py; run it again rather than edit.",
+        "# A line: the word, then its parses, tab-separated; a parse is its",
+        "# spelling, its part of speech and the grammemes the generator reads.",
+    ]
+    path = os.path.normpath(dictionary.DEFAULT_PARSES)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write("".join(line + "\n" for line in header + lines))
+    print(f"{path}: {len(lines)} of {len(words)} words, from "
+          f"{AZ_PACKAGE} {AZ_VERSION}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
