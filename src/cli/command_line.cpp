@@ -9,6 +9,7 @@
 #include "cli/options.h"
 #include "cli/printing_window.h"
 #include "cli/standard_output.h"
+#include "cli/tools.h"
 #include "edge/program_name.h"
 #include "edge/time_of_day.h"
 #include "prosody/random_source.h"
@@ -98,6 +99,10 @@ int runCommandLine(const Request& request, int argc, char* argv[]) {
                              out);
         case Request::Mode::Verse:
             return printVerse(request, out);
+        case Request::Mode::Rhymes:
+            return printRhymes(request, out);
+        case Request::Mode::Check:
+            return printCheck(request, out);
         case Request::Mode::UsageError:
         case Request::Mode::Window:
             break;

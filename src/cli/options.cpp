@@ -61,6 +61,18 @@ QString readScheme(const QString& value, Request& request) {
     return {};
 }
 
+QString readRhymes(const QString& value, Request& request) {
+    if (value.trimmed().isEmpty()) return QStringLiteral("a word");
+    request.rhymesOf = value;
+    return {};
+}
+
+QString readCheck(const QString& value, Request& request) {
+    if (value.isEmpty()) return QStringLiteral("a file name");
+    request.checkFile = value;
+    return {};
+}
+
 QString readCount(const QString& value, Request& request) {
     const std::optional<std::uint64_t> count = wholeNumber(value, 1);
     if (!count) return wholeNumberFrom(1);
@@ -107,7 +119,12 @@ const OptionRow kOptions[] = {
     {"form", "form", "Stanzas of a fixed form: common, rubai or limerick.", false, readForm},
     {"scheme", "file", "Stanzas to the scheme saved in <file> (a ready-made scheme, such as "
                        "onegin, is found beside the program).", false, readScheme},
-    {"count", "n", "How many stanzas (default 1).", true, readCount},
+    {"rhymes", "word", "Print the dictionary's rhymes for <word> (its stress marked with \"!\" "
+                       "or taken from the dictionary), one a line, best first.", false, readRhymes},
+    {"check", "file", "Check the metre and rhymes of the verse in <file> (Windows-1251 or "
+                      "UTF-8): one line for each verse line; exit 1 when a line does not scan "
+                      "or rhyme.", false, readCheck},
+    {"count", "n", "How many stanzas (default 1), or rhymes (default all).", true, readCount},
     {"dictionary", "file", "The dictionary file, or - for standard input (default: cool.txt "
                            "beside the program).", true, readDictionary},
     {"seed", "n", "A whole number: the same seed, the same verse.", true, readSeed},
@@ -228,15 +245,21 @@ Request readArguments(const QStringList& arguments) {
     }
     const bool form = parser.isSet(QStringLiteral("form"));
     const bool scheme = parser.isSet(QStringLiteral("scheme"));
+    const bool rhymes = parser.isSet(QStringLiteral("rhymes"));
+    const bool check = parser.isSet(QStringLiteral("check"));
     if (form && scheme)
         return usageError(QStringLiteral("give either --form or --scheme, not both"));
-    if (!form && !scheme) {
+    // --scheme beside --check gives the rhyme order of the user's stanzas.
+    if (int(form || (scheme && !check)) + int(rhymes) + int(check) > 1)
+        return usageError(QStringLiteral("give only one of --form, --scheme, --rhymes and --check"));
+    if (!form && !scheme && !rhymes && !check) {
         if (const OptionRow* row = verseOptionWithoutVerse(parser)) {
             return usageError(
                 QStringLiteral("--%1 needs --form or --scheme").arg(QLatin1String(row->name)));
         }
         return request;
     }
+    if (rhymes) request.count = kLargest;
     for (const OptionRow& row : kOptions) {
         const QString name = QString::fromLatin1(row.name);
         if (!parser.isSet(name)) continue;
@@ -246,7 +269,7 @@ Request readArguments(const QStringList& arguments) {
             return usageError(QStringLiteral("--%1 wants %2, not '%3'").arg(name, wanted, value));
         }
     }
-    request.mode = Request::Mode::Verse;
+    request.mode = rhymes ? Request::Mode::Rhymes : check ? Request::Mode::Check : Request::Mode::Verse;
     return request;
 }
 

@@ -18,7 +18,7 @@ namespace cli {
 
 // What the arguments ask for.
 struct Request {
-    enum class Mode { Window, Verse, Help, Version, UsageError };
+    enum class Mode { Window, Verse, Rhymes, Check, Help, Version, UsageError };
     Mode mode = Mode::Window;
     // For UsageError: one line naming the argument at fault.
     QString error;
@@ -26,6 +26,11 @@ struct Request {
     // Verse: stanzas of a fixed form, or to the scheme in a file.
     std::optional<verse::FixedForm> form;
     std::optional<QString> scheme;
+    // Rhymes: the word typed; Check: the verse file (with --scheme, its
+    // rhyme order is another the stanzas may follow).
+    std::optional<QString> rhymesOf;
+    std::optional<QString> checkFile;
+    // Stanzas to write; rhymes to print (all unless --count is given).
     std::uint64_t count = 1;
     // The dictionary as typed; none: cool.txt beside the program.
     std::optional<QString> dictionary;

@@ -205,6 +205,42 @@ const ArgumentRow kInputRows[] = {
      "Could not use the scheme \"short\": it has no lines.\n", "", {{"short", "\x08\x00\x02"}}},
 };
 
+// Rhymes and the metre check, on a dictionary of the test's own: its words
+// (UTF-8) as a Windows-1251 file.
+const std::pair<std::string, std::string> kToolWords = {
+    "words.txt", cp("к!от\r\nв!от\r\nкр!от\r\nэшаф!от\r\nдор!ога\r\nм!ама\r\nвод!а\r\nбед!а\r\n"
+                    "кот!ёнок\r\nи@\r\n")};
+const std::string kIamb = "Дорога, мама, и вода\nКотёнок, мама, кот\nИ мама, мама, и беда\nДорога, мама, вот\n";
+const std::string kBroken = "Дорога, мама, и вода\nКотёнок, мама, кот\nИ мама, и мама, беда\nДорога, мама, вот\n";
+
+const ArgumentRow kToolRows[] = {
+    {"RhymesBestFirst", "--rhymes кот --dictionary words.txt", 0, "", "вот\nкрот\nэшафот\n", {kToolWords}},
+    {"RhymesCounted", "--rhymes кот --count 1 --dictionary words.txt", 0, "", "вот\n", {kToolWords}},
+    {"RhymesWithStress", "--rhymes к!от --stress --count 1 --dictionary words.txt", 0, "", "в!от\n",
+     {kToolWords}},
+    {"RhymesInWindows1251", "--rhymes кот --count 1 --encoding cp1251 --dictionary words.txt", 0, "",
+     cp("вот\n"), {kToolWords}},
+    {"RhymesOfAnUnknownWord", "--rhymes абырвалг --dictionary words.txt", 1,
+     "The dictionary lacks \"абырвалг\": mark its stress", "", {kToolWords}},
+    {"RhymesOfTwoWords", "--rhymes 'кот вот' --dictionary words.txt", 1, "--rhymes wants one word",
+     "", {kToolWords}},
+    {"RhymesAndFormTogether", "--rhymes кот --form rubai", 2,
+     usage("give only one of --form, --scheme, --rhymes and --check"), ""},
+    {"CheckThatScans", "--check verse.txt --dictionary words.txt", 0, "",
+     "1\t8 syllables\tiamb, 4 feet\tA\tok\n2\t6 syllables\tiamb, 3 feet\tB\tok\n",
+     {kToolWords, {"verse.txt", kIamb}}},
+    {"CheckOfWindows1251", "--check verse.txt --dictionary words.txt", 0, "",
+     "1\t8 syllables\tiamb, 4 feet\tA\tok\n", {kToolWords, {"verse.txt", cp(kIamb)}}},
+    {"CheckFindsTheBrokenLine", "--check verse.txt --dictionary words.txt", 1, "",
+     "1\t8 syllables\tiamb, 4 feet\tA\tok\n2\t6 syllables\tiamb, 3 feet\tB\tok\n"
+     "3\t8 syllables\tiamb, 4 feet\tA\toff the beat: мама\n",
+     {kToolWords, {"verse.txt", kBroken}}},
+    {"CheckFromStandardInput", "--check - --dictionary words.txt < verse.txt", 0, "",
+     "1\t8 syllables", {kToolWords, {"verse.txt", kIamb}}},
+    {"CheckOfAMissingFile", "--check nothere.txt", 1,
+     "Could not read the verse \"nothere.txt\": There is no such file.\n", ""},
+};
+
 const std::string kFull = "Could not write to standard output: No space left on device.\n";
 const std::string kClosed =
     "Could not write to standard output: it is closed, or not open for writing.\n";
@@ -235,6 +271,22 @@ INSTANTIATE_TEST_SUITE_P(Inputs, ArgumentTest, ::testing::ValuesIn(kInputRows),
                          testing_support::rowName);
 INSTANTIATE_TEST_SUITE_P(Output, ArgumentTest, ::testing::ValuesIn(kOutputRows),
                          testing_support::rowName);
+INSTANTIATE_TEST_SUITE_P(Tools, ArgumentTest, ::testing::ValuesIn(kToolRows),
+                         testing_support::rowName);
+
+// What the program writes, the program's check passes: 1,000 stanzas of
+// each form and of a ready-made scheme on the default dictionary.
+TEST(CommandLineTest, CheckPassesTheVerseTheProgramWrites) {
+    for (const std::string form : {"--form common", "--form rubai", "--form limerick", "--scheme onegin"}) {
+        SCOPED_TRACE(form);
+        TempDir folder;
+        const Outcome written = runProgram(form + " --count 1000 --seed 11", folder, "> verse.txt");
+        ASSERT_EQ(written.exitCode, 0) << written.err;
+        const Outcome checked = runProgram("--check verse.txt", folder);
+        EXPECT_EQ(checked.exitCode, 0) << checked.out.substr(0, 2000);
+        EXPECT_GE(linesOf(checked.out).size(), 4000u);
+    }
+}
 
 // Qt takes -platform itself: the window opens offscreen without a display
 // and is still open three seconds later, when the test ends it.

@@ -1,0 +1,112 @@
+#include "cli/tools.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli/inputs.h"
+#include "edge/file_names.h"
+#include "edge/windows1251.h"
+#include "lexicon/cp1251.h"
+#include "lexicon/dictionary_encoding.h"
+#include "lexicon/text_file.h"
+#include "prosody/syllables.h"
+#include "scansion/check_report.h"
+#include "scansion/metre_check.h"
+#include "scansion/rhyme_finder.h"
+#include "scansion/spelling_index.h"
+
+namespace cli {
+namespace {
+
+constexpr int kFailure = 1;
+
+int fail(const QString& message) {
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    return kFailure;
+}
+
+// Windows-1251 text in the encoding the request asks for.
+std::string encoded(const std::string& text, const Request& request) {
+    return request.utf8 ? lexicon::cp1251::toUtf8(text) : text;
+}
+
+// Closes standard output: `code`, or 1 with one line when the output was lost.
+int finish(StandardOutput& out, int code) {
+    if (out.close() || out.readerGone()) return code;
+    return fail(QStringLiteral("Could not write to standard output: %1.")
+                    .arg(QString::fromLocal8Bit(out.reason())));
+}
+
+// The verse file's lines as Windows-1251, however its lines end; a UTF-8
+// file (as Load dictionary tells it) converted, "?" for what Windows-1251 lacks.
+std::optional<QString> readVerse(const QString& name, std::vector<std::string>& lines) {
+    std::string bytes;
+    const bool standardInput = name == u"-";
+    const lexicon::FileError error =
+        lexicon::readWholeFile(standardInput ? std::filesystem::path("/dev/stdin") : edge::filePath(name),
+                               bytes, lexicon::FileKinds::StreamsToo);
+    if (error != lexicon::FileError::None) {
+        return QStringLiteral("Could not read the verse \"%1\": %2")
+            .arg(name, edge::fromWindows1251(lexicon::describe(error)));
+    }
+    if (lexicon::isUtf8Dictionary(bytes)) {
+        if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
+        bytes = lexicon::cp1251::fromUtf8(bytes).bytes;
+    }
+    std::string line;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n') {
+            line += bytes[i];
+            continue;
+        }
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        lines.push_back(std::move(line));
+        line.clear();
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    return std::nullopt;
+}
+
+}  // namespace
+
+int printRhymes(const Request& request, StandardOutput& out) {
+    Inputs inputs;
+    if (const std::optional<QString> fault = readInputs(request, inputs)) return fail(*fault);
+    const scansion::SpellingIndex spellings(inputs.vocabulary.glossary());
+    const scansion::RhymeLookup lookup =
+        scansion::findRhymes(edge::toWindows1251(*request.rhymesOf), inputs.vocabulary, spellings);
+    if (lookup.status == scansion::RhymeLookup::Status::NoWord)
+        return fail(QStringLiteral("--rhymes wants one word, not '%1'.").arg(*request.rhymesOf));
+    if (lookup.status == scansion::RhymeLookup::Status::NeedsStressMark) {
+        return fail(QStringLiteral("The dictionary lacks \"%1\": mark its stress with \"!\" before the "
+                                   "vowel, as in кот!ёнок.")
+                        .arg(*request.rhymesOf));
+    }
+    std::uint64_t printed = 0;
+    for (const scansion::Rhyme& rhyme : lookup.rhymes) {
+        if (printed++ == request.count) break;
+        const std::string word = request.stressMarks ? rhyme.entry : prosody::Unsign(rhyme.entry);
+        if (!out.write(encoded(word + "\n", request))) break;
+    }
+    return finish(out, 0);
+}
+
+int printCheck(const Request& request, StandardOutput& out) {
+    Inputs inputs;
+    if (const std::optional<QString> fault = readInputs(request, inputs)) return fail(*fault);
+    std::vector<std::string> lines;
+    if (const std::optional<QString> fault = readVerse(*request.checkFile, lines)) return fail(*fault);
+    std::vector<std::string> labels;
+    if (inputs.scheme) {
+        for (std::int16_t i = 1; i <= inputs.scheme->StrCount; ++i)
+            labels.push_back(inputs.scheme->StrParams[i].Rifma);
+    }
+    const scansion::SpellingIndex spellings(inputs.vocabulary.glossary());
+    const scansion::VerseCheck check = scansion::checkVerse(lines, inputs.vocabulary, spellings, labels);
+    out.write(encoded(scansion::reportOf(check), request));
+    return finish(out, check.allScan() ? 0 : kFailure);
+}
+
+}  // namespace cli
