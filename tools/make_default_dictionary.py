@@ -42,28 +42,36 @@ What goes into the dictionary:
     uncertain ("все" or "всё") are not in that list and keep their spelling;
   * the word is written with "!" just before the stressed vowel; ё and е are
     both vowels, so putting one for the other keeps the mark in place;
+  * the reviewed stresses of data/stress_review.tsv are applied to the
+    entries so spelled: a REPLACE row writes its new form in place of the
+    entry (where the new form is an entry already, the wrong one just goes);
+    an ADD row keeps the entry and adds the new form after it. Where an ADD
+    row's note writes the entry's word with ё on its stressed е
+    ("иссушённ-" for "иссуш!енной"), the entry is spelled with that ё;
   * an entry identical to one already taken is left out.
 
 The rhyme tail of a word is its text after the "!", taken once ё is written
 (so "шагн!ёт" and "бал!ет" have different tails). No tail may have more
 than 1001 entries: the program's rhyme draw cannot hold more candidates and
 would answer "Unexpected error" in place of a word. Where a tail has more
-words, its words are sorted in alphabetical order (ё counted as е, ties by
-the letter itself) and the 1001 words at the positions i * n // 1001 for
-i = 0 .. 1000 are kept, n being the number of the tail's words. That spreads
-the kept words evenly over the alphabet and gives the same choice every time.
+words, the entries the stress review wrote are all kept; the others are
+sorted in alphabetical order (ё counted as е, ties by the letter itself)
+and, n of them sharing the k places left, the words at the positions
+i * n // k for i = 0 .. k - 1 are kept. That spreads the kept words evenly
+over the alphabet and gives the same choice every time.
 
-The kept entries stay in the lexicon's own order. The file is Windows-1251,
-one entry per line, every line ending in CR LF, and the last line carries the
-end marker "@" directly after its word. Running the tool twice gives the same
-bytes. The tool says how many entries each rule that needs outside data
-changed.
+The kept entries stay in the lexicon's own order, a reviewed one in the
+place of the entry it was made from. The file is Windows-1251, one entry per
+line, every line ending in CR LF, and the last line carries the end marker
+"@" directly after its word. Running the tool twice gives the same bytes.
+The tool says how many entries each rule that needs outside data changed.
 
-Building needs python3, festvox-ru, hunspell and hunspell-ru; the ё list and
-the OpenCorpora parses are kept in the repository, so nothing is downloaded.
---update-eyo fetches the ё list afresh from the npm registry (npm pack
-eyo-kernel@EYO_VERSION), checks the package's checksum and writes data/eyo/;
-only that option and tools/update_opencorpora.py use the network.
+Building needs python3, festvox-ru, hunspell and hunspell-ru; the ё list,
+the OpenCorpora parses and the stress review are kept in the repository, so
+nothing is downloaded. --update-eyo fetches the ё list
+afresh from the npm registry (npm pack eyo-kernel@EYO_VERSION), checks the
+package's checksum and writes data/eyo/; only that option and
+tools/update_opencorpora.py use the network.
 
 Usage:
     python3 tools/make_default_dictionary.py               # writes data/cool.txt
@@ -105,10 +113,11 @@ EYO_FILES = {"package/dictionary/safe.txt": "safe.txt",
 DEFAULT_EYO = os.path.join(DATA_DIR, "eyo", "safe.txt")
 EYO_SHA256 = "e1b62c9af1e888273918aeca36264aa43ecb9824474fe8596922143a8f6d7761"
 
-# What OpenCorpora's dictionaries say of the candidate words, and the forms
-# left out by hand.
+# What OpenCorpora's dictionaries say of the candidate words, the forms left
+# out by hand and the reviewed stresses.
 DEFAULT_PARSES = os.path.join(DATA_DIR, "opencorpora", "parses.tsv")
 DEFAULT_LEFT_OUT = os.path.join(DATA_DIR, "left_out.txt")
+DEFAULT_REVIEW = os.path.join(DATA_DIR, "stress_review.tsv")
 
 VOWELS = frozenset("аеиоуыэюяё")
 PROPER_NAME_TAGS = frozenset({"name", "surname", "sname"})
@@ -120,6 +129,11 @@ LINE_END = "\r\n"
 # OpenCorpora's grammemes of names: first names, surnames, patronymics and
 # places.
 NAME_GRAMMEMES = frozenset({"Name", "Surn", "Patr", "Geox"})
+
+REPLACE = "REPLACE"
+ADD = "ADD"
+# The acute accent the review's notes write over stressed vowels.
+ACUTE = "\u0301"
 
 # Exit code for "nothing to compare against": ctest reads it as a skip.
 EXIT_SKIP = 77
@@ -227,6 +241,104 @@ def read_words(path):
     return words
 
 
+def is_entry(text):
+    """Whether `text` is a lower-case word with one "!" before a vowel."""
+    mark = text.find(STRESS_MARK)
+    word = text.replace(STRESS_MARK, "", 1)
+    return (mark >= 0 and LOWER_CYRILLIC.fullmatch(word) is not None
+            and mark < len(word) and word[mark] in VOWELS)
+
+
+def read_review(path):
+    """The rows of the stress review as (entry, verdict, new form, note).
+
+    Lines starting with "#" are notes on the file; the first other line
+    names the columns."""
+    rows = []
+    header_seen = False
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    for number, line in enumerate(lines, 1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        if not header_seen:
+            header_seen = True
+            continue
+        fields = line.split("\t")
+        if len(fields) != 4 or fields[1] not in (REPLACE, ADD) \
+                or not is_entry(fields[0]) or not is_entry(fields[2]):
+            raise SystemExit(f"{path}:{number}: expected an entry, REPLACE "
+                             f"or ADD, an entry and a note")
+        rows.append(tuple(fields))
+    return rows
+
+
+def with_noted_yo(entry, note):
+    """An ADD row's entry spelled with ё on its stressed е where the row's
+    note writes the word so: some word of the note agrees with the entry, ё
+    in place of that е, up to and including the ё ("иссушённ-" for
+    "иссуш!енной")."""
+    mark = entry.index(STRESS_MARK)
+    word = entry.replace(STRESS_MARK, "")
+    if word[mark] != "е":
+        return entry
+    with_yo_there = word[:mark] + "ё"
+    for noted in re.findall(r"[а-яё]+", note.replace(ACUTE, "").lower()):
+        if noted.startswith(with_yo_there):
+            return entry[:mark + 1] + "ё" + entry[mark + 2:]
+    return entry
+
+
+def apply_review(entries, rows):
+    """`entries` with the reviewed stresses applied, repeats left out; also
+    the entries the review wrote and how many entries each rule changed."""
+    by_entry = {}
+    for row in rows:
+        if row[0] in by_entry:
+            raise SystemExit(f"the stress review lists {row[0]} twice")
+        by_entry[row[0]] = row
+    present = set(entries)
+    missing = sorted(row[0] for row in rows if row[0] not in present)
+    if missing:
+        raise SystemExit(f"the stress review lists entries the dictionary "
+                         f"does not hold: {', '.join(missing[:5])}")
+    chained = sorted(row[2] for row in rows if row[2] in by_entry)
+    if chained:
+        raise SystemExit(f"the stress review writes forms it also reviews: "
+                         f"{', '.join(chained[:5])}")
+
+    result = []
+    seen = set()
+    written = set()
+    counts = {"replaced": 0, "replaced_present": 0, "added": 0,
+              "added_present": 0, "review_yo": 0}
+
+    def take(entry):
+        if entry not in seen:
+            seen.add(entry)
+            result.append(entry)
+
+    for entry in entries:
+        row = by_entry.get(entry)
+        if row is None:
+            take(entry)
+            continue
+        _, verdict, new_form, note = row
+        if verdict == REPLACE:
+            counts["replaced"] += 1
+            counts["replaced_present"] += new_form in present
+        else:
+            kept = with_noted_yo(entry, note)
+            counts["review_yo"] += kept != entry
+            counts["added"] += 1
+            counts["added_present"] += new_form in present
+            take(kept)
+            written.add(kept)
+        take(new_form)
+        written.add(new_form)
+    return result, written, counts
+
+
 def capitalised(word):
     return word[:1].upper() + word[1:]
 
@@ -328,31 +440,38 @@ def alphabetical(entry):
     return (word.replace("ё", "е"), word, entry)
 
 
-def cap_tails(entries):
+def cap_tails(entries, kept_first):
     """`entries` with every rhyme tail cut down to RHYME_CAPACITY words, in
-    their order; also the number of tails that were cut."""
+    their order; also the number of tails that were cut. The entries of
+    `kept_first` stay; the others share the places left."""
     by_tail = defaultdict(list)
     for entry in entries:
         by_tail[rhyme_tail(entry)].append(entry)
     dropped = set()
     capped = 0
-    for words in by_tail.values():
-        n = len(words)
-        if n <= RHYME_CAPACITY:
+    for tail, words in by_tail.items():
+        if len(words) <= RHYME_CAPACITY:
             continue
         capped += 1
-        ordered = sorted(words, key=alphabetical)
-        kept = {i * n // RHYME_CAPACITY for i in range(RHYME_CAPACITY)}
-        dropped.update(w for i, w in enumerate(ordered) if i not in kept)
+        others = sorted((w for w in words if w not in kept_first),
+                        key=alphabetical)
+        room = RHYME_CAPACITY - (len(words) - len(others))
+        if room < 0:
+            raise SystemExit(f"more than {RHYME_CAPACITY} entries to keep "
+                             f"rhyme on -{tail}")
+        n = len(others)
+        kept = {i * n // room for i in range(room)}
+        dropped.update(w for i, w in enumerate(others) if i not in kept)
     return [e for e in entries if e not in dropped], capped
 
 
-def build(source, spelling, yo_list, parses_path, left_out_path):
+def build(source, spelling, yo_list, parses_path, left_out_path, review_path):
     """The dictionary file's bytes and a few counts about it."""
     lexicon = read_lexicon(source)
     yo_words = read_yo_list(yo_list)
     parses = read_parses(parses_path)
     left_out = set(read_words(left_out_path))
+    review = read_review(review_path)
     from_lexicon = usable_entries(lexicon)
     names = proper_names([word for word, _ in from_lexicon], spelling)
 
@@ -379,7 +498,8 @@ def build(source, spelling, yo_list, parses_path, left_out_path):
             continue
         seen.add(spelled)
         entries.append(spelled)
-    selected, capped = cap_tails(entries)
+    entries, reviewed, review_counts = apply_review(entries, review)
+    selected, capped = cap_tails(entries, reviewed)
     if not selected:
         raise SystemExit(f"{source}: no usable entry")
     lines = selected[:-1] + [selected[-1] + END_MARKER]
@@ -389,7 +509,7 @@ def build(source, spelling, yo_list, parses_path, left_out_path):
     counts = {"lexicon": len(lexicon), "selected": len(entries),
               "written": len(selected), "capped": capped,
               "names": len(named), "corpus_names": len(corpus_named),
-              "by_hand": len(by_hand), "yo": len(respelled)}
+              "by_hand": len(by_hand), "yo": len(respelled), **review_counts}
     return data, counts
 
 
@@ -398,7 +518,11 @@ def report(counts):
     return (f"{counts['names']} names removed by hunspell-ru, "
             f"{counts['corpus_names']} by OpenCorpora; "
             f"{counts['by_hand']} forms left out by hand; "
-            f"{counts['yo']} spelled with ё from the list")
+            f"{counts['yo']} spelled with ё from the list; "
+            f"stress review: {counts['replaced']} replaced "
+            f"({counts['replaced_present']} by an entry already there), "
+            f"{counts['added']} added ({counts['added_present']} there "
+            f"already), {counts['review_yo']} spelled with ё")
 
 
 def update_eyo(directory):
@@ -475,7 +599,7 @@ def main(argv=None):
         return EXIT_SKIP if args.check else 1
 
     data, counts = build(args.source, args.spelling, args.yo_list,
-                         DEFAULT_PARSES, DEFAULT_LEFT_OUT)
+                         DEFAULT_PARSES, DEFAULT_LEFT_OUT, DEFAULT_REVIEW)
     output = os.path.normpath(args.output)
 
     if args.check:

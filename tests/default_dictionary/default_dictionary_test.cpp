@@ -1,8 +1,8 @@
 // The default dictionary shipped as cool.txt: it loads with the program's
 // reader, is large, marks every stress, keeps every rhyme within what the
 // rhyme draw can hold, is written in the file format byte for byte, spells
-// ё where the list of words with ё (data/eyo/safe.txt) does and holds no
-// proper names.
+// ё where the list of words with ё (data/eyo/safe.txt) does, holds no
+// proper names and holds the reviewed stresses (data/stress_review.tsv).
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "lexicon/cp1251.h"
@@ -101,6 +102,37 @@ std::vector<std::string> dataLines(const fs::path& path) {
         lines.push_back(cp1251(line));
     }
     return lines;
+}
+
+// One row of the stress review, in Windows-1251.
+struct ReviewRow {
+    std::string entry;
+    std::string verdict;  // REPLACE or ADD
+    std::string newForm;
+};
+
+// The rows of data/stress_review.tsv: lines starting with "#" are notes, the
+// first other line names the columns, then entry, verdict, new form and a
+// note, separated by tabs.
+std::vector<ReviewRow> readReview() {
+    std::vector<ReviewRow> rows;
+    std::istringstream in(readBytes(STIHOPLET_STRESS_REVIEW));
+    std::string line;
+    bool header = true;
+    while (std::getline(in, line)) {
+        if (line.empty() || line.starts_with('#')) continue;
+        if (std::exchange(header, false)) continue;
+        std::vector<std::string> fields;
+        std::size_t from = 0;
+        for (auto tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', from)) {
+            fields.push_back(line.substr(from, tab - from));
+            from = tab + 1;
+        }
+        fields.push_back(line.substr(from));
+        if (fields.size() < 3) continue;  // the generator refuses such a line
+        rows.push_back({cp1251(fields[0]), fields[1], cp1251(fields[2])});
+    }
+    return rows;
 }
 
 // A list of offenders for a failure message, shown in UTF-8.
@@ -336,6 +368,39 @@ TEST_F(DefaultDictionaryTest, FormsLeftOutByHandAreNotThere) {
         if (unsigned_->contains(word)) there.add(word);
     }
     EXPECT_EQ(there.count(), 0u) << "forms that were to be left out:" << there.str();
+}
+
+TEST_F(DefaultDictionaryTest, ReviewedStressesAreApplied) {
+    const auto rows = readReview();
+    ASSERT_GT(rows.size(), 300u) << STIHOPLET_STRESS_REVIEW << " is missing or unreadable";
+    Offenders wrong;
+    for (const ReviewRow& row : rows) {
+        if (!entries_->contains(row.newForm)) wrong.add(row.newForm + " missing (" + row.verdict + ")");
+        if (row.verdict == "REPLACE" && entries_->contains(row.entry)) {
+            wrong.add(row.entry + " still there (REPLACE)");
+        }
+        if (row.verdict == "ADD") {
+            // Kept, spelled with ё on its stressed е where the review says so.
+            std::string withYo = row.entry;
+            withYo[withYo.find(prosody::kStressMark) + 1] = kYo;
+            if (!entries_->contains(row.entry) && !entries_->contains(withYo)) {
+                wrong.add(row.entry + " missing (ADD)");
+            }
+        }
+    }
+    EXPECT_EQ(wrong.count(), 0u) << "reviewed stresses not applied:" << wrong.str();
+
+    EXPECT_TRUE(holds("когд!а"));
+    EXPECT_FALSE(holds("к!огда"));
+    // Two wrong entries of one word give way to the entry already there.
+    EXPECT_TRUE(holds("ид!ёт"));
+    EXPECT_FALSE(holds("!идет"));
+    EXPECT_FALSE(holds("!идёт"));
+    // Both stresses in use; the entry's stressed е is ё.
+    for (const char* entry : {"исс!ушенной", "иссуш!ённой", "д!оговор", "догов!ор"}) {
+        EXPECT_TRUE(holds(entry)) << entry << " is missing";
+    }
+    EXPECT_FALSE(holds("иссуш!енной"));
 }
 
 }  // namespace
