@@ -8,8 +8,9 @@ Run inside an X server with no window manager yet, as `make bench-wm` does:
 Starts openbox, then the window (which loads FOLDER/cool.txt), watches its
 title with `xprop -spy` and writes a poem of STANZAS rubais. Reports the
 title changes per second over the poem and in its busiest second, how long
-Ctrl+S took to bring up its prompt during the poem, and how long Exit took to
-end the program during a second, endless poem. Exits 1 when a figure is
+File > Save verses (Alt+F, S) took to bring up its prompt during the poem,
+and how long File > Exit (Alt+F, X) took to end the program during a
+second, endless poem. Exits 1 when a figure is
 over its target: at most 25 title changes in any second, half a second for
 the prompt and for Exit.
 """
@@ -96,10 +97,10 @@ def main():
         program.stdin.flush()
         begun, _ = expect(out, "begun", 30)
 
-        # Ctrl+S a second into the poem: Save verses' prompt comes up; Escape
-        # cancels it and the poem goes on.
+        # File > Save verses a second into the poem: its prompt comes up;
+        # Escape cancels it and the poem goes on.
         time.sleep(1.0)
-        xdotool("key", "ctrl+s")
+        xdotool("key", "alt+f", "s")
         prompt = wait_for_visible("stihoplet", 10)
         xdotool("key", "Escape")
 
@@ -121,10 +122,10 @@ def main():
         print(f"title changes: {len(changes)}, {len(changes) / seconds:.1f} a second over "
               f"the poem, {busiest} in its busiest second (target <= {TITLE_TARGET})")
         if prompt is None:
-            print("Ctrl+S during the poem: no prompt within 10 s")
+            print("Save verses during the poem: no prompt within 10 s")
             failed = True
         else:
-            print(f"Ctrl+S during the poem: prompt up in {prompt:.3f} s "
+            print(f"Save verses during the poem: prompt up in {prompt:.3f} s "
                   f"(target <= {ANSWER_TARGET})")
             failed = failed or prompt > ANSWER_TARGET
         failed = failed or busiest > TITLE_TARGET
@@ -136,15 +137,15 @@ def main():
         time.sleep(1.0)
         xdotool("windowactivate", "--sync", window)
         pressed = time.monotonic()
-        xdotool("key", "ctrl+q")
+        xdotool("key", "alt+f", "x")
         try:
             program.wait(timeout=30)
             took = time.monotonic() - pressed
-            print(f"Exit (Ctrl+Q) during an endless poem: the program ended in {took:.3f} s "
+            print(f"Exit during an endless poem: the program ended in {took:.3f} s "
                   f"(target <= {ANSWER_TARGET})")
             failed = failed or took > ANSWER_TARGET
         except subprocess.TimeoutExpired:
-            print("Exit (Ctrl+Q) during an endless poem: the program still ran after 30 s")
+            print("Exit during an endless poem: the program still ran after 30 s")
             failed = True
         spy.kill()
     finally:
