@@ -9,6 +9,7 @@
 #include "cli/options.h"
 #include "cli/printing_window.h"
 #include "cli/standard_output.h"
+#include "cli/texts.h"
 #include "cli/tools.h"
 #include "edge/program_name.h"
 #include "edge/time_of_day.h"
@@ -23,8 +24,10 @@ constexpr int kUsageError = 2;
 constexpr int kFailure = 1;
 
 int usageError(const QString& message) {
-    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", edge::kProgramName,
-                 message.toLocal8Bit().constData(), edge::kProgramName);
+    const QString tryHelp = Texts::tr("Try '%1 --help' for more information.")
+                                .arg(QLatin1String(edge::kProgramName));
+    std::fprintf(stderr, "%s: %s\n%s\n", edge::kProgramName, message.toLocal8Bit().constData(),
+                 tryHelp.toLocal8Bit().constData());
     return kUsageError;
 }
 
@@ -62,7 +65,7 @@ void writeVerse(const Request& request, Inputs& inputs, PrintingWindow& window) 
 // that has gone ends the output without a message.
 int closeOutput(StandardOutput& out, int code) {
     if (out.close() || out.readerGone()) return code;
-    return failure(QStringLiteral("Could not write to standard output: %1.")
+    return failure(Texts::tr("Could not write to standard output: %1.")
                        .arg(QString::fromLocal8Bit(out.reason())));
 }
 

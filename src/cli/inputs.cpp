@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "cli/texts.h"
 #include "edge/file_names.h"
 #include "edge/windows1251.h"
 #include "lexicon/dictionary_file.h"
@@ -31,10 +32,10 @@ std::optional<QString> readDictionary(const Request& request, Inputs& inputs) {
                                 lexicon::FileKinds::StreamsToo);
     if (!loaded.ok()) {
         if (!standardInput) {
-            return QStringLiteral("Could not load the dictionary \"%1\": %2")
+            return Texts::tr("Could not load the dictionary \"%1\": %2")
                 .arg(name, edge::fromWindows1251(loaded.reason()));
         }
-        return QStringLiteral("Could not load the dictionary from standard input: %1")
+        return Texts::tr("Could not load the dictionary from standard input: %1")
             .arg(edge::fromWindows1251(loaded.reason()));
     }
     inputs.vocabulary = prosody::Vocabulary(std::move(loaded.glossary));
@@ -63,18 +64,20 @@ std::optional<QString> readScheme(const QString& name, Inputs& inputs) {
     if (!read.ok()) {
         QString why = edge::fromWindows1251(lexicon::describe(read.error));
         if (read.error == lexicon::FileError::NoSuchFile && besideTried) {
-            why = QStringLiteral("There is no such file here or beside the program.");
+            why = Texts::tr("There is no such file here or beside the program.");
         }
-        return QStringLiteral("Could not load the scheme \"%1\": %2").arg(name, why);
+        return Texts::tr("Could not load the scheme \"%1\": %2").arg(name, why);
     }
     // The window's own sentence for this points to its menu.
     if (inputs.scheme->StrCount == 0) {
-        return QStringLiteral("Could not use the scheme \"%1\": it has no lines.").arg(name);
+        return Texts::tr("Could not use the scheme \"%1\": it has no lines.").arg(name);
     }
     if (read.recordsLeftOut > 0) {
-        std::fprintf(stderr,
-                     "Only the first %d lines of the scheme were loaded; %zu more were left out.\n",
-                     scheme::kCapacity, read.recordsLeftOut);
+        const QString note =
+            Texts::tr("Only the first %1 lines of the scheme were loaded; %2 more were left out.")
+                .arg(scheme::kCapacity)
+                .arg(static_cast<qulonglong>(read.recordsLeftOut));
+        std::fprintf(stderr, "%s\n", note.toLocal8Bit().constData());
     }
     scheme::GroupRifms(*inputs.scheme);
     return std::nullopt;
@@ -84,7 +87,7 @@ std::optional<QString> readScheme(const QString& name, Inputs& inputs) {
 
 std::optional<QString> closedStandardInput(const Request& request) {
     if (request.dictionary != u"-" || ::fcntl(STDIN_FILENO, F_GETFL) != -1) return std::nullopt;
-    return QStringLiteral("Could not load the dictionary from standard input: It is closed.");
+    return Texts::tr("Could not load the dictionary from standard input: It is closed.");
 }
 
 std::optional<QString> readInputs(const Request& request, Inputs& inputs) {

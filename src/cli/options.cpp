@@ -2,7 +2,10 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <limits>
+
+#include "cli/texts.h"
 
 namespace cli {
 namespace {
@@ -11,7 +14,8 @@ namespace {
 // a switch), its line in --help, whether it only makes sense with --form or
 // --scheme, and how it reads its value into the request. `read` returns
 // what the option wants when it refuses the value ("a whole number from 1
-// to ..."), and an empty text when it takes it.
+// to ..."), and an empty text when it takes it. The value's name and the
+// help line are translated when --help is made.
 //
 // A new option is one row here and, when it sets a verse option, one field
 // of verse::VerseOptions; a switch that turns a setting off takes
@@ -39,7 +43,7 @@ std::optional<std::uint64_t> wholeNumber(const QString& text, std::uint64_t low)
 }
 
 QString wholeNumberFrom(std::uint64_t low) {
-    return QStringLiteral("a whole number from %1 to %2").arg(low).arg(kLargest);
+    return Texts::tr("a whole number from %1 to %2").arg(low).arg(kLargest);
 }
 
 QString readForm(const QString& value, Request& request) {
@@ -50,25 +54,25 @@ QString readForm(const QString& value, Request& request) {
     } else if (value == u"limerick") {
         request.form = verse::FixedForm::Limerick;
     } else {
-        return QStringLiteral("common, rubai or limerick");
+        return Texts::tr("common, rubai or limerick");
     }
     return {};
 }
 
 QString readScheme(const QString& value, Request& request) {
-    if (value.isEmpty()) return QStringLiteral("a file name");
+    if (value.isEmpty()) return Texts::tr("a file name");
     request.scheme = value;
     return {};
 }
 
 QString readRhymes(const QString& value, Request& request) {
-    if (value.trimmed().isEmpty()) return QStringLiteral("a word");
+    if (value.trimmed().isEmpty()) return Texts::tr("a word");
     request.rhymesOf = value;
     return {};
 }
 
 QString readCheck(const QString& value, Request& request) {
-    if (value.isEmpty()) return QStringLiteral("a file name");
+    if (value.isEmpty()) return Texts::tr("a file name");
     request.checkFile = value;
     return {};
 }
@@ -81,7 +85,7 @@ QString readCount(const QString& value, Request& request) {
 }
 
 QString readDictionary(const QString& value, Request& request) {
-    if (value.isEmpty()) return QStringLiteral("a file name");
+    if (value.isEmpty()) return Texts::tr("a file name");
     request.dictionary = value;
     return {};
 }
@@ -103,7 +107,7 @@ QString readEncoding(const QString& value, Request& request) {
     } else if (name == u"cp1251" || name == u"windows-1251") {
         request.utf8 = false;
     } else {
-        return QStringLiteral("utf-8 or cp1251");
+        return Texts::tr("utf-8 or cp1251");
     }
     return {};
 }
@@ -116,24 +120,45 @@ QString turnOff(const QString&, Request& request) {
 
 // clang-format off
 const OptionRow kOptions[] = {
-    {"form", "form", "Stanzas of a fixed form: common, rubai or limerick.", false, readForm},
-    {"scheme", "file", "Stanzas to the scheme saved in <file> (a ready-made scheme, such as "
-                       "onegin, is found beside the program).", false, readScheme},
-    {"rhymes", "word", "Print the dictionary's rhymes for <word> (its stress marked with \"!\" "
-                       "or taken from the dictionary), one a line, best first.", false, readRhymes},
-    {"check", "file", "Check the metre and rhymes of the verse in <file> (Windows-1251 or "
-                      "UTF-8): one line for each verse line; exit 1 when a line does not scan "
-                      "or rhyme.", false, readCheck},
-    {"count", "n", "How many stanzas (default 1), or rhymes (default all).", true, readCount},
-    {"dictionary", "file", "The dictionary file, or - for standard input (default: cool.txt "
-                           "beside the program).", true, readDictionary},
-    {"seed", "n", "A whole number: the same seed, the same verse.", true, readSeed},
-    {"stress", nullptr, "Keep the stress marks (\"!\") in the verse.", true, readStress},
-    {"encoding", "name", "Output encoding: utf-8 (default) or cp1251.", true, readEncoding},
-    {"repeat-rhymes", nullptr, "Let a word rhyme with itself or with a word that ends with it.",
+    {"form", QT_TRANSLATE_NOOP("cli", "form"),
+     QT_TRANSLATE_NOOP("cli", "Stanzas of a fixed form: common, rubai or limerick."),
+     false, readForm},
+    {"scheme", QT_TRANSLATE_NOOP("cli", "file"),
+     QT_TRANSLATE_NOOP("cli", "Stanzas to the scheme saved in <file> (a ready-made scheme, such "
+                              "as onegin, is found beside the program)."),
+     false, readScheme},
+    {"rhymes", QT_TRANSLATE_NOOP("cli", "word"),
+     QT_TRANSLATE_NOOP("cli", "Print the dictionary's rhymes for <word> (its stress marked with "
+                              "\"!\" or taken from the dictionary), one a line, best first."),
+     false, readRhymes},
+    {"check", QT_TRANSLATE_NOOP("cli", "file"),
+     QT_TRANSLATE_NOOP("cli", "Check the metre and rhymes of the verse in <file> (Windows-1251 "
+                              "or UTF-8): one line for each verse line; exit 1 when a line does "
+                              "not scan or rhyme."),
+     false, readCheck},
+    {"count", "n",
+     QT_TRANSLATE_NOOP("cli", "How many stanzas (default 1), or rhymes (default all)."),
+     true, readCount},
+    {"dictionary", QT_TRANSLATE_NOOP("cli", "file"),
+     QT_TRANSLATE_NOOP("cli", "The dictionary file, or - for standard input (default: cool.txt "
+                              "beside the program)."),
+     true, readDictionary},
+    {"seed", "n",
+     QT_TRANSLATE_NOOP("cli", "A whole number: the same seed, the same verse."),
+     true, readSeed},
+    {"stress", nullptr,
+     QT_TRANSLATE_NOOP("cli", "Keep the stress marks (\"!\") in the verse."),
+     true, readStress},
+    {"encoding", QT_TRANSLATE_NOOP("cli", "name"),
+     QT_TRANSLATE_NOOP("cli", "Output encoding: utf-8 (default) or cp1251."),
+     true, readEncoding},
+    {"repeat-rhymes", nullptr,
+     QT_TRANSLATE_NOOP("cli", "Let a word rhyme with itself or with a word that ends with it."),
      true, turnOff<&verse::VerseOptions::freshRhymes>},
-    {"loose-endings", nullptr, "Do not hold the last stress of a rhyme-setting line on its last "
-                               "beat.", true, turnOff<&verse::VerseOptions::trueEndings>},
+    {"loose-endings", nullptr,
+     QT_TRANSLATE_NOOP("cli", "Do not hold the last stress of a rhyme-setting line on its last "
+                              "beat."),
+     true, turnOff<&verse::VerseOptions::trueEndings>},
 };
 // clang-format on
 
@@ -162,16 +187,16 @@ void addOptions(QCommandLineParser& parser) {
     // Single-dash words are options, as Qt's own (-platform, -style) are.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        QStringLiteral("Writes random Russian verse from a stress-marked dictionary.\n"
-                       "Without --form or --scheme it opens its window."));
+        Texts::tr("Writes random Russian verse from a stress-marked dictionary.\n"
+                  "Without --form or --scheme it opens its window."));
     parser.addOption(
-        QCommandLineOption({QStringLiteral("h"), kHelp}, QStringLiteral("Shows this help.")));
+        QCommandLineOption({QStringLiteral("h"), kHelp}, Texts::tr("Shows this help.")));
     parser.addVersionOption();
     for (const OptionRow& row : kOptions) {
         const QString name = QString::fromLatin1(row.name);
-        const QString help = QString::fromLatin1(row.help);
+        const QString help = Texts::tr(row.help);
         parser.addOption(row.valueName
-                             ? QCommandLineOption(name, help, QString::fromLatin1(row.valueName))
+                             ? QCommandLineOption(name, help, Texts::tr(row.valueName))
                              : QCommandLineOption(name, help));
     }
     for (const QtOption& qt : kQtOptions) {
@@ -205,7 +230,7 @@ QString typedOption(const QStringList& arguments, const QString& name) {
 QString parseFault(const QCommandLineParser& parser, const QStringList& arguments) {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty()) {
-        return QStringLiteral("unknown option '%1'").arg(typedOption(arguments, unknown.front()));
+        return Texts::tr("unknown option '%1'").arg(typedOption(arguments, unknown.front()));
     }
     QString text = parser.errorText();
     if (text.endsWith(u'.')) text.chop(1);
@@ -241,21 +266,21 @@ Request readArguments(const QStringList& arguments) {
     if (request.mode != Request::Mode::Window) return request;
     if (!parser.positionalArguments().isEmpty()) {
         return usageError(
-            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().front()));
+            Texts::tr("unexpected argument '%1'").arg(parser.positionalArguments().front()));
     }
     const bool form = parser.isSet(QStringLiteral("form"));
     const bool scheme = parser.isSet(QStringLiteral("scheme"));
     const bool rhymes = parser.isSet(QStringLiteral("rhymes"));
     const bool check = parser.isSet(QStringLiteral("check"));
     if (form && scheme)
-        return usageError(QStringLiteral("give either --form or --scheme, not both"));
+        return usageError(Texts::tr("give either --form or --scheme, not both"));
     // --scheme beside --check gives the rhyme order of the user's stanzas.
     if (int(form || (scheme && !check)) + int(rhymes) + int(check) > 1)
-        return usageError(QStringLiteral("give only one of --form, --scheme, --rhymes and --check"));
+        return usageError(Texts::tr("give only one of --form, --scheme, --rhymes and --check"));
     if (!form && !scheme && !rhymes && !check) {
         if (const OptionRow* row = verseOptionWithoutVerse(parser)) {
             return usageError(
-                QStringLiteral("--%1 needs --form or --scheme").arg(QLatin1String(row->name)));
+                Texts::tr("--%1 needs --form or --scheme").arg(QLatin1String(row->name)));
         }
         return request;
     }
@@ -266,7 +291,7 @@ Request readArguments(const QStringList& arguments) {
         const QString value = row.valueName ? parser.value(name) : QString();
         const QString wanted = row.read(value, request);
         if (!wanted.isEmpty()) {
-            return usageError(QStringLiteral("--%1 wants %2, not '%3'").arg(name, wanted, value));
+            return usageError(Texts::tr("--%1 wants %2, not '%3'").arg(name, wanted, value));
         }
     }
     request.mode = rhymes ? Request::Mode::Rhymes : check ? Request::Mode::Check : Request::Mode::Verse;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/inputs.h"
+#include "cli/texts.h"
 #include "edge/file_names.h"
 #include "edge/windows1251.h"
 #include "lexicon/cp1251.h"
@@ -35,7 +36,7 @@ std::string encoded(const std::string& text, const Request& request) {
 // Closes standard output: `code`, or 1 with one line when the output was lost.
 int finish(StandardOutput& out, int code) {
     if (out.close() || out.readerGone()) return code;
-    return fail(QStringLiteral("Could not write to standard output: %1.")
+    return fail(Texts::tr("Could not write to standard output: %1.")
                     .arg(QString::fromLocal8Bit(out.reason())));
 }
 
@@ -48,7 +49,7 @@ std::optional<QString> readVerse(const QString& name, std::vector<std::string>& 
         lexicon::readWholeFile(standardInput ? std::filesystem::path("/dev/stdin") : edge::filePath(name),
                                bytes, lexicon::FileKinds::StreamsToo);
     if (error != lexicon::FileError::None) {
-        return QStringLiteral("Could not read the verse \"%1\": %2")
+        return Texts::tr("Could not read the verse \"%1\": %2")
             .arg(name, edge::fromWindows1251(lexicon::describe(error)));
     }
     if (lexicon::isUtf8Dictionary(bytes)) {
@@ -78,10 +79,10 @@ int printRhymes(const Request& request, StandardOutput& out) {
     const scansion::RhymeLookup lookup =
         scansion::findRhymes(edge::toWindows1251(*request.rhymesOf), inputs.vocabulary, spellings);
     if (lookup.status == scansion::RhymeLookup::Status::NoWord)
-        return fail(QStringLiteral("--rhymes wants one word, not '%1'.").arg(*request.rhymesOf));
+        return fail(Texts::tr("--rhymes wants one word, not '%1'.").arg(*request.rhymesOf));
     if (lookup.status == scansion::RhymeLookup::Status::NeedsStressMark) {
-        return fail(QStringLiteral("The dictionary lacks \"%1\": mark its stress with \"!\" before the "
-                                   "vowel, as in кот!ёнок.")
+        return fail(Texts::tr("The dictionary lacks \"%1\": mark its stress with \"!\" before the "
+                              "vowel, as in кот!ёнок.")
                         .arg(*request.rhymesOf));
     }
     std::uint64_t printed = 0;

@@ -1,5 +1,6 @@
 #include "edge/windows1251.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace edge {
@@ -42,10 +43,12 @@ QString unmappableReason(const QString& what, const lexicon::cp1251::Encoded& en
     const std::size_t count = encoded.unmappable.size();
     const QString first = describeCharacter(encoded.unmappable.front().codePoint);
     if (count == 1) {
-        return QStringLiteral("%1 holds a character that Windows-1251 cannot store: %2.")
+        return QCoreApplication::translate("edge",
+                                           "%1 holds a character that Windows-1251 cannot store: %2.")
             .arg(what, first);
     }
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "edge",
                "%1 holds %2 characters that Windows-1251 cannot store, the first of "
                "them %3.")
         .arg(what)

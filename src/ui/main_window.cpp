@@ -88,17 +88,17 @@ void Form1::createControls() {
     Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Text1->setTabChangesFocus(true);
 
-    QPushButton* command1 = addButton("Command1", QStringLiteral("Load dictionary"), 120, 120, 2175,
+    QPushButton* command1 = addButton("Command1", tr("Load dictionary"), 120, 120, 2175,
                                       255, &Form1::Command1_Click);
     QPushButton* command2 =
-        addButton("Command2", QStringLiteral("Test"), 120, 840, 2175, 255, &Form1::Command2_Click);
-    QPushButton* command3 = addButton("Command3", QStringLiteral("Add word"), 120, 480, 2175, 255,
+        addButton("Command2", tr("Test"), 120, 840, 2175, 255, &Form1::Command2_Click);
+    QPushButton* command3 = addButton("Command3", tr("Add word"), 120, 480, 2175, 255,
                                       &Form1::Command3_Click);
-    QPushButton* command4 = addButton("Command4", QStringLiteral("Common verse"), 2400, 120, 2295,
+    QPushButton* command4 = addButton("Command4", tr("Common verse"), 2400, 120, 2295,
                                       255, &Form1::Command4_Click);
-    QPushButton* command5 = addButton("Command5", QStringLiteral("Rubai"), 2400, 480, 2295, 255,
+    QPushButton* command5 = addButton("Command5", tr("Rubai"), 2400, 480, 2295, 255,
                                       &Form1::Command5_Click);
-    QPushButton* command6 = addButton("Command6", QStringLiteral("Limerick"), 2400, 840, 2295, 255,
+    QPushButton* command6 = addButton("Command6", tr("Limerick"), 2400, 840, 2295, 255,
                                       &Form1::Command6_Click);
 
     setTabOrder(Text1, command1);
@@ -130,20 +130,20 @@ QAction* Form1::addItem(QMenu* menu, const char* name, const QString& caption,
 // else a member function of Form1 that takes the new state.
 // clang-format off
 const Form1::Setting Form1::kSettings[] = {
-    {"mnuFreshRhymes", "&Fresh rhymes", "verse/freshRhymes", true, &verse::VerseOptions::freshRhymes},
-    {"mnuTrueEndings", "&True endings", "verse/trueEndings", true, &verse::VerseOptions::trueEndings},
-    {"mnuFollowNewStanzas", "Follow &new stanzas", "window/followNewStanzas", false, nullptr, &Form1::followNewStanzas},
-    {"mnuSaveVersesUtf8", "Save verses in &UTF-8", "files/saveVersesUtf8", false, nullptr, &Form1::saveVersesInUtf8},
+    {"mnuFreshRhymes", QT_TRANSLATE_NOOP("ui::Form1", "&Fresh rhymes"), "verse/freshRhymes", true, &verse::VerseOptions::freshRhymes},
+    {"mnuTrueEndings", QT_TRANSLATE_NOOP("ui::Form1", "&True endings"), "verse/trueEndings", true, &verse::VerseOptions::trueEndings},
+    {"mnuFollowNewStanzas", QT_TRANSLATE_NOOP("ui::Form1", "Follow &new stanzas"), "window/followNewStanzas", false, nullptr, &Form1::followNewStanzas},
+    {"mnuSaveVersesUtf8", QT_TRANSLATE_NOOP("ui::Form1", "Save verses in &UTF-8"), "files/saveVersesUtf8", false, nullptr, &Form1::saveVersesInUtf8},
 };
 // clang-format on
 
 void Form1::createSettingsMenu() {
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("&Settings"));
+    QMenu* menu = menuBar()->addMenu(tr("&Settings"));
     menu->setObjectName(QStringLiteral("mnuSettings"));
     const QSettings remembered;
     for (const Setting& setting : kSettings) {
         const QString key = QString::fromLatin1(setting.key);
-        QAction* item = menu->addAction(QString::fromUtf8(setting.caption));
+        QAction* item = menu->addAction(tr(setting.caption));
         item->setObjectName(QString::fromLatin1(setting.name));
         item->setCheckable(true);
         const bool on = remembered.value(key, setting.byDefault).toBool();
@@ -167,25 +167,25 @@ void Form1::followNewStanzas(bool on) { textBox_->setFollowNewText(on); }
 void Form1::saveVersesInUtf8(bool on) { saveVersesUtf8_ = on; }
 
 void Form1::createMenus() {
-    QMenu* mnuFil = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* mnuFil = menuBar()->addMenu(tr("&File"));
     mnuFil->setObjectName(QStringLiteral("mnuFil"));
     // An item that repeats a button runs the button's very slot. No item has
     // a shortcut key: the menus answer Alt and their underlined letters.
-    addItem(mnuFil, "mnuFilLoadGl", QStringLiteral("&Load dictionary"), &Form1::Command1_Click);
-    addItem(mnuFil, "mnuFilSaveStih", QStringLiteral("&Save verses"), &Form1::mnuFilSaveStih_Click);
+    addItem(mnuFil, "mnuFilLoadGl", tr("&Load dictionary"), &Form1::Command1_Click);
+    addItem(mnuFil, "mnuFilSaveStih", tr("&Save verses"), &Form1::mnuFilSaveStih_Click);
     mnuFil->addSeparator()->setObjectName(QStringLiteral("mnuNull1"));
-    addItem(mnuFil, "mnuFilCustPoem", QStringLiteral("&Verse parameters"),
+    addItem(mnuFil, "mnuFilCustPoem", tr("&Verse parameters"),
             &Form1::mnuFilCustPoem_Click);
     mnuFil->addSeparator()->setObjectName(QStringLiteral("mnuNull2"));
-    addItem(mnuFil, "mnuFilExit", QStringLiteral("E&xit"), &Form1::mnuFilExit_Click);
+    addItem(mnuFil, "mnuFilExit", tr("E&xit"), &Form1::mnuFilExit_Click);
 
-    QMenu* mnuStih = menuBar()->addMenu(QStringLiteral("&Verse"));
+    QMenu* mnuStih = menuBar()->addMenu(tr("&Verse"));
     mnuStih->setObjectName(QStringLiteral("mnuStih"));
-    addItem(mnuStih, "mnuSthCustom", QStringLiteral("&User"), &Form1::mnuSthCustom_Click);
-    addItem(mnuStih, "mnuSthRubai", QStringLiteral("&Rubai"), &Form1::Command5_Click);
-    addItem(mnuStih, "mnuSthLimerick", QStringLiteral("&Limerick"), &Form1::Command6_Click);
-    addItem(mnuStih, "mnuStandard", QStringLiteral("&Common"), &Form1::Command4_Click);
-    addItem(mnuStih, "mnuSthPoem", QStringLiteral("&Poem"), &Form1::mnuSthPoem_Click);
+    addItem(mnuStih, "mnuSthCustom", tr("&User"), &Form1::mnuSthCustom_Click);
+    addItem(mnuStih, "mnuSthRubai", tr("&Rubai"), &Form1::Command5_Click);
+    addItem(mnuStih, "mnuSthLimerick", tr("&Limerick"), &Form1::Command6_Click);
+    addItem(mnuStih, "mnuStandard", tr("&Common"), &Form1::Command4_Click);
+    addItem(mnuStih, "mnuSthPoem", tr("&Poem"), &Form1::mnuSthPoem_Click);
 
     // Read by every stanza command and the poem as the items stand when it starts.
     createSettingsMenu();
@@ -196,20 +196,19 @@ void Form1::createMenus() {
     addItem(mnuTool, "mnuToolRhymes", tr("Find &rhymes\u2026"), &Form1::mnuToolRhymes_Click);
     addItem(mnuTool, "mnuToolCheck", tr("Check &metre"), &Form1::mnuToolCheck_Click);
 
-    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    addItem(mnuHelp, "mnuHelpAbout", QStringLiteral("&About stihoplet"),
+    addItem(mnuHelp, "mnuHelpAbout", tr("&About stihoplet"),
             &Form1::mnuHelpAbout_Click);
-    QAction* aboutQt = mnuHelp->addAction(QStringLiteral("About &Qt"));
+    QAction* aboutQt = mnuHelp->addAction(tr("About &Qt"));
     aboutQt->setObjectName(QStringLiteral("mnuHelpAboutQt"));
     connect(aboutQt, &QAction::triggered, qApp, &QApplication::aboutQt);
 }
 
 void Form1::mnuHelpAbout_Click() {
     QMessageBox::about(
-        this, QStringLiteral("About stihoplet"),
-        QStringLiteral(
-            "<p><b>stihoplet %1</b></p>"
+        this, tr("About stihoplet"),
+        tr("<p><b>stihoplet %1</b></p>"
             "<p>Writes random Russian verse from a dictionary you keep as a plain text file: "
             "lines of a given number of syllables with their stresses on the beats of a metre, "
             "rhymed by identical endings from the stressed vowel on.</p>"
@@ -235,7 +234,7 @@ bool Form1::dictionaryLoaded() const {
 void Form1::Command1_Click() {
     QDir::setCurrent(services_.programFolder);
     const std::optional<QString> answer = services_.prompter.ask(
-        this, QStringLiteral("Enter dictionary file (without extension)"), QStringLiteral("cool"));
+        this, tr("Enter dictionary file (without extension)"), QStringLiteral("cool"));
     if (!answer) return;
     const QString name = *answer + QStringLiteral(".txt");
 
@@ -245,7 +244,7 @@ void Form1::Command1_Click() {
     QString failure;
     lexicon::LoadResult result;
     if (answer->isEmpty()) {
-        failure = QStringLiteral("No file name was typed.");
+        failure = tr("No file name was typed.");
     } else {
         result = lexicon::loadDictionary(edge::filePath(name));
         if (!result.ok()) failure = edge::fromWindows1251(result.reason());
@@ -258,7 +257,7 @@ void Form1::Command1_Click() {
         if (rhymes_) rhymes_->refresh();
         if (result.entriesDropped > 0) {
             services_.notifier.tell(
-                this, QStringLiteral("The dictionary \"%1\" is written in UTF-8. %2 of its lines "
+                this, tr("The dictionary \"%1\" is written in UTF-8. %2 of its lines "
                                      "hold characters that Windows-1251 cannot store and were "
                                      "left out, the first of them %3.")
                           .arg(name)
@@ -271,7 +270,7 @@ void Form1::Command1_Click() {
     textBox_->setCaption(vocabulary_.exists() ? captionBefore
                                               : std::string(verse::kNotLoadedCaption));
     services_.notifier.tell(
-        this, QStringLiteral("Could not load the dictionary \"%1\": %2").arg(name, failure));
+        this, tr("Could not load the dictionary \"%1\": %2").arg(name, failure));
 }
 
 void Form1::Command2_Click() {
@@ -288,9 +287,9 @@ void Form1::Command2_Click() {
 void Form1::Command3_Click() {
     // Both prompts come up, one after the other, whatever the first answer was.
     const std::optional<QString> name =
-        services_.prompter.ask(this, QStringLiteral("Enter dictionary"), QStringLiteral("cool"));
+        services_.prompter.ask(this, tr("Enter dictionary"), QStringLiteral("cool"));
     const std::optional<QString> typed =
-        services_.prompter.ask(this, QStringLiteral("Enter word:"), QString());
+        services_.prompter.ask(this, tr("Enter word:"), QString());
     if (!name || name->isEmpty() || !typed || typed->isEmpty()) return;
 
     QDir::setCurrent(services_.programFolder);
@@ -303,14 +302,14 @@ void Form1::Command3_Click() {
     if (result.readError == lexicon::FileError::NoSuchFile) {
         services_.notifier.tell(
             this,
-            QStringLiteral("Could not add the word: there is no dictionary \"%1\".").arg(file));
+            tr("Could not add the word: there is no dictionary \"%1\".").arg(file));
         return;
     }
-    const QString why = result.unmappable ? edge::unmappableReason(QStringLiteral("the word"), word)
+    const QString why = result.unmappable ? edge::unmappableReason(tr("the word"), word)
                         : !result.written.ok() ? writeFailure(result.written)
                                                : edge::fromWindows1251(result.reason());
     services_.notifier.tell(
-        this, QStringLiteral("Could not add the word to the dictionary \"%1\": ").arg(file) + why);
+        this, tr("Could not add the word to the dictionary \"%1\": ").arg(file) + why);
 }
 
 void Form1::Command4_Click() { runStanza(verse::FixedForm::Common); }
@@ -327,11 +326,11 @@ void Form1::runStanza(verse::FixedForm form) {
 
 void Form1::mnuFilSaveStih_Click() {
     const std::optional<QString> answer =
-        services_.prompter.ask(this, QStringLiteral("В какой файл?"), QStringLiteral("stih.txt"));
+        services_.prompter.ask(this, tr("В какой файл?"), QStringLiteral("stih.txt"));
     if (!answer) return;
     if (answer->isEmpty()) {
         services_.notifier.tell(
-            this, QStringLiteral("The verses were not saved: no file name was typed."));
+            this, tr("The verses were not saved: no file name was typed."));
         return;
     }
 
@@ -340,16 +339,16 @@ void Form1::mnuFilSaveStih_Click() {
         saveVersesUtf8_ ? lexicon::VerseEncoding::Utf8 : lexicon::VerseEncoding::Windows1251);
     if (!file.complete()) {
         const QString question = file.unmappable.size() == 1
-                                     ? QStringLiteral("\n\nSave it with \"?\" in its place?")
-                                     : QStringLiteral("\n\nSave it with \"?\" in their place?");
-        const QString why = edge::unmappableReason(QStringLiteral("The text"), file);
+                                     ? tr("\n\nSave it with \"?\" in its place?")
+                                     : tr("\n\nSave it with \"?\" in their place?");
+        const QString why = edge::unmappableReason(tr("The text"), file);
         if (!services_.notifier.confirmSave(this, why + question)) return;
     }
 
     const lexicon::WriteResult written =
         services_.writer.write(edge::filePath(*answer), file.bytes);
     if (!written.ok()) {
-        services_.notifier.tell(this, QStringLiteral("Could not save the verses to \"%1\": %2")
+        services_.notifier.tell(this, tr("Could not save the verses to \"%1\": %2")
                                           .arg(*answer, writeFailure(written)));
     }
 }

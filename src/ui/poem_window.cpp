@@ -36,20 +36,20 @@ Form6::Form6(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form6"));
-    setWindowTitle(QStringLiteral("Poem"));
+    setWindowTitle(tr("Poem"));
     resize(twipsToPixelsX(*this, kClientWidth), twipsToPixelsY(*this, kClientHeight));
     move(twipsToPixelsX(*this, kLeft), twipsToPixelsY(*this, kTop));
 
-    auto* Frame1 = new QGroupBox(QString::fromUtf8("Тип"), this);
+    auto* Frame1 = new QGroupBox(tr("Тип"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twipsRect(*this, 120, 120, 3015, 1455));
 
     QRadioButton* Option1 =
-        addOption(Frame1, "Option1", QStringLiteral("Common"), 240, &Form6::Option1_Click);
+        addOption(Frame1, "Option1", tr("Common"), 240, &Form6::Option1_Click);
     QRadioButton* Option2 =
-        addOption(Frame1, "Option2", QStringLiteral("Rubai"), 600, &Form6::Option2_Click);
+        addOption(Frame1, "Option2", tr("Rubai"), 600, &Form6::Option2_Click);
     QRadioButton* Option3 =
-        addOption(Frame1, "Option3", QStringLiteral("Limerick"), 960, &Form6::Option3_Click);
+        addOption(Frame1, "Option3", tr("Limerick"), 960, &Form6::Option3_Click);
     // The form written until another is chosen is shown as chosen.
     Option1->setChecked(true);
 
@@ -57,12 +57,12 @@ Form6::Form6(QWidget* parent)
     Text1 = new QLineEdit(Frame1);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twipsRect(*this, 1800, 930, 855, 285));
-    Text1->setAccessibleName(QStringLiteral("Number of stanzas"));
-    Text1->setToolTip(QStringLiteral("How many stanzas the poem has"));
+    Text1->setAccessibleName(tr("Number of stanzas"));
+    Text1->setToolTip(tr("How many stanzas the poem has"));
 
-    QPushButton* Command1 = addButton("Command1", QStringLiteral("OK"), 120, &Form6::Command1_Click);
+    QPushButton* Command1 = addButton("Command1", tr("OK"), 120, &Form6::Command1_Click);
     QPushButton* Command2 =
-        addButton("Command2", QStringLiteral("Cancel"), 960, &Form6::Command2_Click);
+        addButton("Command2", tr("Cancel"), 960, &Form6::Command2_Click);
 
     setTabOrder(Option1, Option2);
     setTabOrder(Option2, Option3);

@@ -38,7 +38,7 @@ constexpr int kClientWidth = 6855;
 constexpr int kClientHeight = 3660;
 
 // A message for an Add that was refused, saying why.
-QString notAdded(const QString& why) { return QStringLiteral("The line was not added: ") + why; }
+QString notAdded(const QString& why) { return Form5::tr("The line was not added: ") + why; }
 
 }  // namespace
 
@@ -48,7 +48,7 @@ Form5::Form5(scheme::Module1& module, Services services, QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       module_(module),
       services_(std::move(services)) {
-    setWindowTitle(QStringLiteral("Configuration"));
+    setWindowTitle(tr("Configuration"));
     createControls();
     Form_Load();
 }
@@ -62,35 +62,35 @@ void Form5::createControls() {
     List1->setGeometry(twipsRect(*this, 120, 120, 3735, 2985));
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    QPushButton* command1 = addButton(this, "Command1", QStringLiteral("Save"), 120, 3240, 2535,
+    QPushButton* command1 = addButton(this, "Command1", tr("Save"), 120, 3240, 2535,
                                       375, &Form5::Command1_Click);
-    QPushButton* command2 = addButton(this, "Command2", QStringLiteral("Load"), 2760, 3240, 2295,
+    QPushButton* command2 = addButton(this, "Command2", tr("Load"), 2760, 3240, 2295,
                                       375, &Form5::Command2_Click);
-    QPushButton* command3 = addButton(this, "Command3", QStringLiteral("Cancel"), 5160, 3240, 1695,
+    QPushButton* command3 = addButton(this, "Command3", tr("Cancel"), 5160, 3240, 1695,
                                       375, &Form5::Command3_Click);
-    QPushButton* command4 = addButton(this, "Command4", QStringLiteral("Start!"), 3960, 2760, 2895,
+    QPushButton* command4 = addButton(this, "Command4", tr("Start!"), 3960, 2760, 2895,
                                       375, &Form5::Command4_Click);
     // Start! is the default button: Enter in a text box or the list presses
     // it. A button that has the focus takes Enter itself.
     command4->setDefault(true);
 
-    Frame1 = new QGroupBox(QStringLiteral("String"), this);
+    Frame1 = new QGroupBox(tr("String"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twipsRect(*this, 3960, 120, 2895, 2535));
 
     // The frame's controls, placed within the frame.
     txtRifm = addTextBox("txtRifm", 960, 240, 1815, 285);
-    addLabel("Label1", QStringLiteral("Rhyme"), 120, 240, 615, 255, txtRifm);
-    QPushButton* command5 = addButton(Frame1, "Command5", QStringLiteral("Add"), 120, 2160, 1335,
+    addLabel("Label1", tr("Rhyme"), 120, 240, 615, 255, txtRifm);
+    QPushButton* command5 = addButton(Frame1, "Command5", tr("Add"), 120, 2160, 1335,
                                       255, &Form5::Command5_Click);
-    QPushButton* command6 = addButton(Frame1, "Command6", QStringLiteral("Delete"), 1560, 2160,
+    QPushButton* command6 = addButton(Frame1, "Command6", tr("Delete"), 1560, 2160,
                                       1215, 255, &Form5::Command6_Click);
     txtSlog = addTextBox("txtSlog", 960, 1680, 1815, 285);
-    addLabel("Label2", QStringLiteral("Syllables"), 120, 1680, 735, 255, txtSlog);
+    addLabel("Label2", tr("Syllables"), 120, 1680, 735, 255, txtSlog);
     txtRitm = addTextBox("txtRitm", 960, 720, 1815, 285);
-    addLabel("Label3", QStringLiteral("Rhythm"), 120, 720, 735, 255, txtRitm);
+    addLabel("Label3", tr("Rhythm"), 120, 720, 735, 255, txtRitm);
     txtSdvig = addTextBox("txtSdvig", 960, 1200, 1815, 285);
-    addLabel("Label4", QStringLiteral("Shift"), 120, 1200, 495, 255, txtSdvig);
+    addLabel("Label4", tr("Shift"), 120, 1200, 495, 255, txtSdvig);
 
     // Tab order: the list, the window's buttons, then the frame's controls
     // (the labels and the frame itself take no focus).
@@ -147,7 +147,7 @@ void Form5::listScheme() {
 
 // The item shows the line's label; its tooltip tells the rest of the line.
 void Form5::describeItem(int row, const scheme::StrParam& line) {
-    List1->item(row)->setToolTip(QStringLiteral("Line %1: %2 syllables, rhythm %3, shift %4")
+    List1->item(row)->setToolTip(tr("Line %1: %2 syllables, rhythm %3, shift %4")
                                      .arg(row + 1)
                                      .arg(line.Slog)
                                      .arg(line.Ritm)
@@ -161,7 +161,7 @@ std::optional<std::int16_t> Form5::readNumberBox(const QLineEdit& box, const QSt
         lexicon::readInteger16(edge::toWindows1251(box.text()));
     if (!value) {
         services_.notifier.tell(
-            this, notAdded(QStringLiteral("the number in \"%1\" must lie between -32768 and 32767.")
+            this, notAdded(tr("the number in \"%1\" must lie between -32768 and 32767.")
                                .arg(boxName)));
     }
     return value;
@@ -169,21 +169,21 @@ std::optional<std::int16_t> Form5::readNumberBox(const QLineEdit& box, const QSt
 
 void Form5::Command1_Click() {
     const std::optional<QString> answer = services_.prompter.ask(
-        this, QStringLiteral("Enter configuration file"), QString(), QStringLiteral("Save"));
+        this, tr("Enter configuration file"), QString(), tr("Save"));
     if (!answer || answer->isEmpty()) return;
     QDir::setCurrent(services_.programFolder);
     const lexicon::WriteResult written =
         scheme::SaveScheme(module_, edge::filePath(*answer), services_.writer);
     if (!written.ok()) {
         services_.notifier.tell(this,
-                                QStringLiteral("Could not save the configuration to \"%1\": %2")
+                                tr("Could not save the configuration to \"%1\": %2")
                                     .arg(*answer, writeFailure(written)));
     }
 }
 
 void Form5::Command2_Click() {
     const std::optional<QString> answer = services_.prompter.ask(
-        this, QStringLiteral("Enter configuration file"), QString(), QStringLiteral("Load"));
+        this, tr("Enter configuration file"), QString(), tr("Load"));
     if (!answer) return;
     QDir::setCurrent(services_.programFolder);
     if (answer->isEmpty()) return;
@@ -193,7 +193,7 @@ void Form5::Command2_Click() {
         // A name that finds no file leaves the scheme as it was, without a word.
         if (result.error != lexicon::FileError::NoSuchFile) {
             services_.notifier.tell(
-                this, QStringLiteral("Could not load the configuration \"%1\": %2")
+                this, tr("Could not load the configuration \"%1\": %2")
                           .arg(*answer, edge::fromWindows1251(lexicon::describe(result.error))));
         }
         return;
@@ -201,7 +201,7 @@ void Form5::Command2_Click() {
     listScheme();
     if (result.recordsLeftOut > 0) {
         services_.notifier.tell(
-            this, QStringLiteral("The configuration \"%1\" holds more lines than a configuration "
+            this, tr("The configuration \"%1\" holds more lines than a configuration "
                                  "can: only the first %2 were loaded, and %3 were left out.")
                       .arg(*answer)
                       .arg(scheme::kCapacity)
@@ -220,18 +220,18 @@ void Form5::Command4_Click() {
 }
 
 void Form5::Command5_Click() {
-    const std::optional<std::int16_t> ritm = readNumberBox(*txtRitm, QStringLiteral("Rhythm"));
+    const std::optional<std::int16_t> ritm = readNumberBox(*txtRitm, tr("Rhythm"));
     if (!ritm) return;
-    const std::optional<std::int16_t> sdvig = readNumberBox(*txtSdvig, QStringLiteral("Shift"));
+    const std::optional<std::int16_t> sdvig = readNumberBox(*txtSdvig, tr("Shift"));
     if (!sdvig) return;
-    const std::optional<std::int16_t> slog = readNumberBox(*txtSlog, QStringLiteral("Syllables"));
+    const std::optional<std::int16_t> slog = readNumberBox(*txtSlog, tr("Syllables"));
     if (!slog) return;
 
     // A "?" in place of a character would make a label the user never typed.
     const QString typed = txtRifm->text();
     const lexicon::cp1251::Encoded label = lexicon::cp1251::fromUtf8(typed.toStdString());
     if (!label.complete()) {
-        const QString why = edge::unmappableReason(QStringLiteral("the rhyme"), label);
+        const QString why = edge::unmappableReason(tr("the rhyme"), label);
         services_.notifier.tell(this, notAdded(why));
         return;
     }
@@ -243,7 +243,7 @@ void Form5::Command5_Click() {
     line.Rifma = scheme::padLabel(label.bytes);
     if (!scheme::addLine(module_, line)) {
         services_.notifier.tell(
-            this, notAdded(QStringLiteral("the configuration already holds %1 lines, as many as "
+            this, notAdded(tr("the configuration already holds %1 lines, as many as "
                                           "it can.")
                                .arg(scheme::kCapacity)));
         return;

@@ -1,5 +1,7 @@
 #include "ui/write_failure.h"
 
+#include <QCoreApplication>
+
 #include "edge/file_names.h"
 #include "edge/windows1251.h"
 
@@ -9,9 +11,9 @@ QString writeFailure(const lexicon::WriteResult& result) {
     QString sentence = edge::fromWindows1251(lexicon::describe(result));
     if (result.oldFile != lexicon::WriteResult::Old::Damaged) return sentence;
     if (result.copy.empty()) {
-        return sentence + QStringLiteral(" No copy of its old contents could be kept.");
+        return sentence + QCoreApplication::translate("ui::writeFailure", " No copy of its old contents could be kept.");
     }
-    return sentence + QStringLiteral(" A copy of its old contents was kept in \"%1\".")
+    return sentence + QCoreApplication::translate("ui::writeFailure", " A copy of its old contents was kept in \"%1\".")
                           .arg(edge::nameOf(result.copy));
 }
 
