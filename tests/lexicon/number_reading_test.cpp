@@ -1,5 +1,6 @@
 #include "lexicon/number_reading.h"
 #include "support/table_rows.h"
+#include "support/typed_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -22,20 +23,23 @@ struct NumberCase {
 
 class ReadNumberTest : public ::testing::TestWithParam<NumberCase> {};
 
+// What every box that reads a number is given.
+class TypedNumberTest : public ::testing::TestWithParam<testing_support::TypedNumber> {};
+
+TEST_P(TypedNumberTest, ReadsTheValueAndItsRounding) {
+    EXPECT_EQ(lexicon::readNumber(GetParam().text), GetParam().value);
+    EXPECT_EQ(lexicon::readInteger16(GetParam().text), GetParam().rounded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, TypedNumberTest, ::testing::ValuesIn(testing_support::kTypedNumbers),
+                         testing_support::rowName);
+
 TEST_P(ReadNumberTest, ReadsTheNumberAtTheStart) {
     EXPECT_EQ(lexicon::readNumber(GetParam().text), GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ReadNumberTest,
                          ::testing::ValuesIn(std::vector<NumberCase>{
-                             {"DigitsThenLetters", "12abc", 12},
-                             {"Letters", "abc", 0},
-                             {"Empty", "", 0},
-                             {"BlankBetweenDigits", "1 2", 12},
-                             {"Negative", "-1", -1},
-                             {"Fraction", "2.5", 2.5},
-                             {"OtherFraction", "3.5", 3.5},
-                             {"Exponent", "1e3", 1000},
                              {"CapitalExponent", "1E2", 100},
                              {"NegativeExponent", "2e-1", 0.2},
                              {"PlusExponent", "1e+2", 100},
@@ -99,8 +103,6 @@ TEST_P(ReadInteger16Test, RoundsHalvesToEvenWithinSixteenBits) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, ReadInteger16Test,
                          ::testing::ValuesIn(std::vector<IntegerCase>{
-                             {"HalfDownToEven", "2.5", 2},
-                             {"HalfUpToEven", "3.5", 4},
                              {"NegativeHalfToEven", "-2.5", -2},
                              {"NegativeHalfAwayToEven", "-3.5", -4},
                              {"HalfToZero", "0.5", 0},
@@ -109,17 +111,12 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReadInteger16Test,
                              {"BelowHalf", "0.49", 0},
                              {"Whole", "7", 7},
                              {"BlanksIgnored", " 1 0 ", 10},
-                             {"Largest", "32767", 32767},
                              {"LargestAfterRounding", "32767.4", 32767},
-                             {"HalfPastLargestRoundsOut", "32767.5", std::nullopt},
                              {"HalfBelowLargestToEven", "32766.5", 32766},
-                             {"Smallest", "-32768", -32768},
-                             {"HalfPastSmallestRoundsToIt", "-32768.5", -32768},
                              {"PastSmallest", "-32768.6", std::nullopt},
                              {"Large", "1e9", std::nullopt},
                              {"Infinite", "1e999", std::nullopt},
                              {"NegativeInfinite", "-1e999", std::nullopt},
-                             {"NoNumber", "abc", 0},
                          }),
                          testing_support::rowName);
 

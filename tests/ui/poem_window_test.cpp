@@ -14,6 +14,7 @@
 
 #include "modal.h"
 #include "rig.h"
+#include "support/typed_numbers.h"
 #include "ui/poem_window.h"
 
 namespace {
@@ -102,14 +103,10 @@ void Form6Test::layout() {
 void Form6Test::counts_data() {
     QTest::addColumn<QString>("count");
     QTest::addColumn<int>("stanzas");
-    QTest::newRow("empty") << "" << 0;
-    QTest::newRow("0") << "0" << 0;
-    QTest::newRow("-1") << "-1" << 0;
-    QTest::newRow("letters") << "abc" << 0;
-    QTest::newRow("blanks before 2") << "  2" << 2;
-    QTest::newRow("1 2") << "1 2" << 12;
-    QTest::newRow("2.5") << "2.5" << 2;
-    QTest::newRow("3") << "3" << 3;
+    for (const auto& row : testing_support::smallCounts()) {
+        QTest::newRow(row.name) << QString::fromLatin1(row.text)
+                                << static_cast<int>(testing_support::stanzasFor(row));
+    }
 }
 
 void Form6Test::counts() {

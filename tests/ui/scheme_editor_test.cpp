@@ -39,6 +39,7 @@
 #include "configuration.h"
 #include "modal.h"
 #include "rig.h"
+#include "support/typed_numbers.h"
 #include "edge/file_names.h"
 #include "scheme/scheme_state.h"
 #include "support/cp1251_literal.h"
@@ -335,16 +336,11 @@ void Form5Test::addReadsNumbers_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("value");
-    const struct {
-        const char* typed;
-        int value;
-    } numbers[] = {{"12abc", 12},     {"abc", 0},     {"", 0},         {"1 2", 12},
-                   {"-1", -1},        {"2.5", 2},     {"3.5", 4},      {"32767", 32767},
-                   {"-32768", -32768}, {"1e3", 1000}, {"-32768.5", -32768}};
     for (const char* box : {"Rhythm", "Shift", "Syllables"}) {
-        for (const auto& number : numbers) {
-            QTest::addRow("%s \"%s\"", box, number.typed)
-                << QString::fromLatin1(box) << QString::fromLatin1(number.typed) << number.value;
+        for (const auto& number : testing_support::kTypedNumbers) {
+            if (!number.rounded) continue;  // refused, as Add's refusals test
+            QTest::addRow("%s %s", box, number.name)
+                << QString::fromLatin1(box) << QString::fromLatin1(number.text) << int(*number.rounded);
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lexicon/number_reading.h"
+#include "support/typed_numbers.h"
 #include "verse/verse_fixtures.h"
 
 namespace {
@@ -24,13 +25,7 @@ using verse_testing::vocabularyOf;
 
 using verse_testing::kAllPrintAsI;
 
-struct CountCase {
-    std::string name;
-    std::string countText;  // as typed in the count box
-    std::size_t stanzas;
-};
-
-class PoemCountTest : public ::testing::TestWithParam<CountCase> {};
+class PoemCountTest : public ::testing::TestWithParam<testing_support::TypedNumber> {};
 
 TEST_P(PoemCountTest, WritesTheWholePartOfTheTypedCount) {
     const Vocabulary vocabulary = vocabularyOf(kAllPrintAsI);
@@ -38,35 +33,21 @@ TEST_P(PoemCountTest, WritesTheWholePartOfTheTypedCount) {
     random.seed(4);
     FakeWindow window;
     window.setText("the old verse");
-    const auto written = runPoem(FixedForm::Rubai, lexicon::readNumber(GetParam().countText),
+    const auto written = runPoem(FixedForm::Rubai, lexicon::readNumber(GetParam().text),
                                  vocabulary, random, window);
 
-    EXPECT_EQ(written, GetParam().stanzas);
+    EXPECT_EQ(written, testing_support::stanzasFor(GetParam()));
     std::string before;
     const auto stanzas = stanzasIn(window.text(), &before);
     EXPECT_EQ(before, "") << "the box is emptied first and each stanza starts below a line break";
-    ASSERT_EQ(stanzas.size(), GetParam().stanzas);
+    ASSERT_EQ(stanzas.size(), testing_support::stanzasFor(GetParam()));
     for (const auto& stanza : stanzas) EXPECT_EQ(stanza.size(), 4u) << "a rubai has four lines";
-    EXPECT_EQ(window.caption(), GetParam().stanzas == 0 ? "Ready!" : "Ready");
+    EXPECT_EQ(window.caption(), testing_support::stanzasFor(GetParam()) == 0 ? "Ready!" : "Ready");
     EXPECT_TRUE(window.messages.empty());
 }
 
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(
-    Counts, PoemCountTest,
-    ::testing::ValuesIn(std::vector<CountCase>{
-        {"Empty", "", 0},
-        {"Zero", "0", 0},
-        {"Negative", "-1", 0},
-        {"Letters", "abc", 0},
-        {"BlanksBeforeTheNumber", "  2", 2},
-        {"BlankBetweenDigits", "1 2", 12},
-        {"Fraction", "2.5", 2},
-        {"Three", "3", 3},
-        {"JustBelowOne", "0.999", 0},
-    }),
-    testing_support::rowName);
-// clang-format on
+INSTANTIATE_TEST_SUITE_P(Counts, PoemCountTest, ::testing::ValuesIn(testing_support::smallCounts()),
+                         testing_support::rowName);
 
 TEST(PoemTest, EachFormWritesItsOwnStanzas) {
     const Vocabulary vocabulary = vocabularyOf(kAllPrintAsI);
