@@ -35,13 +35,16 @@ constexpr std::uint64_t kMostDivisions = verse::kMaxRedivisions + 1 + kMostStart
 constexpr std::uint64_t kSearches = 2;
 constexpr std::uint64_t kMostYields = kSearches * (kMostStarts + kMostDivisions);
 
-// A start draws the rhyme word once; a division draws the word count, one
-// draw a syllable and one word a slot; each slot tests at most
-// kDrawsPerSlot + 1 words.
+// A start draws the rhyme word once and fills the slots of its division,
+// each slot testing at most kDrawsPerSlot + 1 words. A division draws the
+// word count, one draw a syllable and one word a slot, or, for natural
+// lines, one draw a slot; a natural division of the rest of the line after
+// a slot whose draws ran out counts as a redivision and fills its slots
+// again.
 std::uint64_t mostDraws(int slog) {
     const std::uint64_t s = static_cast<std::uint64_t>(slog);
-    return kSearches *
-           (kMostStarts * (1 + s * (verse::kDrawsPerSlot + 1)) + kMostDivisions * (1 + 2 * s));
+    const std::uint64_t fill = s * (verse::kDrawsPerSlot + 1);
+    return kSearches * (kMostStarts * (1 + fill) + kMostDivisions * (1 + 2 * s + fill));
 }
 
 }  // namespace
@@ -79,6 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                              }};
     composer.options.freshRhymes = (optionBits & 1) != 0;
     composer.options.trueEndings = (optionBits & 2) != 0;
+    composer.options.naturalLines = (optionBits & 4) != 0;
+    composer.options.closeRhymes = (optionBits & 8) != 0;
     const verse::GroupSoFar group{ends, rhymesToFollow};
 
     const std::string rhymeBefore = Rifma;

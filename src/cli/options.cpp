@@ -159,6 +159,14 @@ const OptionRow kOptions[] = {
      QT_TRANSLATE_NOOP("cli", "Do not hold the last stress of a rhyme-setting line on its last "
                               "beat."),
      true, turnOff<&verse::VerseOptions::trueEndings>},
+    {"plain-lines", nullptr,
+     QT_TRANSLATE_NOOP("cli", "Divide the lines into words as the plain composer does, not into "
+                              "the words verse has."),
+     true, turnOff<&verse::VerseOptions::naturalLines>},
+    {"loose-rhymes", nullptr,
+     QT_TRANSLATE_NOOP("cli", "Let an open rhyme differ in the consonant before its vowel, and "
+                              "take unstressed words as rhymes."),
+     true, turnOff<&verse::VerseOptions::closeRhymes>},
 };
 // clang-format on
 

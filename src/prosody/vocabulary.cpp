@@ -8,44 +8,52 @@
 namespace prosody {
 namespace {
 
-// The distinct patterns of syllables and stress among the entries. The
-// usual ones (under 64 syllables) are marked in a bit set, the rest listed.
+// The distinct patterns of syllables and stress among the entries, counted.
+// The usual ones (under 64 syllables) are counted in a table, the rest listed.
 class PatternSet {
 public:
     void add(std::int16_t syllables, std::int16_t stressed) {
-        if (syllables < kMarked && stressed < kMarked) {
-            marked_[static_cast<std::size_t>(syllables)] |= std::uint64_t{1} << stressed;
+        if (syllables < kCounted && stressed < kCounted) {
+            ++counted_[static_cast<std::size_t>(syllables) * kCounted +
+                       static_cast<std::size_t>(stressed)];
         } else {
-            rare_.push_back({syllables, stressed});
+            rare_.push_back({syllables, stressed, 1});
         }
     }
 
     // Each pattern once, by syllables, then stress.
     std::vector<StressPattern> sorted() const {
         std::vector<StressPattern> patterns = rare_;
-        for (int s = 0; s < kMarked; ++s) {
-            for (int stressed = 0; stressed < kMarked; ++stressed) {
-                if ((marked_[static_cast<std::size_t>(s)] >> stressed) & 1) {
-                    patterns.push_back(
-                        {static_cast<std::int16_t>(s), static_cast<std::int16_t>(stressed)});
+        for (int s = 0; s < kCounted; ++s) {
+            for (int stressed = 0; stressed < kCounted; ++stressed) {
+                const std::int32_t entries =
+                    counted_[static_cast<std::size_t>(s * kCounted + stressed)];
+                if (entries > 0) {
+                    patterns.push_back({static_cast<std::int16_t>(s),
+                                        static_cast<std::int16_t>(stressed), entries});
                 }
             }
         }
         const auto order = [](StressPattern a, StressPattern b) {
             return a.syllables != b.syllables ? a.syllables < b.syllables : a.stressed < b.stressed;
         };
-        const auto same = [](StressPattern a, StressPattern b) {
-            return a.syllables == b.syllables && a.stressed == b.stressed;
-        };
         std::sort(patterns.begin(), patterns.end(), order);
-        patterns.erase(std::unique(patterns.begin(), patterns.end(), same), patterns.end());
-        patterns.shrink_to_fit();
-        return patterns;
+        // The rare ones come one an entry: one pattern each, their entries summed.
+        std::vector<StressPattern> distinct;
+        for (const StressPattern p : patterns) {
+            if (!distinct.empty() && distinct.back().syllables == p.syllables &&
+                distinct.back().stressed == p.stressed) {
+                distinct.back().entries += p.entries;
+            } else {
+                distinct.push_back(p);
+            }
+        }
+        return distinct;
     }
 
 private:
-    static constexpr int kMarked = 64;
-    std::array<std::uint64_t, kMarked> marked_{};
+    static constexpr int kCounted = 64;
+    std::vector<std::int32_t> counted_ = std::vector<std::int32_t>(kCounted * kCounted, 0);
     std::vector<StressPattern> rare_;
 };
 

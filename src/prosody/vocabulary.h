@@ -28,9 +28,11 @@ inline constexpr std::size_t kRhymeCapacity = 1001;
 
 // A syllable count and stressed syllable that some entry has; `stressed` is
 // `syllables` + 1 for an entry without a usable stress mark (as NumOfUd).
+// `entries`: how many entries have it.
 struct StressPattern {
     std::int16_t syllables;
     std::int16_t stressed;
+    std::int32_t entries = 0;
 };
 
 class Vocabulary final : public WordDraws {
@@ -71,8 +73,8 @@ public:
     // have (0 always can); empty for a negative `upTo`.
     std::vector<char> fillableBudgets(int upTo) const;
 
-    // Every pattern of syllables and stress the entries have, each once,
-    // ordered by syllables, then stress.
+    // Every pattern of syllables and stress the entries have, each once with
+    // its number of entries, ordered by syllables, then stress.
     std::span<const StressPattern> stressPatterns() const { return stressPatterns_; }
 
     // Bytes held by the list and its index (for measurements).

@@ -132,6 +132,8 @@ QAction* Form1::addItem(QMenu* menu, const char* name, const QString& caption,
 const Form1::Setting Form1::kSettings[] = {
     {"mnuFreshRhymes", QT_TRANSLATE_NOOP("ui::Form1", "&Fresh rhymes"), "verse/freshRhymes", true, &verse::VerseOptions::freshRhymes},
     {"mnuTrueEndings", QT_TRANSLATE_NOOP("ui::Form1", "&True endings"), "verse/trueEndings", true, &verse::VerseOptions::trueEndings},
+    {"mnuNaturalLines", QT_TRANSLATE_NOOP("ui::Form1", "Natural &lines"), "verse/naturalLines", true, &verse::VerseOptions::naturalLines},
+    {"mnuCloseRhymes", QT_TRANSLATE_NOOP("ui::Form1", "&Close rhymes"), "verse/closeRhymes", true, &verse::VerseOptions::closeRhymes},
     {"mnuFollowNewStanzas", QT_TRANSLATE_NOOP("ui::Form1", "Follow &new stanzas"), "window/followNewStanzas", false, nullptr, &Form1::followNewStanzas},
     {"mnuSaveVersesUtf8", QT_TRANSLATE_NOOP("ui::Form1", "Save verses in &UTF-8"), "files/saveVersesUtf8", false, nullptr, &Form1::saveVersesInUtf8},
 };

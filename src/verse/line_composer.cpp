@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "prosody/syllables.h"
+#include "verse/natural_division.h"
+#include "verse/rhyme_rules.h"
 
 namespace verse {
 namespace {
@@ -72,9 +74,10 @@ int lastBeat(int Slog, int Ritm, int Sdvig) {
 }
 
 // Whether a word of `syllables` syllables stressed on `stressed` (past them:
-// no usable mark) can end a line of `Slog` syllables whose last beat is `beat`.
+// no usable mark, which ends no line so) can end a line of `Slog` syllables
+// whose last beat is `beat`.
 bool endsOnTheBeat(int syllables, int stressed, int Slog, int beat) {
-    return stressed > syllables || Slog - syllables + stressed == beat;
+    return stressed <= syllables && Slog - syllables + stressed == beat;
 }
 
 // endings[s]: whether some word of s syllables can end a line of `Slog`
@@ -91,76 +94,20 @@ std::vector<char> trueEndingCounts(int Slog, int beat, const prosody::Vocabulary
     return endings;
 }
 
-// Whether `word` ends with `end`, both read without their stress marks.
-bool endsWithUnmarked(std::string_view word, std::string_view end) {
-    std::size_t w = word.size();
-    std::size_t e = end.size();
-    for (;;) {
-        while (w > 0 && word[w - 1] == prosody::kStressMark) --w;
-        while (e > 0 && end[e - 1] == prosody::kStressMark) --e;
-        if (e == 0) return true;
-        if (w == 0 || word[w - 1] != end[e - 1]) return false;
-        --w;
-        --e;
-    }
-}
-
-bool hasLetters(std::string_view word) {
-    return word.find_first_not_of(prosody::kStressMark) != std::string_view::npos;
-}
-
-// Whether `word` is a fresh rhyme: neither it nor any word already ending a
-// line of its group (`Rifma` and `groupEnds`) ends with the other, which
-// takes in the word itself. Ends without letters (a rhymed line that found
-// no rhyme) stand for no word.
-bool freshRhyme(std::string_view word, std::string_view Rifma,
-                std::span<const std::string> groupEnds) {
-    const auto clashes = [word](std::string_view end) {
-        return hasLetters(end) && (endsWithUnmarked(word, end) || endsWithUnmarked(end, word));
-    };
-    if (clashes(Rifma)) return false;
-    for (const std::string& end : groupEnds) {
-        if (clashes(end)) return false;
-    }
-    return true;
-}
-
-// Whether the rhymes of `word` hold `wanted` words that neither end nor are
-// ended by it or one another: enough fresh rhymes for the rhymed lines that
-// follow a free line ending in it. A word with more rhymes than FindRifm can
-// draw from has none it can give.
-bool freshRhymesFor(std::string_view word, int wanted, const prosody::Vocabulary& vocabulary) {
-    const auto candidates = vocabulary.rhymeCandidates(word);
-    if (candidates.size() > prosody::kRhymeCapacity) return false;
-    std::vector<std::string_view> found;
-    for (const auto entry : candidates) {
-        const std::string_view rhyme = vocabulary.glossary()[entry];
-        if (!freshRhyme(rhyme, word, {})) continue;
-        bool apart = true;
-        for (const std::string_view other : found) {
-            apart = apart && !endsWithUnmarked(rhyme, other) && !endsWithUnmarked(other, rhyme);
-        }
-        if (!apart) continue;
-        if (static_cast<int>(found.size()) + 1 >= wanted) return true;
-        found.push_back(rhyme);
-    }
-    return false;
-}
-
-// Whether some rhyme of `Rifma` that FindRifm can draw is fresh and leaves
-// syllables that words of the dictionary fill in the metre of a line of
-// `Slog` (`fits` says which budgets can be): then only such rhymes are
-// taken. Read once, before the search.
-bool freshRhymeOffered(std::int16_t Slog, const std::vector<char>& fits, std::string_view Rifma,
-                       std::span<const std::string> groupEnds,
-                       const prosody::Vocabulary& vocabulary) {
+// Whether some rhyme of `Rifma` that FindRifm can draw is one that `wanted`
+// takes and leaves syllables that words of the dictionary fill in the metre
+// of a line of `Slog` (`fits` says which budgets can be). Read once, before
+// the search: a setting asks for such rhymes only when there is one.
+template <typename Wanted>
+bool rhymeOffered(std::int16_t Slog, const std::vector<char>& fits, std::string_view Rifma,
+                  const prosody::Vocabulary& vocabulary, Wanted wanted) {
     const auto candidates = vocabulary.rhymeCandidates(Rifma);
     if (candidates.empty() || candidates.size() > prosody::kRhymeCapacity) return false;
     for (const auto entry : candidates) {
         const std::string_view word = vocabulary.glossary()[entry];
         const int rhymeSyllables = Slogs(word);
         if (rhymeSyllables < Slog && fits[static_cast<std::size_t>(Slog - rhymeSyllables)] &&
-            freshRhyme(word, Rifma, groupEnds)) {
+            wanted(word)) {
             return true;
         }
     }
@@ -184,10 +131,11 @@ public:
     bool lastSlotUsable(int syllables) const {
         return beat_ == 0 || endings_[static_cast<std::size_t>(syllables)];
     }
-    // Whether a last word stressed on its syllable `stressed`, placed after
-    // `lineSyllables`, is stressed on the beat.
-    bool endsOnBeat(int lineSyllables, int stressed) const {
-        return lineSyllables + stressed == beat_;
+    // Whether a last word of `syllables` stressed on its syllable `stressed`
+    // (past them: no usable mark), placed after `lineSyllables`, is stressed
+    // on the beat.
+    bool endsOnBeat(int lineSyllables, int syllables, int stressed) const {
+        return stressed <= syllables && lineSyllables + stressed == beat_;
     }
     // Whether some line of Slog syllables in the metre (`fits` says which
     // budgets can be filled) ends on the beat: a last word of s syllables
@@ -205,39 +153,68 @@ private:
     std::vector<char> endings_;
 };
 
-// Fresh rhymes for a rhymed line: the rhyme word repeats no word ending a
-// line of its group. Asked only when the group offers such a word.
+// The rhyme word of a rhymed line. Close rhymes: drawn among the close
+// rhymes only. Fresh rhymes: refused when it repeats a word ending a line of
+// its group, which starts the line over. Each is asked for only when the
+// dictionary offers such a rhyme that fits the line.
 class RhymeRule {
 public:
-    RhymeRule() = default;
-    explicit RhymeRule(std::span<const std::string> groupEnds)
-        : fresh_(true), groupEnds_(groupEnds) {}
+    void requireClose() { close_ = true; }
+    void requireFresh(std::span<const std::string> groupEnds) {
+        fresh_ = true;
+        groupEnds_ = groupEnds;
+    }
 
-    bool applies() const { return fresh_; }
+    bool applies() const { return close_ || fresh_; }
+
+    // One rhyme of `Rifma`, one draw: with close rhymes, each of Rifma's
+    // close rhymes equally likely, as FindRifm draws among all of them.
+    std::string_view draw(std::string_view Rifma, const Composer& composer) const {
+        if (close_) {
+            const prosody::Vocabulary& vocabulary = composer.vocabulary;
+            const CloseRhyme closeness(Rifma);
+            const auto candidates = vocabulary.rhymeCandidates(Rifma);
+            std::size_t count = 0;
+            for (const auto entry : candidates)
+                count += closeness.close(vocabulary.glossary()[entry]);
+            // None after a load in a yield: the plain draw.
+            if (count > 0 && candidates.size() <= prosody::kRhymeCapacity) {
+                std::size_t pick = scaledIndex(composer.random.draw(), count);
+                for (const auto entry : candidates) {
+                    const std::string_view rhyme = vocabulary.glossary()[entry];
+                    if (closeness.close(rhyme) && pick-- == 0) return rhyme;
+                }
+            }
+        }
+        return composer.wordDraws().FindRifm(Rifma, composer.random);
+    }
+
     bool accepts(std::string_view rhyme, std::string_view Rifma) const {
         return !fresh_ || freshRhyme(rhyme, Rifma, groupEnds_);
     }
 
 private:
+    bool close_ = false;
     bool fresh_ = false;
     std::span<const std::string> groupEnds_;
 };
 
 // Fresh rhymes for a free line that rhymed lines follow: its last word
-// rather one with that many fresh rhymes.
+// rather one with that many fresh rhymes (close ones, with close rhymes).
 class LastWordRule {
 public:
     LastWordRule() = default;
-    LastWordRule(int rhymesWanted, const prosody::Vocabulary& vocabulary)
-        : wanted_(rhymesWanted), vocabulary_(&vocabulary) {}
+    LastWordRule(int rhymesWanted, bool close, const prosody::Vocabulary& vocabulary)
+        : wanted_(rhymesWanted), close_(close), vocabulary_(&vocabulary) {}
 
     bool applies() const { return wanted_ != 0; }
     bool preferred(std::string_view word) const {
-        return wanted_ == 0 || freshRhymesFor(word, wanted_, *vocabulary_);
+        return wanted_ == 0 || freshRhymesFor(word, wanted_, close_, *vocabulary_);
     }
 
 private:
     int wanted_ = 0;
+    bool close_ = false;
     const prosody::Vocabulary* vocabulary_ = nullptr;
 };
 
@@ -255,15 +232,19 @@ struct LinePlan {
     EndingRule ending;
     RhymeRule rhyme;
     LastWordRule lastWord;
+    bool natural = false;  // natural lines: the division of NaturalDivision
 
     // Whether some setting asks anything of this line.
-    bool ruled() const { return ending.applies() || rhyme.applies() || lastWord.applies(); }
+    bool ruled() const {
+        return ending.applies() || rhyme.applies() || lastWord.applies() || natural;
+    }
     // The same line with every setting's policy dropped: the plain search.
     LinePlan plain() const {
         LinePlan plan = *this;
         plan.ending = {};
         plan.rhyme = {};
         plan.lastWord = {};
+        plan.natural = false;
         return plan;
     }
 };
@@ -326,6 +307,29 @@ std::optional<LineOutcome> refuseAtOnce(const LinePlan& plan, const std::string&
     return wholeLine ? refuseWholeLine(plan) : refuseRhymes(plan, Rifma, candidates, vocabulary);
 }
 
+// The rhyme policies of a rhymed line. Each setting asks for its rhymes only
+// when the dictionary offers one that fits the line; otherwise whatever rhyme
+// is drawn will do, as in the plain search, so that a small dictionary still
+// writes verse.
+RhymeRule rhymeRuleFor(const LinePlan& plan, const std::string& Rifma, const Composer& composer,
+                       const GroupSoFar& group) {
+    const prosody::Vocabulary& vocabulary = composer.vocabulary;
+    const CloseRhyme closeness(Rifma);
+    const auto close = [&closeness](std::string_view word) { return closeness.close(word); };
+    RhymeRule rule;
+    const bool closeOnly = composer.options.closeRhymes && closeness.applies() &&
+                           rhymeOffered(plan.Slog, plan.fits, Rifma, vocabulary, close);
+    if (closeOnly) rule.requireClose();
+    const auto fresh = [&](std::string_view word) {
+        return (!closeOnly || close(word)) && freshRhyme(word, Rifma, group.ends);
+    };
+    if (composer.options.freshRhymes &&
+        rhymeOffered(plan.Slog, plan.fits, Rifma, vocabulary, fresh)) {
+        rule.requireFresh(group.ends);
+    }
+    return rule;
+}
+
 // The plan of a line whose Slog and Ritm are usable.
 LinePlan planLine(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig, bool rhymed,
                   const std::string& Rifma, const Composer& composer, const GroupSoFar& group) {
@@ -344,16 +348,11 @@ LinePlan planLine(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig, bool
         EndingRule ending(Slog, beat, vocabulary);
         if (ending.possible(plan.fits)) plan.ending = std::move(ending);
     }
-    // Fresh rhymes are asked for only when the group offers one that fits
-    // the line; otherwise whatever rhyme is drawn will do, as in the plain
-    // search, so that a small dictionary still writes verse.
-    if (rhymed && options.freshRhymes &&
-        freshRhymeOffered(Slog, plan.fits, Rifma, group.ends, vocabulary)) {
-        plan.rhyme = RhymeRule(group.ends);
-    }
+    if (rhymed) plan.rhyme = rhymeRuleFor(plan, Rifma, composer, group);
     if (!rhymed && options.freshRhymes && group.rhymesToFollow > 0) {
-        plan.lastWord = LastWordRule(group.rhymesToFollow, vocabulary);
+        plan.lastWord = LastWordRule(group.rhymesToFollow, options.closeRhymes, vocabulary);
     }
+    plan.natural = options.naturalLines;
     return plan;
 }
 
@@ -366,7 +365,11 @@ LinePlan planLine(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig, bool
 class LineSearch {
 public:
     LineSearch(const LinePlan& plan, const Composer& composer, std::string& Rifma)
-        : plan_(plan), composer_(composer), draws_(composer.wordDraws()), Rifma_(Rifma) {
+        : plan_(plan),
+          composer_(composer),
+          draws_(composer.wordDraws()),
+          Rifma_(Rifma),
+          natural_(plan.Ritm, plan.Sdvig, plan.ending.beat()) {
         line_.reserve(static_cast<std::size_t>(plan.Slog) * 8);
         slots_.reserve(static_cast<std::size_t>(plan.Slog));
     }
@@ -393,7 +396,7 @@ private:
         const int budget = drawRhyme();
         if (budget == 0) return Step::StartOver;
         if (const Step divided = divide(budget); divided != Step::Done) return divided;
-        return fillSlots() ? Step::Done : Step::StartOver;
+        return fillSlots();
     }
 
     // The syllables the rhyme word leaves the drawn words (a free line's
@@ -406,7 +409,7 @@ private:
         if (plan_.rhymed) {
             // Copied: a dictionary loaded during a yield replaces the list
             // a view would point into.
-            rhymeWord_.assign(draws_.FindRifm(Rifma_, composer_.random));
+            rhymeWord_.assign(plan_.rhyme.draw(Rifma_, composer_));
             budget -= Slogs(rhymeWord_);
         }
         if (budget <= 0 || !plan_.fillable[static_cast<std::size_t>(budget)]) return 0;
@@ -419,7 +422,9 @@ private:
         int divisionsOfThisRhyme = 0;
         for (;;) {
             yield();
-            if (dealOnce(budget)) return Step::Done;
+            naturallyDivided_ = plan_.natural && natural_.divide(budget, composer_.vocabulary,
+                                                                 composer_.random, slots_);
+            if (naturallyDivided_ || dealOnce(budget)) return Step::Done;
             if (++redivisions_ > kMaxRedivisions) return Step::GiveUp;
             if (plan_.rhymed && ++divisionsOfThisRhyme >= kRedivisionsPerRhyme) {
                 return Step::StartOver;
@@ -445,12 +450,19 @@ private:
         return usable && plan_.ending.lastSlotUsable(slots_.back());
     }
 
-    bool fillSlots() {
+    // The words, slot by slot. A slot that no word fills starts the line
+    // over, or, after a natural division, has the rest of the line divided
+    // anew (counted as a redivision) while the words before it stay.
+    Step fillSlots() {
         lineSyllables_ = 0;
         for (std::size_t k = 0; k < slots_.size(); ++k) {
-            if (!fillSlot(slots_[k], k + 1 == slots_.size())) return false;
+            while (!fillSlot(slots_[k], k + 1 == slots_.size())) {
+                if (!naturallyDivided_) return Step::StartOver;
+                if (++redivisions_ > kMaxRedivisions) return Step::GiveUp;
+                natural_.divideRest(k, lineSyllables_, composer_.random, slots_);
+            }
         }
-        return true;
+        return Step::Done;
     }
 
     // Words drawn for the slot until one fits; at most kDrawsPerSlot are
@@ -474,14 +486,14 @@ private:
     }
 
     // Whether a word of the slot's syllables stressed on its syllable
-    // `stressed` fits after the line so far: without a usable stress mark
-    // anywhere; else where the remainder of the position divided by the foot
-    // is Sdvig, or, as a true ending, on the line's last beat.
+    // `stressed` fits after the line so far: as a true ending, stressed on
+    // the line's last beat; else without a usable stress mark anywhere, or
+    // where the remainder of the position divided by the foot is Sdvig.
     bool fits(std::int16_t slot, int stressed, bool last) const {
-        if (stressed > slot) return true;
-        if (last && plan_.ending.applies())
-            return plan_.ending.endsOnBeat(lineSyllables_, stressed);
-        return (lineSyllables_ + stressed) % plan_.Ritm == plan_.Sdvig;
+        if (last && plan_.ending.applies()) {
+            return plan_.ending.endsOnBeat(lineSyllables_, slot, stressed);
+        }
+        return stressed > slot || (lineSyllables_ + stressed) % plan_.Ritm == plan_.Sdvig;
     }
 
     void place(std::string_view word, std::int16_t slot) {
@@ -512,6 +524,8 @@ private:
     const Composer& composer_;
     const prosody::WordDraws& draws_;
     std::string& Rifma_;
+    NaturalDivision natural_;
+    bool naturallyDivided_ = false;  // the slots come from natural_
     std::string rhymeWord_;
     std::string line_;
     int lineSyllables_ = 0;      // the syllables of line_; spaces have none

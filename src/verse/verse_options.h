@@ -14,14 +14,26 @@ struct VerseOptions {
     bool freshRhymes = true;
     // A free line's last word is stressed on the line's last beat (the last
     // position p <= Slog with p % Ritm == Sdvig), so that lines of one length
-    // keep one ending; a word without a usable stress mark still fits.
+    // keep one ending; a word without a usable stress mark never ends it.
     bool trueEndings = true;
+    // The division gives a line the number and sizes of words verse has:
+    // slot by slot, a syllable count whose words fit the metre where the slot
+    // stands, drawn by how many of them fit there and toward the short ones,
+    // among the counts after which the rest of the line can still be made.
+    // A slot whose draws run out has the rest of the line divided anew.
+    bool naturalLines = true;
+    // A rhyme is a word with a usable stress mark; when the rhyme tail is the
+    // stressed vowel alone, it also shares the letter before that vowel
+    // (кос!а, полос!а; not кос!а, вин!а). When the dictionary offers no such
+    // rhyme that fits the line, any rhyme will do.
+    bool closeRhymes = true;
 };
 // A setting changes which of the possible lines is written, never whether one
 // is: a line that a setting leaves no words, or whose search under the
 // settings runs out, is composed by the plain rule.
 
 // Every setting off: the plain algorithm, draw for draw.
-inline constexpr VerseOptions kPlainVerse{false, false};
+inline constexpr VerseOptions kPlainVerse{
+    .freshRhymes = false, .trueEndings = false, .naturalLines = false, .closeRhymes = false};
 
 }  // namespace verse

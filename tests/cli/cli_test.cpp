@@ -462,18 +462,28 @@ INSTANTIATE_TEST_SUITE_P(Ways, DictionaryWayTest, ::testing::ValuesIn(std::vecto
 }), testing_support::rowName);
 // clang-format on
 
-// The verse options can be turned off from the command line: the plain
-// search then draws differently from the same seed.
-TEST(CommandLineTest, VerseOptionsTurnOff) {
+// Each verse setting can be turned off from the command line: the verse
+// then comes out otherwise from the same seed; all of them off, the plain
+// composer's verse, the same on every run.
+TEST(CommandLineTest, VerseSettingsTurnOff) {
     TempDir folder;
-    const Outcome both = runProgram("--form common --count 5 --seed 11", folder);
-    const Outcome plain =
-        runProgram("--form common --count 5 --seed 11 --repeat-rhymes --loose-endings", folder);
-    const Outcome plainAgain =
-        runProgram("--form common --count 5 --seed 11 --repeat-rhymes --loose-endings", folder);
+    const std::string stanzas = "--form common --count 10 --seed 11";
+    const Outcome all = runProgram(stanzas, folder);
+    ASSERT_EQ(all.exitCode, 0) << all.err;
+    const std::vector<std::string> flags = {"--repeat-rhymes", "--loose-endings", "--plain-lines",
+                                            "--loose-rhymes"};
+    std::string plainFlags;
+    for (const std::string& flag : flags) {
+        const Outcome without = runProgram(stanzas + " " + flag, folder);
+        ASSERT_EQ(without.exitCode, 0) << flag << ": " << without.err;
+        EXPECT_EQ(separators(without.out), 10u) << flag;
+        EXPECT_NE(without.out, all.out) << flag << " changed nothing";
+        plainFlags += " " + flag;
+    }
+    const Outcome plain = runProgram(stanzas + plainFlags, folder);
+    const Outcome plainAgain = runProgram(stanzas + plainFlags, folder);
     ASSERT_EQ(plain.exitCode, 0) << plain.err;
-    EXPECT_EQ(separators(plain.out), 5u);
-    EXPECT_NE(both.out, plain.out);
+    EXPECT_EQ(separators(plain.out), 10u);
     EXPECT_EQ(plain.out, plainAgain.out);
 }
 

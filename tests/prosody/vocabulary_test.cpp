@@ -277,24 +277,28 @@ TEST(VocabularyDifferentialTest, LimitAgreesWithTheScan) {
 
 namespace {
 
-std::vector<std::pair<int, int>> patternsOf(const prosody::Vocabulary& v) {
-    std::vector<std::pair<int, int>> out;
-    for (const auto p : v.stressPatterns()) out.emplace_back(p.syllables, p.stressed);
+// Each pattern as syllables, stress and entries.
+std::vector<std::tuple<int, int, int>> patternsOf(const prosody::Vocabulary& v) {
+    std::vector<std::tuple<int, int, int>> out;
+    for (const auto p : v.stressPatterns()) out.emplace_back(p.syllables, p.stressed, p.entries);
     return out;
 }
 
 TEST(StressPatternTest, DistinctPatternsBySyllablesWhateverTheLongestEntry) {
-    const std::vector<std::string> words = {"м!ама", "к!от", "кот", "п!апа", "молок!о", ""};
-    const std::vector<std::pair<int, int>> expected = {{0, 1}, {1, 1}, {1, 2}, {2, 1}, {3, 3}};
+    const std::vector<std::string> words = {"м!ама", "к!от", "кот",  "п!апа",
+                                            "молок!о", "",  "в!от", "м!ама"};
+    const std::vector<std::tuple<int, int, int>> expected = {
+        {0, 1, 1}, {1, 1, 2}, {1, 2, 1}, {2, 1, 3}, {3, 3, 1}};
     EXPECT_EQ(patternsOf(vocabularyOf(words)), expected);
 
-    // An entry of 300 vowels takes the other way of collecting them.
+    // Entries of 300 vowels take the other way of collecting them.
     std::string vowels;
     for (int i = 0; i < 300; ++i) vowels += "а";
     auto withLong = words;
     withLong.push_back(vowels);
+    withLong.push_back(vowels);
     auto expectedLong = expected;
-    expectedLong.emplace_back(300, 301);
+    expectedLong.emplace_back(300, 301, 2);
     EXPECT_EQ(patternsOf(vocabularyOf(withLong)), expectedLong);
 }
 

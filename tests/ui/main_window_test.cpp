@@ -201,6 +201,8 @@ void Form1Test::menus_data() {
                               << "&Settings"
                               << QStringList{"mnuFreshRhymes &Fresh rhymes",
                                              "mnuTrueEndings &True endings",
+                                             "mnuNaturalLines Natural &lines",
+                                             "mnuCloseRhymes &Close rhymes",
                                              "mnuFollowNewStanzas Follow &new stanzas",
                                              "mnuSaveVersesUtf8 Save verses in &UTF-8"};
     QTest::newRow("Tools") << "mnuTool" << "&Tools"
@@ -314,6 +316,8 @@ void Form1Test::settings_data() {
     QTest::addColumn<bool>("byDefault");
     QTest::newRow("Fresh rhymes") << "mnuFreshRhymes" << true;
     QTest::newRow("True endings") << "mnuTrueEndings" << true;
+    QTest::newRow("Natural lines") << "mnuNaturalLines" << true;
+    QTest::newRow("Close rhymes") << "mnuCloseRhymes" << true;
     QTest::newRow("Follow new stanzas") << "mnuFollowNewStanzas" << false;
     QTest::newRow("Save verses in UTF-8") << "mnuSaveVersesUtf8" << false;
 }
@@ -1307,6 +1311,7 @@ QStringList freeLineEndings(const QString& text, int freeLines) {
 // dictionary a free line of 9 syllables in a two-syllable foot ends on
 // каша or дорога, stressed on its last beat, or on пуговица, stressed two
 // syllables earlier; one of 8 ends on вода or on мельница, likewise.
+// Natural lines is off, as it seldom draws a word as long as пуговица.
 void Form1Test::trueEndingsReachesTheCommands_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("freeLines");
@@ -1321,6 +1326,7 @@ void Form1Test::trueEndingsReachesTheCommands() {
     Rig rig;
     rig.load(QStringLiteral("endings"),
              "дор!ога\r\nк!аша\r\nп!уговица\r\nвод!а\r\nм!ельница@\r\n");
+    rig.run(QStringLiteral("mnuNaturalLines"));
     // The user's scheme: one line of nine syllables in a two-syllable foot.
     QVERIFY(ui_testing::configure(rig, [](ui::Form5& form5) {
         ui_testing::addLine(form5, {u"a"_s, u"2"_s, u"0"_s, u"9"_s});

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "prosody/syllables.h"
 #include "scheme/scheme_state.h"
 #include "verse/known_words.h"
 #include "verse/line_composer.h"
 #include "verse/stanza.h"
-#include "prosody/syllables.h"
 #include "verse/verse_fixtures.h"
 
 namespace {
@@ -18,37 +18,19 @@ namespace {
 using prosody::SystemRandom;
 using prosody::Vocabulary;
 using scheme::Module1;
+using testing_support::PrintTo;
 using verse::runCustomStanza;
 using verse_testing::cp;
 using verse_testing::expectStanzaOfShape;
 using verse_testing::FakeWindow;
 using verse_testing::knownDictionary;
-using testing_support::PrintTo;
 using verse_testing::split;
 using verse_testing::stanzasIn;
 using verse_testing::utf8;
 using verse_testing::vocabularyOf;
 
-struct SchemeLine {
-    int Slog, Ritm, Sdvig;
-    std::string label;  // UTF-8, padded on the way in
-};
-
-// A scheme held as the window holds it, its lines added and grouped as the
-// editor's Add and Start! do.
-std::unique_ptr<Module1> schemeOf(const std::vector<SchemeLine>& lines, bool group = true) {
-    auto module = std::make_unique<Module1>();
-    for (const SchemeLine& line : lines) {
-        scheme::StrParam param;
-        param.Slog = static_cast<std::int16_t>(line.Slog);
-        param.Ritm = static_cast<std::int16_t>(line.Ritm);
-        param.Sdvig = static_cast<std::int16_t>(line.Sdvig);
-        param.Rifma = scheme::padLabel(cp(line.label));
-        EXPECT_TRUE(scheme::addLine(*module, param));
-    }
-    if (group) scheme::GroupRifms(*module);
-    return module;
-}
+using verse_testing::SchemeLine;
+using verse_testing::schemeOf;
 
 using verse_testing::kAllPrintAsI;
 

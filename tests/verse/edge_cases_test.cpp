@@ -23,8 +23,8 @@
 namespace {
 
 using prosody::SystemRandom;
-using testing_support::PrintTo;
 using prosody::Vocabulary;
+using testing_support::PrintTo;
 using verse::Composer;
 using verse::FixedForm;
 using verse::VerseOptions;
@@ -32,6 +32,8 @@ using verse_testing::cp;
 using verse_testing::expectStanzaOfShape;
 using verse_testing::FakeWindow;
 using verse_testing::knownDictionary;
+using verse_testing::SchemeLine;
+using verse_testing::schemeOf;
 using verse_testing::split;
 using verse_testing::stanzasIn;
 using verse_testing::utf8;
@@ -60,32 +62,14 @@ void expectOnlyLine(const std::vector<std::string>& words, int slog, int ritm, i
                     const VerseOptions& options) {
     for (int run = 0; run < kRuns; ++run) {
         std::string r = cp(rifma);
-        EXPECT_EQ(lineOf(words, slog, ritm, sdvig, rifmed, r, options, 1 + static_cast<std::uint64_t>(run)), expected)
+        EXPECT_EQ(lineOf(words, slog, ritm, sdvig, rifmed, r, options,
+                         1 + static_cast<std::uint64_t>(run)),
+                  expected)
             << "run " << run;
         if (rifmed != 0) {
             EXPECT_EQ(utf8(r), rifma) << "a rhymed line keeps its rhyme word";
         }
     }
-}
-
-// A scheme of lines (Slog, Ritm, Sdvig, label), grouped as Start! groups it.
-struct SchemeLine {
-    int slog, ritm, sdvig;
-    std::string label;
-};
-
-std::unique_ptr<scheme::Module1> schemeOf(const std::vector<SchemeLine>& lines) {
-    auto module = std::make_unique<scheme::Module1>();
-    for (const SchemeLine& l : lines) {
-        scheme::StrParam param;
-        param.Slog = static_cast<std::int16_t>(l.slog);
-        param.Ritm = static_cast<std::int16_t>(l.ritm);
-        param.Sdvig = static_cast<std::int16_t>(l.sdvig);
-        param.Rifma = scheme::padLabel(l.label);
-        EXPECT_TRUE(scheme::addLine(*module, param));
-    }
-    scheme::GroupRifms(*module);
-    return module;
 }
 
 // `stanzas` stanzas of `form` into a fresh window, none refused.

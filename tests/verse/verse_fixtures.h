@@ -3,13 +3,17 @@
 // main window that records what a command does to it, and a reader of the
 // stanzas a command appended.
 
+#include <gtest/gtest.h>
+
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "prosody/random_source.h"
 #include "prosody/vocabulary.h"
+#include "scheme/scheme_state.h"
 #include "support/cp1251_literal.h"
 #include "support/scripted_random.h"
 #include "support/table_rows.h"
@@ -97,6 +101,29 @@ inline std::vector<std::string> split(std::string_view text, std::string_view se
         if (at == std::string_view::npos) return parts;
         text.remove_prefix(at + separator.size());
     }
+}
+
+// One line of a scheme as the editor's Add takes it.
+struct SchemeLine {
+    int Slog, Ritm, Sdvig;
+    std::string label;  // UTF-8, padded on the way in
+};
+
+// A scheme held as the window holds it, its lines added and grouped as the
+// editor's Add and Start! do.
+inline std::unique_ptr<scheme::Module1> schemeOf(const std::vector<SchemeLine>& lines,
+                                                 bool group = true) {
+    auto module = std::make_unique<scheme::Module1>();
+    for (const SchemeLine& line : lines) {
+        scheme::StrParam param;
+        param.Slog = static_cast<std::int16_t>(line.Slog);
+        param.Ritm = static_cast<std::int16_t>(line.Ritm);
+        param.Sdvig = static_cast<std::int16_t>(line.Sdvig);
+        param.Rifma = scheme::padLabel(cp(line.label));
+        EXPECT_TRUE(scheme::addLine(*module, param));
+    }
+    if (group) scheme::GroupRifms(*module);
+    return module;
 }
 
 // The stanzas of a text box, each as its lines, after whatever stood before

@@ -43,9 +43,13 @@ using verse_testing::stanzasIn;
 using verse_testing::utf8;
 using verse_testing::vocabularyOf;
 
-constexpr VerseOptions kBothOn{};
-constexpr VerseOptions kFreshRhymesOnly{true, false};
-constexpr VerseOptions kTrueEndingsOnly{false, true};
+// Fresh rhymes and true endings, each alone and both, the other settings off.
+constexpr VerseOptions kBothOn{
+    .freshRhymes = true, .trueEndings = true, .naturalLines = false, .closeRhymes = false};
+constexpr VerseOptions kFreshRhymesOnly{
+    .freshRhymes = true, .trueEndings = false, .naturalLines = false, .closeRhymes = false};
+constexpr VerseOptions kTrueEndingsOnly{
+    .freshRhymes = false, .trueEndings = true, .naturalLines = false, .closeRhymes = false};
 
 std::string lastWordOf(const std::string& line) { return split(line, " ").back(); }
 
@@ -168,15 +172,7 @@ TEST(FreshRhymeBoundTest, RhymeThatKeepsRepeatingFallsBackToThePlainRuleAtTheBou
 // rhyme, the free line's own word among them.
 TEST(FreshRhymeStanzaTest, OffTheRhymedLineDrawsAnyRhymeAgain) {
     const Vocabulary vocabulary = vocabularyOf({"к!от", "в!от"});
-    auto module = std::make_unique<scheme::Module1>();
-    for (const int slog : {1, 2}) {
-        scheme::StrParam param;
-        param.Slog = static_cast<std::int16_t>(slog);
-        param.Ritm = 1;
-        param.Rifma = scheme::padLabel("a");
-        ASSERT_TRUE(scheme::addLine(*module, param));
-    }
-    scheme::GroupRifms(*module);
+    auto module = verse_testing::schemeOf({{1, 1, 0, "a"}, {2, 1, 0, "a"}});
     std::map<std::string, std::set<std::string>> rhymesAfter;  // by the free line's word
     for (int run = 0; run < 40; ++run) {
         SystemRandom random;
@@ -256,16 +252,8 @@ class FreshRhymeGroupTest : public ::testing::TestWithParam<GroupCase> {};
 TEST_P(FreshRhymeGroupTest, EveryRhymedLineAvoidsEveryEarlierEndOfItsGroup) {
     const GroupCase& c = GetParam();
     const Vocabulary vocabulary = vocabularyOf(c.words);
-    auto module = std::make_unique<scheme::Module1>();
-    for (int i = 0; i < c.lines; ++i) {
-        scheme::StrParam param;
-        param.Slog = 3;
-        param.Ritm = 1;
-        param.Sdvig = 0;
-        param.Rifma = scheme::padLabel("a");
-        ASSERT_TRUE(scheme::addLine(*module, param));
-    }
-    scheme::GroupRifms(*module);
+    auto module = verse_testing::schemeOf(
+        std::vector<verse_testing::SchemeLine>(static_cast<std::size_t>(c.lines), {3, 1, 0, "a"}));
     SystemRandom random;
     random.seed(19);
     FakeWindow window;
@@ -368,6 +356,27 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     testing_support::rowName);
 // clang-format on
+
+// A word without a stress mark never ends a free line with true endings:
+// и fills any syllable, but the last word is stressed on the last beat.
+TEST(TrueEndingUnstressedTest, UnstressedWordNeverEndsAFreeLine) {
+    const Vocabulary vocabulary = vocabularyOf({"и", "к!от", "вод!а"});
+    std::map<bool, std::set<std::string>> ends;  // by true endings on
+    for (const bool on : {true, false}) {
+        for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+            SystemRandom random;
+            random.seed(seed);
+            std::string rifma;
+            const auto outcome = WriteStr(
+                3, 1, 0, 0, rifma,
+                Composer{vocabulary, random, {}, nullptr, on ? kTrueEndingsOnly : kPlainVerse});
+            ASSERT_TRUE(outcome.built) << outcome.reason;
+            ends[on].insert(utf8(rifma));
+        }
+    }
+    EXPECT_EQ(ends[true], (std::set<std::string>{"к!от", "вод!а"}));
+    EXPECT_TRUE(ends[false].contains("и"));
+}
 
 // A free line that no word can end on its last beat is composed by the plain
 // rule: the same line from the same draws as with true endings off.

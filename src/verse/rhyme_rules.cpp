@@ -1,0 +1,90 @@
+#include "verse/rhyme_rules.h"
+
+#include <vector>
+
+#include "prosody/syllables.h"
+
+namespace verse {
+namespace {
+
+// Whether `word` ends with `end`, both read without their stress marks.
+bool endsWithUnmarked(std::string_view word, std::string_view end) {
+    std::size_t w = word.size();
+    std::size_t e = end.size();
+    for (;;) {
+        while (w > 0 && word[w - 1] == prosody::kStressMark) --w;
+        while (e > 0 && end[e - 1] == prosody::kStressMark) --e;
+        if (e == 0) return true;
+        if (w == 0 || word[w - 1] != end[e - 1]) return false;
+        --w;
+        --e;
+    }
+}
+
+bool hasLetters(std::string_view word) {
+    return word.find_first_not_of(prosody::kStressMark) != std::string_view::npos;
+}
+
+// The letter just before the last stress mark of `word`, other marks passed
+// over; -1 when there is none.
+int onsetOf(std::string_view word) {
+    std::size_t at = word.rfind(prosody::kStressMark);
+    if (at == std::string_view::npos) return -1;
+    while (at > 0 && word[at - 1] == prosody::kStressMark) --at;
+    return at == 0 ? -1 : static_cast<unsigned char>(word[at - 1]);
+}
+
+}  // namespace
+
+bool freshRhyme(std::string_view word, std::string_view Rifma,
+                std::span<const std::string> groupEnds) {
+    const auto clashes = [word](std::string_view end) {
+        return hasLetters(end) && (endsWithUnmarked(word, end) || endsWithUnmarked(end, word));
+    };
+    if (clashes(Rifma)) return false;
+    for (const std::string& end : groupEnds) {
+        if (clashes(end)) return false;
+    }
+    return true;
+}
+
+CloseRhyme::CloseRhyme(std::string_view word) {
+    const std::string_view tail = prosody::Aftersign(word, prosody::kStressMark);
+    // A tail without a vowel (or none at all) is no usable stress mark.
+    if (prosody::Slogs(tail) == 0) return;
+    applies_ = true;
+    tailSize_ = tail.size();
+    open_ = tail.size() == 1;
+    onset_ = onsetOf(word);
+}
+
+bool CloseRhyme::close(std::string_view rhyme) const {
+    // A rhyme whose tail equals the word's is marked exactly when it is more
+    // than the tail: the word itself written without a mark is not.
+    if (rhyme.size() <= tailSize_) return false;
+    return !open_ || onsetOf(rhyme) == onset_;
+}
+
+bool freshRhymesFor(std::string_view word, int wanted, bool close,
+                    const prosody::Vocabulary& vocabulary) {
+    const auto candidates = vocabulary.rhymeCandidates(word);
+    if (candidates.size() > prosody::kRhymeCapacity) return false;
+    const CloseRhyme closeness(word);
+    const bool closeOnly = close && closeness.applies();
+    std::vector<std::string_view> found;
+    for (const auto entry : candidates) {
+        const std::string_view rhyme = vocabulary.glossary()[entry];
+        if (closeOnly && !closeness.close(rhyme)) continue;
+        if (!freshRhyme(rhyme, word, {})) continue;
+        bool apart = true;
+        for (const std::string_view other : found) {
+            apart = apart && !endsWithUnmarked(rhyme, other) && !endsWithUnmarked(other, rhyme);
+        }
+        if (!apart) continue;
+        if (static_cast<int>(found.size()) + 1 >= wanted) return true;
+        found.push_back(rhyme);
+    }
+    return false;
+}
+
+}  // namespace verse
