@@ -1,23 +1,30 @@
 // The verse quality report: how often a stanza rhymes a word with itself (or
-// with a word that ends with it) and how steady its line endings are, with
-// the fresh rhymes and true endings on and off, on the default dictionary.
+// with a word that ends with it), how steady its line endings are, how many
+// and how long its words are, how often one word recurs, how many open
+// rhymes differ in the consonant before their vowel, and any line off its
+// syllables, metre or rhyme: with every setting on and every setting off, on
+// the default dictionary (or the dictionary file named as the argument).
 //
 // for each form (the three fixed forms, and the ready-made onegin scheme),
-// options on and off: 1,000 stanzas from one fixed seed through the stanza
-// engine, each timed -> each stanza's rhyme groups and line endings read
-// from its stress-marked lines -> one table row; then a few stanzas to read.
+// settings on and off: 1,000 stanzas from one fixed seed through the stanza
+// engine, each timed -> each stanza's rhyme groups, line endings and words
+// read from its stress-marked lines -> one row of each table; then a few
+// stanzas to read.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "dictionaries.h"
 #include "lexicon/cp1251.h"
+#include "lexicon/dictionary_file.h"
 #include "prosody/random_source.h"
 #include "prosody/syllables.h"
 #include "scheme/ready_schemes.h"
@@ -102,15 +109,103 @@ int lastBeat(const verse::StanzaLine& row) {
     return 0;
 }
 
+std::vector<std::string_view> wordsOf(std::string_view line) {
+    std::vector<std::string_view> words;
+    while (!line.empty()) {
+        const auto space = line.find(' ');
+        words.push_back(line.substr(0, space));
+        if (space == std::string_view::npos) break;
+        line.remove_prefix(space + 1);
+    }
+    return words;
+}
+
+bool marked(std::string_view word) { return prosody::NumOfUd(word) <= prosody::Slogs(word); }
+
+// The letter before the word's last stress mark; 0 when there is none.
+char onset(std::string_view word) {
+    const auto mark = word.rfind('!');
+    return mark == std::string_view::npos || mark == 0 ? '\0' : word[mark - 1];
+}
+
+// Whether a rhyme pair's tail is the stressed vowel alone and the letters
+// before it differ: an open rhyme that does not sound.
+bool openPairApart(std::string_view word, std::string_view rhyme) {
+    const std::string_view tail = prosody::rhymeTail(word);
+    return marked(word) && tail.size() == 1 && onset(word) != onset(rhyme);
+}
+
 struct Figures {
     int built = 0;
     int repeated = 0;  // stanzas with a rhyme word repeated or contained in its group
     int lines = 0;
     int differing = 0;  // lines ending otherwise than the stanza's first line of their length
     int onTheBeat = 0;  // lines whose last word is stressed on the line's last beat
-    std::vector<std::vector<std::string>> stanzas;  // with stress marks
+    int words = 0;
+    int syllables = 0;   // of all the words
+    int shortLines = 0;  // of one or two words
+    int rhymePairs = 0;  // a rhymed line's rhyme word and its group's free word
+    int openApart = 0;   // of those, open rhymes with different consonants
+    int faults = 0;      // lines off their syllables, metre or rhyme
+    std::map<std::string, int> stanzasHolding;      // stanzas each word stands in
+    std::vector<std::vector<std::string>> stanzas;  // the first few, with stress marks
     double medianMicroseconds = 0.0;                // to compose one stanza
 };
+
+// Whether the line keeps its syllables and every drawn word's stress on the
+// metre (a rhymed line's rhyme word is not tested, as it is drawn).
+bool onItsMetre(const verse::StanzaLine& row, const std::vector<std::string_view>& words) {
+    int position = 0;
+    for (std::size_t w = 0; w < words.size(); ++w) {
+        const bool rhyme = row.Rifmed != 0 && w + 1 == words.size();
+        if (!rhyme && marked(words[w]) &&
+            (position + prosody::NumOfUd(words[w])) % row.Ritm != row.Sdvig) {
+            return false;
+        }
+        position += prosody::Slogs(words[w]);
+    }
+    return position == row.Slog;
+}
+
+// One stanza's lines into the figures.
+void count(const Form& form, const std::vector<std::string>& lines, Figures& figures) {
+    std::vector<std::vector<std::string_view>> groups(form.slots);
+    bool repeated = false;
+    std::map<int, int> firstEndingOfLength;
+    std::set<std::string_view> inStanza;
+    for (std::size_t i = 0; i < form.lines.size(); ++i) {
+        const verse::StanzaLine& row = form.lines[i];
+        const std::vector<std::string_view> words = wordsOf(lines[i]);
+        const std::string_view word = words.back();
+        std::vector<std::string_view>& group = groups[row.slot];
+        for (const std::string_view earlier : group)
+            repeated = repeated || contained(word, earlier);
+        bool faulty = !onItsMetre(row, words);
+        if (row.Rifmed != 0 && !group.empty()) {
+            ++figures.rhymePairs;
+            if (openPairApart(group.front(), word)) ++figures.openApart;
+            faulty = faulty || prosody::rhymeTail(word) != prosody::rhymeTail(group.front());
+        }
+        if (faulty) ++figures.faults;
+        group.push_back(word);
+
+        const int type = endingType(lines[i]);
+        const auto [first, isFirst] = firstEndingOfLength.emplace(row.Slog, type);
+        ++figures.lines;
+        if (!isFirst && first->second != type) ++figures.differing;
+        const int stressed = prosody::NumOfUd(word);
+        const int syllables = prosody::Slogs(word);
+        if (stressed <= syllables && row.Slog - syllables + stressed == lastBeat(row)) {
+            ++figures.onTheBeat;
+        }
+        figures.words += static_cast<int>(words.size());
+        figures.syllables += prosody::Slogs(lines[i]);
+        if (words.size() <= 2) ++figures.shortLines;
+        inStanza.insert(words.begin(), words.end());
+    }
+    if (repeated) ++figures.repeated;
+    for (const std::string_view word : inStanza) ++figures.stanzasHolding[std::string(word)];
+}
 
 Figures measure(const Form& form, const prosody::Vocabulary& vocabulary,
                 verse::VerseOptions options) {
@@ -129,32 +224,7 @@ Figures measure(const Form& form, const prosody::Vocabulary& vocabulary,
         times.push_back(std::chrono::duration<double, std::micro>(elapsed).count());
         if (!outcome.built) continue;
         ++figures.built;
-
-        // Each slot's group: the last words of its lines.
-        std::vector<std::vector<std::string_view>> groups(form.slots);
-        bool repeated = false;
-        std::map<int, int> firstEndingOfLength;
-        for (std::size_t i = 0; i < form.lines.size(); ++i) {
-            const verse::StanzaLine& row = form.lines[i];
-            const std::string& line = outcome.lines[i];
-            const std::string_view word = lastWord(line);
-            std::vector<std::string_view>& group = groups[row.slot];
-            for (const std::string_view earlier : group) {
-                repeated = repeated || contained(word, earlier);
-            }
-            group.push_back(word);
-
-            const int type = endingType(line);
-            const auto [first, isFirst] = firstEndingOfLength.emplace(row.Slog, type);
-            ++figures.lines;
-            if (!isFirst && first->second != type) ++figures.differing;
-            const int stressed = prosody::NumOfUd(word);
-            const int syllables = prosody::Slogs(word);
-            if (stressed <= syllables && row.Slog - syllables + stressed == lastBeat(row)) {
-                ++figures.onTheBeat;
-            }
-        }
-        if (repeated) ++figures.repeated;
+        count(form, outcome.lines, figures);
         if (figures.stanzas.size() < 3) figures.stanzas.push_back(outcome.lines);
     }
     const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
@@ -165,24 +235,103 @@ Figures measure(const Form& form, const prosody::Vocabulary& vocabulary,
 
 double percent(int part, int whole) { return whole == 0 ? 0.0 : 100.0 * part / whole; }
 
+double ratio(int part, int whole) { return whole == 0 ? 0.0 : static_cast<double>(part) / whole; }
+
+// The word, with or without a stress mark, that the most stanzas hold.
+std::pair<std::string, int> mostFrequent(const Figures& figures, bool withMark) {
+    std::pair<std::string, int> most{"-", 0};
+    for (const auto& [word, stanzas] : figures.stanzasHolding) {
+        if (marked(word) == withMark && stanzas > most.second) most = {word, stanzas};
+    }
+    return most;
+}
+
+std::string printed(const std::string& word) {
+    return lexicon::cp1251::toUtf8(prosody::Unsign(word));
+}
+
+// `word` printed and padded with spaces to `width` letters (printf counts
+// the bytes of UTF-8).
+std::string padded(const std::string& word, std::size_t width) {
+    const std::string text = printed(word);
+    return text + std::string(width > prosody::Unsign(word).size()
+                                  ? width - prosody::Unsign(word).size()
+                                  : 0,
+                              ' ');
+}
+
 void printStanza(const std::vector<std::string>& lines) {
     std::printf("                   ***\n");
-    for (const std::string& line : lines) {
-        std::printf("%s\n", lexicon::cp1251::toUtf8(prosody::Unsign(line)).c_str());
+    for (const std::string& line : lines) std::printf("%s\n", printed(line).c_str());
+}
+
+void printRhymesAndEndings(const std::string& form, bool on, const Figures& f) {
+    std::printf("%-15s %-4s %9d %15.1f%% %17.2f%% %16.1f%% %14.1f%% %7d %10.1f\n", form.c_str(),
+                on ? "on" : "off", kStanzas - f.built, percent(f.repeated, f.built),
+                percent(f.differing, f.lines), percent(f.onTheBeat, f.lines),
+                percent(f.openApart, f.rhymePairs), f.faults, f.medianMicroseconds);
+}
+
+void printWords(const std::string& form, bool on, const Figures& f) {
+    const auto [word, stanzas] = mostFrequent(f, true);
+    const auto [unmarked, unmarkedStanzas] = mostFrequent(f, false);
+    std::printf("%-15s %-4s %10.2f %13.1f%% %14.2f %7.1f%% %s %7.1f%% %s\n", form.c_str(),
+                on ? "on" : "off", ratio(f.words, f.lines), percent(f.shortLines, f.lines),
+                ratio(f.syllables, f.words), percent(stanzas, f.built), padded(word, 22).c_str(),
+                percent(unmarkedStanzas, f.built), printed(unmarked).c_str());
+}
+
+// The dictionary named as the argument, or the default one; nullptr, with
+// the reason told, when it cannot be had.
+const prosody::Vocabulary* dictionary(int argc, char** argv, std::string& name) {
+    if (argc < 2) {
+        name = "the default dictionary";
+        std::string whyMissing;
+        const prosody::Vocabulary* vocabulary =
+            bench::loadedVocabulary(bench::Dictionary::Default, whyMissing);
+        if (vocabulary == nullptr) {
+            std::fprintf(stderr, "The verse quality report needs the default dictionary: %s\n",
+                         whyMissing.c_str());
+        }
+        return vocabulary;
+    }
+    name = argv[1];
+    lexicon::LoadResult loaded = lexicon::loadDictionary(std::filesystem::path(argv[1]));
+    if (!loaded.ok()) {
+        std::fprintf(stderr, "Could not load %s: %s\n", argv[1], loaded.reason().c_str());
+        return nullptr;
+    }
+    static const prosody::Vocabulary named(std::move(loaded.glossary));
+    return &named;
+}
+
+void printTables(const std::vector<Form>& forms, std::map<std::string, Figures>& on,
+                 std::map<std::string, Figures>& off) {
+    std::printf("%-15s %-4s %9s %16s %18s %17s %15s %7s %10s\n", "form", "", "not built",
+                "repeated rhymes", "endings differing", "on the last beat", "open rhymes", "faults",
+                "median");
+    std::printf("%-15s %-4s %9s %16s %18s %17s %15s %7s %10s\n", "", "", "", "(of stanzas)",
+                "(of lines)", "(of lines)", "apart (pairs)", "(lines)", "(us)");
+    for (const Form& form : forms) {
+        printRhymesAndEndings(form.name, true, on[form.name]);
+        printRhymesAndEndings(form.name, false, off[form.name]);
+    }
+    std::printf("\n%-15s %-4s %10s %14s %14s %30s %16s\n", "form", "", "words", "lines of",
+                "syllables", "most frequent stressed word", "most frequent");
+    std::printf("%-15s %-4s %10s %14s %14s %30s %16s\n", "", "", "per line", "1-2 words",
+                "per word", "(of stanzas holding it)", "unstressed word");
+    for (const Form& form : forms) {
+        printWords(form.name, true, on[form.name]);
+        printWords(form.name, false, off[form.name]);
     }
 }
 
 }  // namespace
 
-int main() {
-    std::string whyMissing;
-    const prosody::Vocabulary* vocabulary =
-        bench::loadedVocabulary(bench::Dictionary::Default, whyMissing);
-    if (vocabulary == nullptr) {
-        std::fprintf(stderr, "The verse quality report needs the default dictionary: %s\n",
-                     whyMissing.c_str());
-        return 1;
-    }
+int main(int argc, char** argv) {
+    std::string name;
+    const prosody::Vocabulary* vocabulary = dictionary(argc, argv, name);
+    if (vocabulary == nullptr) return 1;
 
     std::vector<Form> forms = {fixedForm(verse::FixedForm::Common),
                                fixedForm(verse::FixedForm::Rubai),
@@ -192,30 +341,21 @@ int main() {
     }
 
     std::printf(
-        "Verse quality on the default dictionary: %d stanzas of each form from seed %llu\n\n",
-        kStanzas, static_cast<unsigned long long>(kSeed));
-    std::printf("%-15s %-8s %9s %16s %18s %17s %10s\n", "form", "options", "not built",
-                "repeated rhymes", "endings differing", "on the last beat", "median");
-    std::printf("%-15s %-8s %9s %16s %18s %17s %10s\n", "", "", "", "(of stanzas)", "(of lines)",
-                "(of lines)", "(us)");
-    std::map<std::string, Figures> withOptions;
+        "Verse quality on %s: %d stanzas of each form from seed %llu, every setting on "
+        "and every setting off\n\n",
+        name.c_str(), kStanzas, static_cast<unsigned long long>(kSeed));
+    std::map<std::string, Figures> on;
+    std::map<std::string, Figures> off;
     for (const Form& form : forms) {
-        for (const bool on : {true, false}) {
-            const verse::VerseOptions options = on ? verse::VerseOptions{} : verse::kPlainVerse;
-            Figures figures = measure(form, *vocabulary, options);
-            std::printf("%-15s %-8s %9d %15.1f%% %17.2f%% %16.1f%% %10.1f\n", form.name.c_str(),
-                        on ? "on" : "off", kStanzas - figures.built,
-                        percent(figures.repeated, figures.built),
-                        percent(figures.differing, figures.lines),
-                        percent(figures.onTheBeat, figures.lines), figures.medianMicroseconds);
-            if (on) withOptions.emplace(form.name, std::move(figures));
-        }
+        on.emplace(form.name, measure(form, *vocabulary, verse::VerseOptions{}));
+        off.emplace(form.name, measure(form, *vocabulary, verse::kPlainVerse));
     }
+    printTables(forms, on, off);
 
-    std::printf("\nThe first stanzas with both options on:\n");
+    std::printf("\nThe first stanzas with every setting on:\n");
     for (const Form& form : forms) {
         std::printf("\n%s\n", form.name.c_str());
-        for (const auto& stanza : withOptions[form.name].stanzas) printStanza(stanza);
+        for (const auto& stanza : on[form.name].stanzas) printStanza(stanza);
     }
     return 0;
 }
