@@ -15,7 +15,8 @@ JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX  ?= $(HOME)/stihoplet
 DEBS    := cmake g++ make pkg-config qt6-base-dev libqt6svg6 libgl-dev libgtest-dev libgmock-dev \
            libbenchmark-dev xvfb xauth x11-utils festvox-ru hunspell hunspell-ru python3 \
-           openbox xdotool help2man desktop-file-utils appstream
+           openbox xdotool help2man desktop-file-utils appstream \
+           qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 SUDO    := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all deps configure build install uninstall run test sanitized bench fuzz clean

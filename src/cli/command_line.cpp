@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "cli/tools.h"
 #include "edge/program_name.h"
 #include "edge/time_of_day.h"
+#include "edge/translations.h"
 #include "prosody/random_source.h"
 #include "verse/custom_stanza.h"
 #include "verse/poem.h"
@@ -86,11 +88,18 @@ int printText(const QString& text, StandardOutput& out) {
 }  // namespace
 
 int runCommandLine(const Request& request, int argc, char* argv[]) {
-    if (request.mode == Request::Mode::UsageError) return usageError(request.error);
+    if (request.mode == Request::Mode::UsageError) {
+        // Read again once the translation is installed, for the sentence in
+        // the user's language.
+        QCoreApplication app(argc, argv);
+        edge::installTranslations(app, QLocale::system());
+        return usageError(readArguments(argumentList(argc, argv)).error);
+    }
     StandardOutput out;
     if (out.lost()) return closeOutput(out, 0);
     if (const std::optional<QString> fault = closedStandardInput(request)) return failure(*fault);
     QCoreApplication app(argc, argv);
+    edge::installTranslations(app, QLocale::system());
     QCoreApplication::setApplicationName(QString::fromLatin1(edge::kProgramName));
     QCoreApplication::setApplicationVersion(QStringLiteral(STIHOPLET_VERSION));
     switch (request.mode) {

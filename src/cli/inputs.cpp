@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "cli/texts.h"
+#include "edge/core_texts.h"
 #include "edge/file_names.h"
 #include "edge/windows1251.h"
 #include "lexicon/dictionary_file.h"
@@ -33,10 +34,10 @@ std::optional<QString> readDictionary(const Request& request, Inputs& inputs) {
     if (!loaded.ok()) {
         if (!standardInput) {
             return Texts::tr("Could not load the dictionary \"%1\": %2")
-                .arg(name, edge::fromWindows1251(loaded.reason()));
+                .arg(name, edge::coreText(loaded.reason()));
         }
         return Texts::tr("Could not load the dictionary from standard input: %1")
-            .arg(edge::fromWindows1251(loaded.reason()));
+            .arg(edge::coreText(loaded.reason()));
     }
     inputs.vocabulary = prosody::Vocabulary(std::move(loaded.glossary));
     return std::nullopt;
@@ -62,7 +63,7 @@ std::optional<QString> readScheme(const QString& name, Inputs& inputs) {
     const fs::path path = schemePath(name, besideTried);
     const scheme::LoadSchemeResult read = scheme::LoadScheme(*inputs.scheme, path);
     if (!read.ok()) {
-        QString why = edge::fromWindows1251(lexicon::describe(read.error));
+        QString why = edge::coreText(lexicon::describe(read.error));
         if (read.error == lexicon::FileError::NoSuchFile && besideTried) {
             why = Texts::tr("There is no such file here or beside the program.");
         }

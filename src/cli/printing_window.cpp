@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "edge/core_texts.h"
+#include "edge/translations.h"
+#include "edge/windows1251.h"
 #include "lexicon/cp1251.h"
 
 namespace cli {
@@ -30,7 +33,11 @@ void PrintingWindow::yieldToEvents() {
 
 void PrintingWindow::showMessage(const std::string& message) {
     flush();
-    std::fputs((utf8_ ? lexicon::cp1251::toUtf8(message) : message).c_str(), stderr);
+    // Translated, the message is written in the output's encoding too.
+    const std::string shown = !edge::translationInstalled()
+                                  ? message
+                                  : edge::toWindows1251(edge::coreText(message));
+    std::fputs((utf8_ ? lexicon::cp1251::toUtf8(shown) : shown).c_str(), stderr);
     std::fputc('\n', stderr);
     ++messages_;
 }

@@ -7,6 +7,7 @@
 
 #include "cli/inputs.h"
 #include "cli/texts.h"
+#include "edge/core_texts.h"
 #include "edge/file_names.h"
 #include "edge/windows1251.h"
 #include "lexicon/cp1251.h"
@@ -50,7 +51,7 @@ std::optional<QString> readVerse(const QString& name, std::vector<std::string>& 
                                bytes, lexicon::FileKinds::StreamsToo);
     if (error != lexicon::FileError::None) {
         return Texts::tr("Could not read the verse \"%1\": %2")
-            .arg(name, edge::fromWindows1251(lexicon::describe(error)));
+            .arg(name, edge::coreText(lexicon::describe(error)));
     }
     if (lexicon::isUtf8Dictionary(bytes)) {
         if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);

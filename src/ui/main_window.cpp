@@ -19,6 +19,7 @@
 #include <string>
 #include <utility>
 
+#include "edge/core_texts.h"
 #include "edge/file_names.h"
 #include "edge/windows1251.h"
 #include "lexicon/add_word.h"
@@ -230,7 +231,7 @@ void Form1::Form_Load() {
 
 bool Form1::dictionaryLoaded() const {
     // The caption as last set: during a poem the title may lag behind it.
-    return verse::dictionaryLoaded(textBox_->caption());
+    return textBox_->dictionaryLoaded();
 }
 
 void Form1::Command1_Click() {
@@ -249,7 +250,7 @@ void Form1::Command1_Click() {
         failure = tr("No file name was typed.");
     } else {
         result = lexicon::loadDictionary(edge::filePath(name));
-        if (!result.ok()) failure = edge::fromWindows1251(result.reason());
+        if (!result.ok()) failure = edge::coreText(result.reason());
     }
     if (failure.isEmpty()) {
         // Assigned in place: a composition running below this command reads
@@ -283,7 +284,12 @@ void Form1::Command2_Click() {
         services_.random.draw(), static_cast<std::size_t>(glossary.GlossaryLast()));
     const std::string word(glossary[static_cast<std::int32_t>(index)]);
     const std::string rhyme(vocabulary_.FindRifm(word, services_.random));
-    textBox_->setText(word + " - " + rhyme);
+    // A word without a rhyme is answered "Unexpected error", which is the
+    // core's text, in the language shown.
+    const std::string shown = rhyme == prosody::kUnexpectedError
+                                  ? edge::toWindows1251(edge::coreText(rhyme))
+                                  : rhyme;
+    textBox_->setText(word + " - " + shown);
 }
 
 void Form1::Command3_Click() {
@@ -309,7 +315,7 @@ void Form1::Command3_Click() {
     }
     const QString why = result.unmappable ? edge::unmappableReason(tr("the word"), word)
                         : !result.written.ok() ? writeFailure(result.written)
-                                               : edge::fromWindows1251(result.reason());
+                                               : edge::coreText(result.reason());
     services_.notifier.tell(
         this, tr("Could not add the word to the dictionary \"%1\": ").arg(file) + why);
 }

@@ -7,6 +7,7 @@
 #include <QToolTip>
 
 #include "ui/box_text.h"
+#include "edge/core_texts.h"
 #include "edge/windows1251.h"
 
 namespace ui {
@@ -62,7 +63,7 @@ QString lineNote(const scansion::CheckedStanza& stanza, const scansion::CheckedL
     if (faults.isEmpty()) faults << MetreMarks::tr("ok");
     if (const QString unknown = wordsOf(line, &scansion::CheckedWord::known, false); !unknown.isEmpty())
         faults << MetreMarks::tr("not in the dictionary: %1").arg(unknown);
-    const QString metre = fromWindows1251(std::string(scansion::metreName(stanza.metre)));
+    const QString metre = edge::coreText(scansion::metreName(stanza.metre));
     return MetreMarks::tr("%1 syllables, %2, %n feet, rhyme %3: %4", nullptr, line.feet)
         .arg(line.syllables)
         .arg(metre, fromWindows1251(line.rhymeLabel), faults.join(QStringLiteral("; ")));

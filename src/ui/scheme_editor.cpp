@@ -16,6 +16,7 @@
 #include <string>
 #include <utility>
 
+#include "edge/core_texts.h"
 #include "edge/file_names.h"
 #include "edge/windows1251.h"
 #include "lexicon/cp1251.h"
@@ -194,7 +195,7 @@ void Form5::Command2_Click() {
         if (result.error != lexicon::FileError::NoSuchFile) {
             services_.notifier.tell(
                 this, tr("Could not load the configuration \"%1\": %2")
-                          .arg(*answer, edge::fromWindows1251(lexicon::describe(result.error))));
+                          .arg(*answer, edge::coreText(lexicon::describe(result.error))));
         }
         return;
     }

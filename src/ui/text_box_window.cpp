@@ -11,6 +11,7 @@
 #include <QTextDocument>
 #include <QWidget>
 
+#include "edge/core_texts.h"
 #include "edge/windows1251.h"
 #include "ui/box_text.h"
 #include "ui/seams.h"
@@ -59,7 +60,8 @@ TextBoxWindow::TextBoxWindow(QWidget& window, QPlainTextEdit& box, Notifier& not
       closing_(std::move(closing)),
       now_(now ? std::move(now) : Now(&std::chrono::steady_clock::now)),
       watcher_(std::make_unique<Watcher>(*this)),
-      caption_(edge::toWindows1251(window.windowTitle())) {
+      caption_(edge::toWindows1251(window.windowTitle())),
+      shownCaption_(window.windowTitle()) {
     repaint_.setSingleShot(true);
     repaint_.setInterval(kRepaintInterval);
     QObject::connect(&repaint_, &QTimer::timeout, &box_, [this] { showNewText(); });
@@ -79,8 +81,13 @@ TextBoxWindow::~TextBoxWindow() {
 
 std::string TextBoxWindow::caption() const { return caption_; }
 
+bool TextBoxWindow::dictionaryLoaded() const {
+    return shownCaption_ != edge::coreText(verse::kNotLoadedCaption);
+}
+
 void TextBoxWindow::setCaption(const std::string& caption) {
     caption_ = caption;
+    shownCaption_ = edge::coreText(caption);
     captionPending_ = true;
     paceCaption();
 }
@@ -99,18 +106,18 @@ void TextBoxWindow::paceCaption() {
 void TextBoxWindow::showCaption() {
     captionTimer_.stop();
     captionPending_ = false;
-    const QString title = edge::fromWindows1251(caption_);
-    if (title == window_.windowTitle()) return;
+    if (shownCaption_ == window_.windowTitle()) return;
     shownAt_ = now_();
     settingTitle_ = true;
-    window_.setWindowTitle(title);
+    window_.setWindowTitle(shownCaption_);
     settingTitle_ = false;
 }
 
 void TextBoxWindow::titleChanged() {
     if (settingTitle_) return;
     // Set by someone else: that is the caption now.
-    caption_ = edge::toWindows1251(window_.windowTitle());
+    shownCaption_ = window_.windowTitle();
+    caption_ = edge::toWindows1251(shownCaption_);
     captionPending_ = false;
     captionTimer_.stop();
 }
@@ -258,7 +265,7 @@ void TextBoxWindow::abandon() {
 }
 
 void TextBoxWindow::showMessage(const std::string& message) {
-    notifier_.tell(&window_, edge::fromWindows1251(message));
+    notifier_.tell(&window_, edge::coreText(message));
 }
 
 }  // namespace ui

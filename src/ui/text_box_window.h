@@ -2,8 +2,10 @@
 // The stanza commands' view of a Qt window: its title is the caption, a
 // QPlainTextEdit is the text box, QCoreApplication::processEvents the yield.
 //
-// caption set -> kept exact for the program -> the title at once, or during
-// a batch at most once per kBatchCaptionInterval and at the batch's end.
+// caption set -> kept exact for the program, and in the language shown (the
+// core's English translated where the program speaks Russian) -> the title
+// at once, or during a batch at most once per kBatchCaptionInterval and at
+// the batch's end.
 // text appended -> the document at once, or during a batch gathered until
 // the platform's next turn -> one edit of the document per
 // kRepaintInterval, laid out and painted once when it closes.
@@ -57,6 +59,9 @@ public:
     // title still shows an earlier one.
     std::string caption() const override;
     void setCaption(const std::string& caption) override;
+    // Whether the caption last set, in the language it is shown in, lets a
+    // command that needs a dictionary run.
+    bool dictionaryLoaded() const override;
     std::string text() const override;
     void setText(const std::string& text) override;
     std::size_t textLength() const override;
@@ -100,6 +105,7 @@ private:
     [[noreturn]] void abandon();
 
     std::string caption_;
+    QString shownCaption_;  // caption_ as the title shows it (or will)
     bool captionPending_ = false;  // caption_ is not in the title yet
     bool settingTitle_ = false;    // the title being changed is this window's doing
     std::chrono::steady_clock::time_point shownAt_{};  // when the title last changed

@@ -1,5 +1,6 @@
 #include "ui/window_start.h"
 
+#include <QLocale>
 #include <QMessageLogContext>
 #include <QString>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "edge/program_name.h"
+#include "edge/translations.h"
 
 namespace ui {
 namespace {
@@ -62,6 +64,7 @@ std::unique_ptr<QApplication> startWindowApplication(int& argc, char* argv[]) {
         qt_message_output(held.type, context, held.text);
     }
     heldMessages.clear();
+    edge::installTranslations(*application, QLocale::system());
     return application;
 }
 

@@ -2,13 +2,14 @@
 
 #include <QCoreApplication>
 
+#include "edge/core_texts.h"
 #include "edge/file_names.h"
 #include "edge/windows1251.h"
 
 namespace ui {
 
 QString writeFailure(const lexicon::WriteResult& result) {
-    QString sentence = edge::fromWindows1251(lexicon::describe(result));
+    QString sentence = edge::coreText(lexicon::describe(result));
     if (result.oldFile != lexicon::WriteResult::Old::Damaged) return sentence;
     if (result.copy.empty()) {
         return sentence + QCoreApplication::translate("ui::writeFailure", " No copy of its old contents could be kept.");

@@ -33,7 +33,7 @@ std::vector<StanzaLine> linesOf(const scheme::Module1& module, int count) {
 
 void runCustomStanza(scheme::Module1& module, const prosody::Vocabulary& vocabulary,
                      prosody::RandomSource& random, StanzaWindow& window, VerseOptions options) {
-    if (!dictionaryLoaded(window.caption())) return;
+    if (!window.dictionaryLoaded()) return;
 
     // The count is taken once: the editor may change the scheme during a yield.
     const int count = std::clamp<int>(module.StrCount, 0, scheme::kCapacity);

@@ -54,7 +54,7 @@ FormPlan planOf(FixedForm form) {
 std::optional<std::string> writeFixedStanza(FixedForm form, const prosody::Vocabulary& vocabulary,
                                             prosody::RandomSource& random, StanzaWindow& window,
                                             VerseOptions options) {
-    if (!dictionaryLoaded(window.caption())) return std::nullopt;
+    if (!window.dictionaryLoaded()) return std::nullopt;
 
     const FormPlan plan = planOf(form);
     // Rhyme words A and B belong to this run alone.

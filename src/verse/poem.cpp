@@ -37,7 +37,7 @@ std::uint64_t runPoem(FixedForm form, double count, const prosody::Vocabulary& v
     // could stop growing.
     for (double k = 1; k <= count; k += 1) {
         // Without a dictionary every stanza command would do nothing.
-        if (!dictionaryLoaded(window.caption())) return written;
+        if (!window.dictionaryLoaded()) return written;
         if (window.textLength() >= kPoemTextLimit) {
             window.showMessage("The poem stopped after " + stanzasText(written) +
                                ": the text box holds as much verse as it can take. Save it, "

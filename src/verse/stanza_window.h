@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+#include "verse/status.h"
+
 namespace verse {
 
 // Thrown by StanzaWindow::yieldToEvents when the program is closing: every
@@ -18,6 +20,11 @@ public:
 
     virtual std::string caption() const = 0;
     virtual void setCaption(const std::string& caption) = 0;
+    // The gate of every command that needs a dictionary: whether the
+    // caption, as the user reads it, is other than "Dictionary isn't
+    // loaded" in that language. A window that shows the caption translated
+    // compares it with the translated text.
+    virtual bool dictionaryLoaded() const { return verse::dictionaryLoaded(caption()); }
 
     // The text box's whole text, Windows-1251, lines separated by CR LF.
     virtual std::string text() const = 0;
