@@ -165,6 +165,14 @@ Without --form or --scheme it opens its window.</source>
         <source>The dictionary lacks &quot;%1&quot;: mark its stress with &quot;!&quot; before the vowel, as in кот!ёнок.</source>
         <translation>В словаре нет слова «%1»: отметьте ударение знаком «!» перед гласной, как в кот!ёнок.</translation>
     </message>
+    <message>
+        <source>Divide the lines into words as the plain composer does, not into the words verse has.</source>
+        <translation>Делить строки на слова простым способом, а не так, как делятся на слова стихи.</translation>
+    </message>
+    <message>
+        <source>Let an open rhyme differ in the consonant before its vowel, and take unstressed words as rhymes.</source>
+        <translation>Разрешить открытой рифме расходиться в согласной перед гласной и брать в рифму безударные слова.</translation>
+    </message>
 </context>
 <context>
     <name>core</name>
@@ -581,6 +589,14 @@ Save it with &quot;?&quot; in their place?</source>
     <message>
         <source>The text box holds no verse lines.</source>
         <translation>В поле текста нет строк стиха.</translation>
+    </message>
+    <message>
+        <source>Natural &amp;lines</source>
+        <translation>&amp;Естественные строки</translation>
+    </message>
+    <message>
+        <source>&amp;Close rhymes</source>
+        <translation>&amp;Близкие рифмы</translation>
     </message>
 </context>
 <context>
