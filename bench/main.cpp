@@ -8,6 +8,7 @@ int main(int argc, char** argv) {
 #ifdef STIHOPLET_BENCH_STANZAS
     bench::registerStanzaBenchmarks();
     bench::registerScansionBenchmarks();
+    bench::registerLongLineBenchmarks();
 #endif
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

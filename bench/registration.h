@@ -15,6 +15,7 @@ void registerLoadBenchmarks();
 void registerWordDrawBenchmarks();
 void registerStanzaBenchmarks();
 void registerScansionBenchmarks();
+void registerLongLineBenchmarks();
 
 // The dictionary's file; an empty path, with the benchmark skipped and the
 // reason reported, when there is none.

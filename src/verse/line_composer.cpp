@@ -39,6 +39,38 @@ LineOutcome searchBoundReached(std::int16_t Slog, bool rhymed, const std::string
     return failure(LineFault::SearchBoundReached, std::move(reason));
 }
 
+// The search made its most draws: `natural` tells whether Natural lines
+// divided the line.
+LineOutcome workBoundReached(std::int16_t Slog, bool rhymed, const std::string& Rifma,
+                             bool natural) {
+    std::string reason = "no line of " + syllablesText(Slog) + " in its metre";
+    if (rhymed) reason += " rhyming with " + rhymeText(Rifma);
+    reason += " came out of this dictionary's words in the second of search a line is given";
+    if (!natural) {
+        reason +=
+            "; a random division of so many syllables seldom gives every word some, "
+            "and Natural lines divides long lines in time";
+    }
+    return failure(LineFault::WorkBoundReached, std::move(reason));
+}
+
+// The composer's random source with its draws counted: the measure of a
+// search's work.
+class MeteredRandom final : public prosody::RandomSource {
+public:
+    explicit MeteredRandom(prosody::RandomSource& source) : source_(source) {}
+    void seed(std::uint64_t seed) override { source_.seed(seed); }
+    float draw() override {
+        ++draws_;
+        return source_.draw();
+    }
+    std::uint64_t draws() const { return draws_; }
+
+private:
+    prosody::RandomSource& source_;
+    std::uint64_t draws_ = 0;
+};
+
 // fits[b]: whether b syllables from the start of a line can be made up of
 // words of the dictionary with every stress on the metre (a word without a
 // usable stress mark fits anywhere). The search can build exactly those.
@@ -169,9 +201,9 @@ public:
 
     // One rhyme of `Rifma`, one draw: with close rhymes, each of Rifma's
     // close rhymes equally likely, as FindRifm draws among all of them.
-    std::string_view draw(std::string_view Rifma, const Composer& composer) const {
+    std::string_view draw(std::string_view Rifma, const prosody::Vocabulary& vocabulary,
+                          const prosody::WordDraws& draws, prosody::RandomSource& random) const {
         if (close_) {
-            const prosody::Vocabulary& vocabulary = composer.vocabulary;
             const CloseRhyme closeness(Rifma);
             const auto candidates = vocabulary.rhymeCandidates(Rifma);
             std::size_t count = 0;
@@ -179,14 +211,14 @@ public:
                 count += closeness.close(vocabulary.glossary()[entry]);
             // None after a load in a yield: the plain draw.
             if (count > 0 && candidates.size() <= prosody::kRhymeCapacity) {
-                std::size_t pick = scaledIndex(composer.random.draw(), count);
+                std::size_t pick = scaledIndex(random.draw(), count);
                 for (const auto entry : candidates) {
                     const std::string_view rhyme = vocabulary.glossary()[entry];
                     if (closeness.close(rhyme) && pick-- == 0) return rhyme;
                 }
             }
         }
-        return composer.wordDraws().FindRifm(Rifma, composer.random);
+        return draws.FindRifm(Rifma, random);
     }
 
     bool accepts(std::string_view rhyme, std::string_view Rifma) const {
@@ -369,6 +401,7 @@ public:
           composer_(composer),
           draws_(composer.wordDraws()),
           Rifma_(Rifma),
+          random_(composer.random),
           natural_(plan.Ritm, plan.Sdvig, plan.ending.beat()) {
         line_.reserve(static_cast<std::size_t>(plan.Slog) * 8);
         slots_.reserve(static_cast<std::size_t>(plan.Slog));
@@ -379,6 +412,9 @@ public:
             yield();  // the start, and every start-over
             const Step step = attempt();
             if (step == Step::Done) return built();
+            if (step == Step::OutOfWork || outOfWork()) {
+                return workBoundReached(plan_.Slog, plan_.rhymed, Rifma_, plan_.natural);
+            }
             if (step == Step::GiveUp || ++startOvers_ > kMaxStartOvers) {
                 return searchBoundReached(plan_.Slog, plan_.rhymed, Rifma_);
             }
@@ -386,7 +422,10 @@ public:
     }
 
 private:
-    enum class Step { Done, StartOver, GiveUp };
+    // GiveUp: the counted returns ran out; OutOfWork: the draws did.
+    enum class Step { Done, StartOver, GiveUp, OutOfWork };
+
+    bool outOfWork() const { return random_.draws() > composer_.maxDraws; }
 
     void yield() const {
         if (composer_.yieldToEvents) composer_.yieldToEvents();
@@ -409,7 +448,7 @@ private:
         if (plan_.rhymed) {
             // Copied: a dictionary loaded during a yield replaces the list
             // a view would point into.
-            rhymeWord_.assign(plan_.rhyme.draw(Rifma_, composer_));
+            rhymeWord_.assign(plan_.rhyme.draw(Rifma_, composer_.vocabulary, draws_, random_));
             budget -= Slogs(rhymeWord_);
         }
         if (budget <= 0 || !plan_.fillable[static_cast<std::size_t>(budget)]) return 0;
@@ -422,9 +461,10 @@ private:
         int divisionsOfThisRhyme = 0;
         for (;;) {
             yield();
-            naturallyDivided_ = plan_.natural && natural_.divide(budget, composer_.vocabulary,
-                                                                 composer_.random, slots_);
+            naturallyDivided_ =
+                plan_.natural && natural_.divide(budget, composer_.vocabulary, random_, slots_);
             if (naturallyDivided_ || dealOnce(budget)) return Step::Done;
+            if (outOfWork()) return Step::OutOfWork;
             if (++redivisions_ > kMaxRedivisions) return Step::GiveUp;
             if (plan_.rhymed && ++divisionsOfThisRhyme >= kRedivisionsPerRhyme) {
                 return Step::StartOver;
@@ -436,7 +476,7 @@ private:
     // to the words; usable when every slot has syllables and the dictionary
     // has words of each slot's count.
     bool dealOnce(int budget) {
-        prosody::RandomSource& random = composer_.random;
+        prosody::RandomSource& random = random_;
         const auto count = scaledIndex(random.draw(), static_cast<std::size_t>(budget)) + 1;
         slots_.assign(count, 0);
         for (int s = 0; s < budget; ++s) ++slots_[scaledIndex(random.draw(), count)];
@@ -458,8 +498,9 @@ private:
         for (std::size_t k = 0; k < slots_.size(); ++k) {
             while (!fillSlot(slots_[k], k + 1 == slots_.size())) {
                 if (!naturallyDivided_) return Step::StartOver;
+                if (outOfWork()) return Step::OutOfWork;
                 if (++redivisions_ > kMaxRedivisions) return Step::GiveUp;
-                natural_.divideRest(k, lineSyllables_, composer_.random, slots_);
+                natural_.divideRest(k, lineSyllables_, random_, slots_);
             }
         }
         return Step::Done;
@@ -471,7 +512,7 @@ private:
     bool fillSlot(std::int16_t slot, bool last) {
         std::string_view fitting;
         for (int drawn = 0;;) {
-            const prosody::WordDraws::Drawn draw = draws_.drawBySyllables(slot, composer_.random);
+            const prosody::WordDraws::Drawn draw = draws_.drawBySyllables(slot, random_);
             if (++drawn > kDrawsPerSlot) break;
             if (!fits(slot, draw.stressed, last)) continue;
             if (!last || plan_.lastWord.preferred(draw.word)) {
@@ -524,6 +565,7 @@ private:
     const Composer& composer_;
     const prosody::WordDraws& draws_;
     std::string& Rifma_;
+    MeteredRandom random_;
     NaturalDivision natural_;
     bool naturallyDivided_ = false;  // the slots come from natural_
     std::string rhymeWord_;

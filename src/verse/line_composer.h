@@ -14,9 +14,10 @@
 //
 // A failed slot sends the search back to a new division; a slot that no word
 // fills within 100 draws, or a rhyme word that repeats the group, sends it
-// back to the start. Both returns are counted, so a line that the dictionary
-// cannot give ends in a reason instead of an endless search; a line that
-// plainly cannot be built is refused at once, before any draw.
+// back to the start. Both returns are counted, and so are the search's
+// draws, so a line that the dictionary cannot give ends in a reason instead
+// of an endless search; a line that plainly cannot be built is refused at
+// once, before any draw.
 
 #include <cstdint>
 #include <functional>
@@ -43,20 +44,27 @@ inline constexpr int kMaxRedivisions = 20000;
 // The most divisions a rhymed line tries with one rhyme word before it
 // starts over with another.
 inline constexpr int kRedivisionsPerRhyme = 200;
+// The most random draws one search for a line makes, about a second of work:
+// a line whose random divisions keep missing (a plain division of thousands
+// of syllables almost never gives every word some) gives up there.
+inline constexpr std::uint64_t kMaxSearchDraws = 100'000'000;
 
 // What the composer reads and draws from. `yieldToEvents` runs at every start
 // and start-over of a line and at every new division, nowhere else; it may
 // throw (the window's Abandoned), which passes through. Empty: no yield.
 // `draws`, when set, makes every FindSlLen and FindRifm of the search in the
 // vocabulary's stead; the refusals before the search still read the
-// vocabulary's index, and so does the check whether a group offers a fresh
-// rhyme at all. `options` picks the refinements of the search.
+// vocabulary's index, and so do the check whether a group offers a fresh or
+// close rhyme at all, the draw among close rhymes and the natural division.
+// `options` picks the refinements of the search; `maxDraws` bounds each
+// search's work.
 struct Composer {
     const prosody::Vocabulary& vocabulary;
     prosody::RandomSource& random;
     std::function<void()> yieldToEvents;
     const prosody::WordDraws* draws = nullptr;
     VerseOptions options = {};
+    std::uint64_t maxDraws = kMaxSearchDraws;
 
     // Where the search's draws come from: `draws` when set, else the vocabulary.
     const prosody::WordDraws& wordDraws() const { return draws ? *draws : vocabulary; }
@@ -80,6 +88,7 @@ enum class LineFault {
     MetreCannotBeFilled,   // no mix of its words makes up the line with every stress on the metre
     NoUsableRhyme,         // every rhyme is too long or leaves syllables no words fill in the metre
     SearchBoundReached,    // the counted start-overs or redivisions ran out
+    WorkBoundReached,      // the search made its most draws (kMaxSearchDraws) in vain
 };
 
 struct LineOutcome {

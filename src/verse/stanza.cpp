@@ -11,8 +11,10 @@ namespace verse {
 namespace {
 
 // Whether composing afresh could change the outcome: a free line refused
-// before its search fails the same way whatever the rhyme words.
+// before its search fails the same way whatever the rhyme words, and a line
+// whose search ran out of work would take as long again.
 bool worthComposingAfresh(const StanzaOutcome& outcome, std::span<const StanzaLine> lines) {
+    if (outcome.failure.fault == LineFault::WorkBoundReached) return false;
     return lines[outcome.failedLine].Rifmed != 0 ||
            outcome.failure.fault == LineFault::SearchBoundReached;
 }

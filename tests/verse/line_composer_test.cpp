@@ -6,18 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "support/counting_random.h"
+#include "verse/known_words.h"
+#include "verse/stanza.h"
 #include "verse/verse_fixtures.h"
 
 namespace {
 
-using testing_support::ScriptedRandom;
 using prosody::Vocabulary;
+using testing_support::PrintTo;
+using testing_support::ScriptedRandom;
 using verse::Composer;
 using verse::LineFault;
 using verse::WriteStr;
 using verse_testing::cp;
 using verse_testing::pick;
-using testing_support::PrintTo;
 using verse_testing::utf8;
 using verse_testing::vocabularyOf;
 
@@ -293,6 +296,51 @@ TEST(WriteStrBoundTest, DivisionsThatNeverFitEndAfterTheRedivisionBound) {
     // One start, then one yield per division.
     EXPECT_EQ(yields, 1 + verse::kMaxRedivisions + 1);
     EXPECT_TRUE(rifma.empty());
+}
+
+// A plain division of a line of 32767 syllables almost never gives every
+// word some: the search gives up once it has made its most draws, and says
+// why, the yields running all the while.
+TEST(WriteStrBoundTest, LongPlainLineEndsAfterItsMostDraws) {
+    const Vocabulary vocabulary = vocabularyOf(verse_testing::knownDictionary());
+    testing_support::CountingRandom random(7);
+    int yields = 0;
+    std::string rifma = cp("прежнее");
+    Composer composer{vocabulary, random, [&] { ++yields; }, nullptr, verse::kPlainVerse};
+    composer.maxDraws = 2'000'000;
+
+    const auto outcome = WriteStr(32767, 2, 0, 0, rifma, composer);
+
+    EXPECT_FALSE(outcome.built);
+    EXPECT_EQ(outcome.fault, LineFault::WorkBoundReached);
+    EXPECT_NE(outcome.reason.find("32767 syllables"), std::string::npos) << outcome.reason;
+    EXPECT_NE(outcome.reason.find("Natural lines"), std::string::npos) << outcome.reason;
+    // Past the bound by one division at most: the word count, a draw a
+    // syllable and a word a slot.
+    EXPECT_GT(random.draws, composer.maxDraws);
+    EXPECT_LE(random.draws, composer.maxDraws + 1 + 2 * 32767);
+    EXPECT_GT(yields, 10);
+    EXPECT_EQ(utf8(rifma), "прежнее");
+}
+
+// A stanza whose line ran out of work is not composed afresh: it would take
+// as long again.
+TEST(WriteStrBoundTest, StanzaOfALineOutOfWorkIsComposedOnce) {
+    const Vocabulary vocabulary = vocabularyOf(verse_testing::knownDictionary());
+    prosody::SystemRandom random;
+    random.seed(8);
+    verse_testing::FakeWindow window;
+    Composer composer{vocabulary, random, [&] { window.yieldToEvents(); }, nullptr,
+                      verse::kPlainVerse};
+    composer.maxDraws = 1'000'000;
+    const verse::StanzaLine lines[] = {{32767, 2, 0, 0, 0}};
+    std::string slots[1];
+
+    const verse::StanzaOutcome outcome = verse::composeStanza(lines, slots, composer, window);
+
+    EXPECT_FALSE(outcome.built);
+    EXPECT_EQ(outcome.failure.fault, LineFault::WorkBoundReached);
+    EXPECT_EQ(window.captions, std::vector<std::string>{"Thinking... 0%"});
 }
 
 TEST(WriteStrTest, YieldThatThrowsLeavesRifmaUntouched) {
