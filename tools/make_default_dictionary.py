@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Builds the default dictionary data/cool.txt from the Russian stress lexicon
-of Debian's package festvox-ru.
+of Debian's package festvox-ru, with the one-syllable words of Debian's
+Russian spelling dictionary (hunspell-ru) and the short words of
+data/short_words.txt.
 
 The lexicon holds lines such as
 
@@ -29,7 +31,7 @@ What goes into the dictionary:
     from them; a word they also know as a common word stays ("вера", "орёл");
   * the forms of data/left_out.txt are left out by hand: names the
     dictionaries also know as a rare common word spelled alike ("наполеоне",
-    the cake's too);
+    the cake's too) and abbreviations they count as nouns ("кбит");
   * a fix_yo entry whose stressed vowel is е gets ё there;
   * where the word, read with е for every ё, is a lower-case word of the list
     of words safely spelled with ё (data/eyo/safe.txt, the "safe" dictionary
@@ -48,27 +50,43 @@ What goes into the dictionary:
     an ADD row keeps the entry and adds the new form after it. Where an ADD
     row's note writes the entry's word with ё on its stressed е
     ("иссушённ-" for "иссуш!енной"), the entry is spelled with that ё;
+  * one-syllable words: hunspell-ru's word list, expanded through the
+    suffix rules of its affix file, gives the word forms with exactly one
+    vowel. Such a form is taken, with "!" before its vowel and ё from the
+    list, when OpenCorpora knows it as a noun, adjective, verb, participle,
+    gerund, numeral, pronoun, adverb or predicative that is not a name, an
+    abbreviation, an indeclinable word (the names of letters and notes: "эм",
+    "ре"), slang, informal, misspelt or distorted. The lexicon's own
+    one-syllable entries are held to the same rule, so interjections and
+    letters' names go;
+  * the short words of data/short_words.txt are added last: the one-syllable
+    prepositions, conjunctions and particles without a stress mark ("на",
+    "и", "же"), so that verse may put them on any syllable, and a few
+    interjections with it ("!ах"). A word of that list is never also written
+    with a stress mark;
   * an entry identical to one already taken is left out.
 
 The rhyme tail of a word is its text after the "!", taken once ё is written
-(so "шагн!ёт" and "бал!ет" have different tails). No tail may have more
-than 1001 entries: the program's rhyme draw cannot hold more candidates and
-would answer "Unexpected error" in place of a word. Where a tail has more
-words, the entries the stress review wrote are all kept; the others are
-sorted in alphabetical order (ё counted as е, ties by the letter itself)
-and, n of them sharing the k places left, the words at the positions
-i * n // k for i = 0 .. k - 1 are kept. That spreads the kept words evenly
-over the alphabet and gives the same choice every time.
+(so "шагн!ёт" and "бал!ет" have different tails); a word without a mark is
+its own tail. No tail may have more than 1001 entries: the program's rhyme
+draw cannot hold more candidates and would answer "Unexpected error" in
+place of a word. Where a tail has more words, its one-syllable words and the
+entries the stress review wrote are all kept; the others are sorted in
+alphabetical order (ё counted as е, ties by the letter itself) and, n of
+them sharing the k places left, the words at the positions i * n // k for
+i = 0 .. k - 1 are kept. That spreads the kept words evenly over the
+alphabet and gives the same choice every time.
 
-The kept entries stay in the lexicon's own order, a reviewed one in the
-place of the entry it was made from. The file is Windows-1251, one entry per
-line, every line ending in CR LF, and the last line carries the end marker
-"@" directly after its word. Running the tool twice gives the same bytes.
-The tool says how many entries each rule that needs outside data changed.
+The entries from the lexicon stay in its own order, the one-syllable words
+of the spelling dictionary follow in its order, then the short words in the
+order of their list. The file is Windows-1251, one entry per line, every
+line ending in CR LF, and the last line carries the end marker "@" directly
+after its word. Running the tool twice gives the same bytes. The tool says
+how many entries each rule that needs outside data changed.
 
 Building needs python3, festvox-ru, hunspell and hunspell-ru; the ё list,
-the OpenCorpora parses and the stress review are kept in the repository, so
-nothing is downloaded. --update-eyo fetches the ё list
+the OpenCorpora parses, the short words and the stress review are kept in
+the repository, so nothing is downloaded. --update-eyo fetches the ё list
 afresh from the npm registry (npm pack eyo-kernel@EYO_VERSION), checks the
 package's checksum and writes data/eyo/; only that option and
 tools/update_opencorpora.py use the network.
@@ -97,8 +115,8 @@ DATA_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)),
                         os.pardir, "data")
 DEFAULT_OUTPUT = os.path.join(DATA_DIR, "cool.txt")
 
-# The spelling dictionary that tells names from common words, and the program
-# that reads it.
+# The spelling dictionary that tells names from common words and gives the
+# one-syllable words, and the program that reads it.
 HUNSPELL = "hunspell"
 DEFAULT_SPELLING = "/usr/share/hunspell/ru_RU"
 
@@ -113,9 +131,10 @@ EYO_FILES = {"package/dictionary/safe.txt": "safe.txt",
 DEFAULT_EYO = os.path.join(DATA_DIR, "eyo", "safe.txt")
 EYO_SHA256 = "e1b62c9af1e888273918aeca36264aa43ecb9824474fe8596922143a8f6d7761"
 
-# What OpenCorpora's dictionaries say of the candidate words, the forms left
-# out by hand and the reviewed stresses.
+# What OpenCorpora's dictionaries say of the candidate words, the short
+# words added by hand, the forms left out by hand and the reviewed stresses.
 DEFAULT_PARSES = os.path.join(DATA_DIR, "opencorpora", "parses.tsv")
+DEFAULT_SHORT_WORDS = os.path.join(DATA_DIR, "short_words.txt")
 DEFAULT_LEFT_OUT = os.path.join(DATA_DIR, "left_out.txt")
 DEFAULT_REVIEW = os.path.join(DATA_DIR, "stress_review.tsv")
 
@@ -129,6 +148,14 @@ LINE_END = "\r\n"
 # OpenCorpora's grammemes of names: first names, surnames, patronymics and
 # places.
 NAME_GRAMMEMES = frozenset({"Name", "Surn", "Patr", "Geox"})
+# The parts of speech that make a one-syllable form a word for verse, and
+# the grammemes that do not: abbreviations, indeclinable words (the names of
+# letters and notes), slang, informal, misspelt and distorted forms.
+CONTENT_PARTS = frozenset({"NOUN", "ADJF", "ADJS", "COMP", "VERB", "INFN",
+                           "PRTF", "PRTS", "GRND", "NUMR", "ADVB", "NPRO",
+                           "PRED"})
+UNWANTED_GRAMMEMES = frozenset({"Abbr", "Fixd", "Slng", "Infr", "Erro",
+                                "Dist"})
 
 REPLACE = "REPLACE"
 ADD = "ADD"
@@ -143,6 +170,8 @@ EXIT_SKIP = 77
 # than line by line.
 ENTRY = re.compile(r'\("([^"]*)"\s+(\S+)\s+\(([^()]*)\)((?:\s+[^\s()]+)*)\)')
 LOWER_CYRILLIC = re.compile(r"[а-яё]+")
+# A suffix rule's condition: letters, [letters], [^letters] and ".".
+AFFIX_CONDITION = re.compile(r"(?:\[\^?[а-яё]+\]|[а-яё]|\.)+")
 
 
 def read_lexicon(path):
@@ -211,7 +240,7 @@ def read_parses(path):
 
     A line is the word, then one field per parse, "spelling PART Grammeme
     ...", all separated by tabs. A word the file does not list is one the
-    dictionaries do not know as a name.
+    dictionaries know neither as a name nor, for one-syllable words, at all.
     """
     parses = {}
     for number, line in data_lines(path):
@@ -231,6 +260,18 @@ def names_only(parses):
                                 for _, grammemes in parses)
 
 
+def content_word(parses):
+    """Whether a parse makes the word a word for verse: a part of speech of
+    CONTENT_PARTS, not a name and none of UNWANTED_GRAMMEMES."""
+    return any(grammemes & CONTENT_PARTS
+               and not grammemes & (NAME_GRAMMEMES | UNWANTED_GRAMMEMES)
+               for _, grammemes in parses or ())
+
+
+def syllables(word):
+    return sum(letter in VOWELS for letter in word)
+
+
 def read_words(path):
     """The words of a plain word list, one a line, in its order."""
     words = []
@@ -247,6 +288,23 @@ def is_entry(text):
     word = text.replace(STRESS_MARK, "", 1)
     return (mark >= 0 and LOWER_CYRILLIC.fullmatch(word) is not None
             and mark < len(word) and word[mark] in VOWELS)
+
+
+def read_short_words(path):
+    """The short words added by hand, in their order: words without a stress
+    mark (the function words) and entries with one."""
+    entries = []
+    for number, line in data_lines(path):
+        if STRESS_MARK in line:
+            well_formed = is_entry(line)
+        else:
+            well_formed = LOWER_CYRILLIC.fullmatch(line) is not None
+        if not well_formed or syllables(line) > 1:
+            raise SystemExit(f"{path}:{number}: {line!r} is not a word of at "
+                             f"most one syllable, unmarked or with \"!\" "
+                             f"before its vowel")
+        entries.append(line)
+    return entries
 
 
 def read_review(path):
@@ -337,6 +395,65 @@ def apply_review(entries, rows):
         take(new_form)
         written.add(new_form)
     return result, written, counts
+
+
+def read_affixes(path):
+    """The suffix rules of a hunspell affix file, by flag: (strip, add,
+    condition) each. Only what hunspell-ru's file uses is read (UTF-8, one
+    letter a flag, suffixes without flags of their own); anything else is
+    refused rather than read wrong."""
+    rules = defaultdict(list)
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    for number, line in enumerate(lines, 1):
+        fields = line.split()
+        if not fields or fields[0].startswith("#") or fields[0] == "TRY":
+            continue
+        if fields[0] == "SET" and fields[1:] == ["UTF-8"]:
+            continue
+        if fields[0] == "SFX" and len(fields) == 4:
+            continue  # a rule group's header: flag, cross product, count
+        if fields[0] == "SFX" and len(fields) >= 5:
+            flag, strip, add, condition = fields[1:5]
+            strip = "" if strip == "0" else strip
+            add = "" if add == "0" else add
+            if len(flag) == 1 and "/" not in add \
+                    and AFFIX_CONDITION.fullmatch(condition):
+                rules[flag].append((strip, add, re.compile(f"(?:{condition})$")))
+                continue
+        raise SystemExit(f"{path}:{number}: an affix rule this tool does not "
+                         f"read: {line}")
+    return rules
+
+
+def spelling_forms(spelling):
+    """The word forms of the spelling dictionary, each word followed by the
+    forms its flags' suffix rules make, in the dictionary's order."""
+    rules = read_affixes(spelling + ".aff")
+    with open(spelling + ".dic", encoding="utf-8") as f:
+        lines = f.read().splitlines()[1:]  # the first line counts the words
+    forms = []
+    for line in lines:
+        word, _, flags = line.partition("/")
+        forms.append(word)
+        for flag in flags:
+            for strip, add, condition in rules.get(flag, ()):
+                if word.endswith(strip) and condition.search(word):
+                    forms.append(word[:len(word) - len(strip)] + add)
+    return forms
+
+
+def one_syllable_forms(spelling):
+    """The lower-case forms of the spelling dictionary with exactly one
+    vowel, each once, in the dictionary's order."""
+    seen = set()
+    forms = []
+    for form in spelling_forms(spelling):
+        if form not in seen and LOWER_CYRILLIC.fullmatch(form) \
+                and syllables(form) == 1:
+            seen.add(form)
+            forms.append(form)
+    return forms
 
 
 def capitalised(word):
@@ -432,7 +549,8 @@ def with_yo(entry, yo_words):
 
 
 def rhyme_tail(entry):
-    return entry[entry.rindex(STRESS_MARK) + 1:]
+    """The text after the last "!", or the whole entry where that is empty."""
+    return entry[entry.rfind(STRESS_MARK) + 1:] or entry
 
 
 def alphabetical(entry):
@@ -465,13 +583,16 @@ def cap_tails(entries, kept_first):
     return [e for e in entries if e not in dropped], capped
 
 
-def build(source, spelling, yo_list, parses_path, left_out_path, review_path):
+def build(source, spelling, yo_list, parses_path, short_path, left_out_path,
+          review_path):
     """The dictionary file's bytes and a few counts about it."""
     lexicon = read_lexicon(source)
     yo_words = read_yo_list(yo_list)
     parses = read_parses(parses_path)
+    short_words = read_short_words(short_path)
     left_out = set(read_words(left_out_path))
     review = read_review(review_path)
+    function_words = {w for w in short_words if STRESS_MARK not in w}
     from_lexicon = usable_entries(lexicon)
     names = proper_names([word for word, _ in from_lexicon], spelling)
 
@@ -480,6 +601,7 @@ def build(source, spelling, yo_list, parses_path, left_out_path, review_path):
     named = set()
     corpus_named = set()
     by_hand = set()
+    unwanted = set()
     respelled = set()
     for word, entry in from_lexicon:
         if word in names:
@@ -491,6 +613,11 @@ def build(source, spelling, yo_list, parses_path, left_out_path, review_path):
         if word in left_out:
             by_hand.add(entry)
             continue
+        if word in function_words:
+            continue  # written without its stress mark below
+        if syllables(word) == 1 and not content_word(parses.get(word)):
+            unwanted.add(entry)
+            continue
         spelled = with_yo(entry, yo_words)
         if spelled != entry:
             respelled.add(entry)
@@ -499,7 +626,34 @@ def build(source, spelling, yo_list, parses_path, left_out_path, review_path):
         seen.add(spelled)
         entries.append(spelled)
     entries, reviewed, review_counts = apply_review(entries, review)
-    selected, capped = cap_tails(entries, reviewed)
+    seen = set(entries)
+
+    # The one-syllable forms the expansion gives must be words hunspell
+    # itself accepts, or the affix rules were read wrong.
+    short_forms = one_syllable_forms(spelling)
+    wrong = rejected(short_forms, spelling)
+    if wrong:
+        raise SystemExit(f"{spelling}: forms made from its affix rules that "
+                         f"hunspell rejects: {sorted(wrong)[:5]}")
+    added_short = 0
+    for form in short_forms:
+        if form in left_out:
+            by_hand.add(form)
+            continue
+        if form in function_words or not content_word(parses.get(form)):
+            continue
+        entry = with_yo(marked(form, vowel_offset(form, 1), ()), yo_words)
+        if entry not in seen:
+            seen.add(entry)
+            entries.append(entry)
+            added_short += 1
+    for entry in short_words:
+        if entry not in seen:
+            seen.add(entry)
+            entries.append(entry)
+
+    kept_first = reviewed | {e for e in entries if syllables(e) == 1}
+    selected, capped = cap_tails(entries, kept_first)
     if not selected:
         raise SystemExit(f"{source}: no usable entry")
     lines = selected[:-1] + [selected[-1] + END_MARKER]
@@ -509,7 +663,10 @@ def build(source, spelling, yo_list, parses_path, left_out_path, review_path):
     counts = {"lexicon": len(lexicon), "selected": len(entries),
               "written": len(selected), "capped": capped,
               "names": len(named), "corpus_names": len(corpus_named),
-              "by_hand": len(by_hand), "yo": len(respelled), **review_counts}
+              "by_hand": len(by_hand),
+              "unwanted": len(unwanted), "yo": len(respelled),
+              "short": added_short, "short_words": len(short_words),
+              **review_counts}
     return data, counts
 
 
@@ -522,7 +679,10 @@ def report(counts):
             f"stress review: {counts['replaced']} replaced "
             f"({counts['replaced_present']} by an entry already there), "
             f"{counts['added']} added ({counts['added_present']} there "
-            f"already), {counts['review_yo']} spelled with ё")
+            f"already), {counts['review_yo']} spelled with ё; "
+            f"{counts['unwanted']} one-syllable entries of the lexicon left "
+            f"out, {counts['short']} one-syllable words added from "
+            f"hunspell-ru, {counts['short_words']} short words by hand")
 
 
 def update_eyo(directory):
@@ -599,7 +759,8 @@ def main(argv=None):
         return EXIT_SKIP if args.check else 1
 
     data, counts = build(args.source, args.spelling, args.yo_list,
-                         DEFAULT_PARSES, DEFAULT_LEFT_OUT, DEFAULT_REVIEW)
+                         DEFAULT_PARSES, DEFAULT_SHORT_WORDS, DEFAULT_LEFT_OUT,
+                         DEFAULT_REVIEW)
     output = os.path.normpath(args.output)
 
     if args.check:

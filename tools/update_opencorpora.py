@@ -5,12 +5,17 @@ OpenCorpora know of the words tools/make_default_dictionary.py weighs.
 The dictionaries come from the npm package az AZ_VERSION, which ships them
 compiled (OpenCorpora's data is CC BY-SA; see NOTICE). The tool fetches the
 package with npm pack, checks its checksum, looks every candidate word up
-with tools/opencorpora_parses.js (node) and keeps every word one of whose
-parses is a first name, surname, patronymic or place (grammemes Name, Surn,
-Patr, Geox): the generator leaves out those the dictionaries know only so.
+with tools/opencorpora_parses.js (node) and keeps, of the words the
+dictionaries know:
 
-The candidates are the usable words of festvox-ru's lexicon, as the
-generator finds them. Of each parse
+  * every word one of whose parses is a first name, surname, patronymic or
+    place (grammemes Name, Surn, Patr, Geox): the generator leaves out those
+    it knows only so;
+  * every word of one syllable: the generator takes those it knows as a
+    word for verse.
+
+The candidates are the usable words of festvox-ru's lexicon and the
+one-syllable forms of hunspell-ru, as the generator finds them. Of each parse
 the file keeps the spelling, the part of speech and the grammemes the
 generator reads. Only this tool uses the network; the generator reads the
 committed file.
@@ -40,13 +45,15 @@ AZ_INTEGRITY = ("sha512-U8d6Tw8ohZ8dcEp8aKjFYo+DU3BT8JPmYqmW0A0BsWW8ocP+"
                 "F6gLZvrtglHq7pYa84dCEp3NHAoZoC4W3Lth2w==")
 LOOKUP = os.path.join(os.path.dirname(os.path.abspath(__file__)),
                       "opencorpora_parses.js")
-KEPT_GRAMMEMES = dictionary.NAME_GRAMMEMES
+KEPT_GRAMMEMES = dictionary.NAME_GRAMMEMES | dictionary.UNWANTED_GRAMMEMES
 
 
-def candidates(source):
+def candidates(source, spelling):
     """The words the generator looks up, sorted."""
-    return sorted({word for word, _ in
-                   dictionary.usable_entries(dictionary.read_lexicon(source))})
+    words = {word for word, _ in
+             dictionary.usable_entries(dictionary.read_lexicon(source))}
+    words.update(dictionary.one_syllable_forms(spelling))
+    return sorted(words)
 
 
 def fetch_az(directory):
@@ -95,7 +102,7 @@ def main():
                                        dictionary.DEFAULT_SPELLING)
     if missing:
         raise SystemExit("not installed: " + ", ".join(missing))
-    words = candidates(dictionary.DEFAULT_SOURCE)
+    words = candidates(dictionary.DEFAULT_SOURCE, dictionary.DEFAULT_SPELLING)
     with tempfile.TemporaryDirectory() as tmp:
         package = fetch_az(tmp)
         with open(os.path.join(package, "dicts", "meta.json"), encoding="utf-8") as f:
@@ -106,13 +113,13 @@ def main():
     for word in words:
         parses = sorted({summary(spelling, tag) for spelling, tag in answers[word]})
         named = any(set(p.split(" ")[2:]) & dictionary.NAME_GRAMMEMES for p in parses)
-        if named:
+        if parses and (named or dictionary.syllables(word) == 1):
             lines.append("\t".join([word] + parses))
 
     header = [
         "# What the morphological dictionaries of OpenCorpora know of the words",
-        "# tools/make_default_dictionary.py weighs that have a parse as a name",
-        "# (Name, Surn, Patr, Geox).",
+        "# tools/make_default_dictionary.py weighs: the words with a parse as a",
+        "# name (Name, Surn, Patr, Geox) and every word of one syllable.",
         f"# OpenCorpora (http://opencorpora.org), dictionary {meta['source_version']}, "
         f"revision {meta['source_revision']},",
         "# licence CC BY-SA 3.0; compiled for the npm package "

@@ -357,7 +357,10 @@ TEST(CommandLineTest, StressMarksKeptOncePerWord) {
     for (std::size_t i = 2; i < lines.size(); ++i) {
         std::istringstream words(lines[i]);
         for (std::string word; words >> word;) {
-            EXPECT_EQ(std::count(word.begin(), word.end(), '!'), 1) << word;
+            // The default dictionary writes its one-syllable function words
+            // (на, и, в) without a mark; every other word keeps its one.
+            const auto marks = std::count(word.begin(), word.end(), '!');
+            EXPECT_TRUE(marks == 1 || (marks == 0 && prosody::Slogs(cp(word)) <= 1)) << word;
         }
     }
 }

@@ -1,8 +1,9 @@
 // The default dictionary shipped as cool.txt: it loads with the program's
-// reader, is large, marks every stress, keeps every rhyme within what the
-// rhyme draw can hold, is written in the file format byte for byte, spells
-// ё where the list of words with ё (data/eyo/safe.txt) does, holds no
-// proper names and holds the reviewed stresses (data/stress_review.tsv).
+// reader, is large, marks every stress but those of the function words,
+// keeps every rhyme within what the rhyme draw can hold, is written in the
+// file format byte for byte, spells ё where the list of words with ё
+// (data/eyo/safe.txt) does, holds the short words, no proper names and the
+// reviewed stresses (data/stress_review.tsv).
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,16 @@ std::vector<std::string> dataLines(const fs::path& path) {
     return lines;
 }
 
+// The words of data/short_words.txt written without a stress mark: the
+// function words.
+std::unordered_set<std::string> readFunctionWords() {
+    std::unordered_set<std::string> words;
+    for (std::string& line : dataLines(STIHOPLET_SHORT_WORDS)) {
+        if (line.find(prosody::kStressMark) == std::string::npos) words.insert(std::move(line));
+    }
+    return words;
+}
+
 // One row of the stress review, in Windows-1251.
 struct ReviewRow {
     std::string entry;
@@ -156,6 +167,7 @@ protected:
         yoList_ = new std::unordered_map<std::string, std::string>(readYoList(STIHOPLET_YO_LIST));
         entries_ = new std::unordered_set<std::string>();
         unsigned_ = new std::unordered_set<std::string>();
+        functionWords_ = new std::unordered_set<std::string>(readFunctionWords());
         auto result = lexicon::loadDictionary(STIHOPLET_DEFAULT_DICTIONARY);
         ok_ = result.ok();
         reason_ = new std::string(ok_ ? "" : result.reason());
@@ -166,6 +178,7 @@ protected:
         }
     }
     static void TearDownTestSuite() {
+        delete functionWords_;
         delete unsigned_;
         delete entries_;
         delete yoList_;
@@ -188,14 +201,18 @@ protected:
     static inline std::unordered_map<std::string, std::string>* yoList_ = nullptr;
     static inline std::unordered_set<std::string>* entries_ = nullptr;
     static inline std::unordered_set<std::string>* unsigned_ = nullptr;  // entries without marks
+    static inline std::unordered_set<std::string>* functionWords_ = nullptr;
 };
 
 TEST_F(DefaultDictionaryTest, HoldsAtLeast150000Entries) { EXPECT_GE(list().size(), 150000u); }
 
 TEST_F(DefaultDictionaryTest, EveryEntryIsALowerCaseWordWithOneStressMarkBeforeAVowel) {
+    // Only the function words of data/short_words.txt go without a mark.
+    ASSERT_GT(functionWords_->size(), 30u) << STIHOPLET_SHORT_WORDS << " is missing or unreadable";
     Offenders bad;
     for (std::int32_t i = 0; i <= list().GlossaryLast(); ++i) {
         const std::string_view entry = list()[i];
+        if (functionWords_->contains(std::string(entry))) continue;
         const auto mark = entry.find(prosody::kStressMark);
         const bool oneMark = mark != std::string_view::npos &&
                              entry.find(prosody::kStressMark, mark + 1) == std::string_view::npos;
@@ -206,9 +223,55 @@ TEST_F(DefaultDictionaryTest, EveryEntryIsALowerCaseWordWithOneStressMarkBeforeA
         });
         if (!beforeVowel || !lettersOnly) bad.add(entry);
     }
-    EXPECT_EQ(bad.count(), 0u) << "entries without exactly one \"!\" before a vowel, or with "
-                                  "other characters than lower-case Cyrillic letters:"
+    EXPECT_EQ(bad.count(), 0u) << "entries other than function words without exactly one \"!\" "
+                                  "before a vowel, or with other characters than lower-case "
+                                  "Cyrillic letters:"
                                << bad.str();
+}
+
+TEST_F(DefaultDictionaryTest, FunctionWordsAreThereWithoutAStressMark) {
+    // The prepositions, conjunctions and particles verse cannot do without.
+    for (const char* word : {"на", "за", "по", "до", "из", "от", "под", "над", "без", "для", "при",
+                             "про", "и", "а", "но", "да", "не", "ни", "же", "ли", "бы", "в", "к",
+                             "с", "у", "о", "об", "со", "ко", "во", "то", "уж", "вот", "ведь",
+                             "лишь", "как", "так", "где"}) {
+        EXPECT_TRUE(holds(word)) << word << " is missing";
+        EXPECT_TRUE(functionWords_->contains(cp1251(word))) << word << " is not in the short words";
+    }
+    // A function word is never also written with a mark (н!о, к!ак, !уж).
+    Offenders marked;
+    for (std::int32_t i = 0; i <= list().GlossaryLast(); ++i) {
+        const std::string_view entry = list()[i];
+        if (entry.find(prosody::kStressMark) != std::string_view::npos &&
+            functionWords_->contains(prosody::Unsign(entry))) {
+            marked.add(entry);
+        }
+    }
+    EXPECT_EQ(marked.count(), 0u) << "function words with a stress mark:" << marked.str();
+}
+
+TEST_F(DefaultDictionaryTest, EveryShortWordOfTheListIsAnEntry) {
+    Offenders missing;
+    for (const std::string& entry : dataLines(STIHOPLET_SHORT_WORDS)) {
+        if (!entries_->contains(entry)) missing.add(entry);
+    }
+    EXPECT_EQ(missing.count(), 0u) << "short words missing:" << missing.str();
+}
+
+TEST_F(DefaultDictionaryTest, OneSyllableWordsAreThereWithTheirStress) {
+    // Nouns, adjectives, verbs, numerals, pronouns, adverbs, ё restored;
+    // л!ев and льв!а though the lexicon knows лев as a name only.
+    for (const char* entry : {"д!ом", "к!от", "бр!ат", "м!ёд", "л!ёд", "!ёж", "л!ев", "льв!а",
+                              "ж!ёлт", "сл!аб", "взгл!яд", "жд!ал", "ш!ёл", "дв!а", "п!ять",
+                              "ч!ей", "вс!ё", "вн!овь", "н!ет", "гр!ом", "!ах"}) {
+        EXPECT_TRUE(holds(entry)) << entry << " is missing";
+    }
+    // Letters' and notes' names, abbreviations, interjections and slang,
+    // with any stress.
+    for (const char* word : {"гэ", "эм", "ре", "фа", "кбит", "тыс", "фу", "тьфу", "блядь",
+                             "мед", "ор"}) {
+        EXPECT_FALSE(holdsWord(word)) << word << " is not a word for verse";
+    }
 }
 
 TEST_F(DefaultDictionaryTest, NoEntryIsRepeated) {
@@ -335,7 +398,7 @@ TEST_F(DefaultDictionaryTest, YoIsASyllableAndStartsTheRhyme) {
 
 TEST_F(DefaultDictionaryTest, WordsTheListCallsUncertainKeepTheLexiconsSpelling) {
     // "берет" and "все" are two words each; the lexicon's stress tells them apart.
-    for (const char* entry : {"бер!ет", "бер!ёт", "вс!е", "вс!ё", "ч!ем", "ч!ём"}) {
+    for (const char* entry : {"бер!ет", "бер!ёт", "вс!е", "вс!ё", "вс!ем", "вс!ём"}) {
         EXPECT_TRUE(holds(entry)) << entry << " is missing";
     }
 }
@@ -355,7 +418,7 @@ TEST_F(DefaultDictionaryTest, ProperNamesAreLeftOut) {
     }
     // Common words spelled like names in lower case stay.
     for (const char* entry : {"люб!овь", "л!илия", "ор!ёл", "альб!ом", "альбин!ос", "в!еры",
-                              "р!озы", "над!ежды"}) {
+                              "р!озы", "над!ежды", "л!ев"}) {
         EXPECT_TRUE(holds(entry)) << entry << " is missing";
     }
 }
