@@ -69,6 +69,8 @@ bench: build
 	./$(BUILD)/bench/stihoplet_bench $(if $(BENCH_JSON),--benchmark_out=$(BENCH_JSON) --benchmark_out_format=json) && ./$(BUILD)/bench/stihoplet_memory && ./$(BUILD)/bench/stihoplet_poem_bench && ./$(BUILD)/bench/stihoplet_verse_quality
 	xvfb-run -a -s "-screen 0 1280x1024x24" python3 bench/poem_under_wm.py \
 	  $(BUILD)/bench/stihoplet_poem_window $(BUILD)
+	xvfb-run -a -s "-screen 0 1280x1024x24" python3 bench/poem_memory.py \
+	  $(BUILD)/bench/stihoplet_poem_window $(BUILD)
 
 # The fuzz targets (fuzz/, clang with libFuzzer), each run for FUZZ_SECONDS
 # from its seeds in fuzz/corpus; a crash, leak, timeout or sanitizer report

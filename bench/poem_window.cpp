@@ -1,20 +1,25 @@
 // The real main window writing poems, for measuring it from outside: under
 // a window manager (how often the title changes, how soon a prompt or Exit
-// answers during a poem, see poem_under_wm.py) or under /usr/bin/time (the
-// memory a long poem takes).
+// answers during a poem, see poem_under_wm.py) or for the memory a long
+// poem takes (poem_memory.py).
 //
 //   stihoplet_poem_window FOLDER
 //
 // loads FOLDER/cool.txt, prints "window <id>" once the window is up, then
 // takes commands on standard input, one a line:
-//   poem N   Verse > Poem, Rubai, count N: prints "begun" as OK is pressed
-//            and "ended <characters in the box>" when the poem returns
+//   poem N [OptionK]   Verse > Poem, Rubai (or the form of option K),
+//            count N: prints "begun" as OK is pressed and "ended
+//            <characters in the box>" when the poem returns
+//   follow on|off   Settings > Follow new stanzas
+//   save FILE  File > Save verses, answering FILE; prints "saved"
 //   quit     File > Exit
-// Prompts and messages after the first are the program's own dialogs.
+// Prompts after the first are the program's own dialogs; messages are
+// printed as "message <text>".
 
 #include <cstdio>
 #include <iostream>
 #include <optional>
+#include <utility>
 #include <string>
 
 #include <QAction>
@@ -37,26 +42,38 @@
 
 namespace {
 
-// Answers the first prompt (Load dictionary's) with "cool", then asks the user.
-class FirstAnswerPrompter final : public ui::Prompter {
+// Answers a prompt with the answer given to it beforehand, if any (the first
+// is Load dictionary's "cool"), else asks the user.
+class ScriptedPrompter final : public ui::Prompter {
 public:
     std::optional<QString> ask(QWidget* parent, const QString& prompt,
                                const QString& defaultAnswer, const QString& title) override {
-        if (!answered_) {
-            answered_ = true;
-            return QStringLiteral("cool");
-        }
+        if (next_) return std::exchange(next_, std::nullopt);
         return dialogs_.ask(parent, prompt, defaultAnswer, title);
     }
+    void answerNext(const QString& answer) { next_ = answer; }
 
 private:
-    bool answered_ = false;
+    std::optional<QString> next_ = QStringLiteral("cool");
     ui::DialogPrompter dialogs_;
 };
 
 void say(const std::string& line) {
     std::cout << line << std::endl;
 }
+
+// Says the program's messages on standard output instead of showing them,
+// so that a message (the poem's at the text limit) stops nothing.
+class SayingNotifier final : public ui::Notifier {
+public:
+    void tell(QWidget*, const QString& message) override {
+        say("message " + message.toStdString());
+    }
+    bool confirmSave(QWidget*, const QString& message) override {
+        say("message " + message.toStdString());
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -70,8 +87,8 @@ int main(int argc, char* argv[]) {
 
     prosody::SystemRandom random;
     ui::SystemClock clock;
-    FirstAnswerPrompter prompter;
-    ui::MessageBoxNotifier notifier;
+    ScriptedPrompter prompter;
+    SayingNotifier notifier;
     ui::SaveFileWriter writer;
     ui::Form1 form({random, clock, prompter, notifier, writer, QString::fromLocal8Bit(argv[1])});
     form.show();
@@ -84,6 +101,9 @@ int main(int argc, char* argv[]) {
     }
     say("window " + std::to_string(form.winId()));
 
+    // Read a byte at a time, so that a line not yet taken stays in the pipe
+    // and wakes the notifier again.
+    std::setvbuf(stdin, nullptr, _IONBF, 0);
     QSocketNotifier input(fileno(stdin), QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, &form, [&] {
         std::string command;
@@ -92,12 +112,26 @@ int main(int argc, char* argv[]) {
             form.findChild<QAction*>(QStringLiteral("mnuFilExit"))->trigger();
             return;
         }
+        if (command == "follow on" || command == "follow off") {
+            form.findChild<QAction*>(QStringLiteral("mnuFollowNewStanzas"))
+                ->setChecked(command == "follow on");
+            return;
+        }
+        if (command.rfind("save ", 0) == 0) {
+            prompter.answerNext(QString::fromStdString(command.substr(5)));
+            form.findChild<QAction*>(QStringLiteral("mnuFilSaveStih"))->trigger();
+            say("saved");
+            return;
+        }
         if (command.rfind("poem ", 0) != 0) return;
-        const QString count = QString::fromStdString(command.substr(5));
-        QTimer::singleShot(0, &form, [count] {
+        // "poem N" writes rubais; "poem N Option1" (or Option3) another form.
+        const QStringList words = QString::fromStdString(command).split(u' ');
+        const QString count = words.value(1);
+        const QString option = words.value(2, QStringLiteral("Option2"));
+        QTimer::singleShot(0, &form, [count, option] {
             auto* form6 = qobject_cast<ui::Form6*>(QApplication::activeModalWidget());
             if (!form6) return;
-            form6->findChild<QRadioButton*>(QStringLiteral("Option2"))->click();
+            form6->findChild<QRadioButton*>(option)->click();
             form6->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(count);
             say("begun");
             form6->findChild<QPushButton*>(QStringLiteral("Command1"))->click();

@@ -17,10 +17,12 @@
 
 namespace verse {
 
-// A poem stops once the text box holds this many characters (about 60 MB of
-// text in the box), so that a count of a billion ends cleanly instead of
-// exhausting memory.
-inline constexpr std::size_t kPoemTextLimit = std::size_t{32} * 1024 * 1024;
+// A poem stops once the text box holds this many characters, so that a
+// count of a billion ends cleanly instead of exhausting memory. A text box
+// takes about 11 bytes for each character it holds (the text, a record for
+// each line and the undo history), so at this limit the whole program stays
+// near 220 MB; a poem of 100,000 stanzas of any form still fits.
+inline constexpr std::size_t kPoemTextLimit = std::size_t{16} * 1024 * 1024;
 
 // Empties the text box, then writes stanzas of `form` for k = 1, 2, ... as
 // long as k <= `count` (a fractional count gives its whole part; none for a
