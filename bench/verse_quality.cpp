@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <string_view>
@@ -27,7 +28,10 @@
 #include "lexicon/dictionary_file.h"
 #include "prosody/random_source.h"
 #include "prosody/syllables.h"
+#include "scansion/metre_check.h"
+#include "scansion/spelling_index.h"
 #include "scheme/ready_schemes.h"
+#include "support/off_beat_swap.h"
 #include "verse/fixed_stanza.h"
 #include "verse/line_composer.h"
 #include "verse/stanza.h"
@@ -149,6 +153,7 @@ struct Figures {
     int faults = 0;      // lines off their syllables, metre or rhyme
     std::map<std::string, int> stanzasHolding;      // stanzas each word stands in
     std::vector<std::vector<std::string>> stanzas;  // the first few, with stress marks
+    std::vector<std::vector<std::string>> shown;    // every stanza as the text box shows it
     double medianMicroseconds = 0.0;                // to compose one stanza
 };
 
@@ -226,6 +231,9 @@ Figures measure(const Form& form, const prosody::Vocabulary& vocabulary,
         ++figures.built;
         count(form, outcome.lines, figures);
         if (figures.stanzas.size() < 3) figures.stanzas.push_back(outcome.lines);
+        std::vector<std::string> shown;
+        for (const std::string& line : outcome.lines) shown.push_back(prosody::Unsign(line));
+        figures.shown.push_back(std::move(shown));
     }
     const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
     std::nth_element(times.begin(), middle, times.end());
@@ -279,6 +287,56 @@ void printWords(const std::string& form, bool on, const Figures& f) {
                 on ? "on" : "off", ratio(f.words, f.lines), percent(f.shortLines, f.lines),
                 ratio(f.syllables, f.words), percent(stanzas, f.built), padded(word, 22).c_str(),
                 percent(unmarkedStanzas, f.built), printed(unmarked).c_str());
+}
+
+// Tools > Check metre on the stanzas: how many of their lines it flags, and
+// how many it flags once a word of each line is put off the beat.
+struct CheckFigures {
+    int lines = 0;
+    int flagged = 0;
+    int swapped = 0;
+    int caught = 0;
+};
+
+bool flaggedAt(const scansion::VerseCheck& check, std::size_t index) {
+    for (const auto& stanza : check.stanzas)
+        for (const auto& line : stanza.lines)
+            if (line.index == index) return !line.scans();
+    return false;
+}
+
+CheckFigures checkFigures(const Form& form, const Figures& figures, const prosody::Vocabulary& vocabulary,
+                          const scansion::SpellingIndex& spellings) {
+    CheckFigures check;
+    std::mt19937 pick(7);
+    for (const auto& stanza : figures.shown) {
+        const auto result = scansion::checkVerse(stanza, vocabulary, spellings);
+        for (std::size_t i = 0; i < stanza.size(); ++i) {
+            ++check.lines;
+            if (flaggedAt(result, i)) ++check.flagged;
+            const auto swapped = testing_support::offBeatSwap(stanza[i], form.lines[i].Ritm, vocabulary, spellings, pick);
+            if (!swapped) continue;
+            std::vector<std::string> lines = stanza;
+            lines[i] = *swapped;
+            ++check.swapped;
+            if (flaggedAt(scansion::checkVerse(lines, vocabulary, spellings), i)) ++check.caught;
+        }
+    }
+    return check;
+}
+
+void printChecks(const std::vector<Form>& forms, std::map<std::string, Figures>& on,
+                 std::map<std::string, Figures>& off, const prosody::Vocabulary& vocabulary) {
+    const scansion::SpellingIndex spellings(vocabulary.glossary());
+    std::printf("\n%-15s %-4s %14s %24s\n", "form", "", "lines flagged", "lines put off the beat");
+    std::printf("%-15s %-4s %14s %24s\n", "", "", "(of lines)", "flagged (of such lines)");
+    for (const Form& form : forms) {
+        for (const bool setting : {true, false}) {
+            const CheckFigures c = checkFigures(form, setting ? on[form.name] : off[form.name], vocabulary, spellings);
+            std::printf("%-15s %-4s %6d %6.2f%% %14d %7.1f%%\n", form.name.c_str(), setting ? "on" : "off",
+                        c.flagged, percent(c.flagged, c.lines), c.caught, percent(c.caught, c.swapped));
+        }
+    }
 }
 
 // The dictionary named as the argument, or the default one; nullptr, with
@@ -351,6 +409,8 @@ int main(int argc, char** argv) {
         off.emplace(form.name, measure(form, *vocabulary, verse::kPlainVerse));
     }
     printTables(forms, on, off);
+    std::printf("\nTools > Check metre on the same stanzas:\n");
+    printChecks(forms, on, off, *vocabulary);
 
     std::printf("\nThe first stanzas with every setting on:\n");
     for (const Form& form : forms) {

@@ -19,6 +19,7 @@
 #include "scheme/ready_schemes.h"
 #include "scheme/scheme_state.h"
 #include "support/cp1251_literal.h"
+#include "support/off_beat_swap.h"
 #include "support/table_rows.h"
 #include "verse/custom_stanza.h"
 #include "verse/fixed_stanza.h"
@@ -207,48 +208,22 @@ TEST_P(WrittenVerseTest, NoLineTheProgramWroteIsFlagged) {
     EXPECT_EQ(flagged, 0);
 }
 
-// One word per line swapped for a word of as many syllables whose stress
-// falls elsewhere in the foot (every stressing its spelling has), so that
-// the line no longer keeps the metre; at least 95% of those lines flagged.
+// One word per line put off the beat: at least 95% of those lines flagged.
 TEST_P(WrittenVerseTest, LinesWithAWordPutOffTheBeatAreFlagged) {
     const auto stanzas = written();
     std::mt19937 pick(7);
-    const auto& list = vocabulary_->glossary();
     int changed = 0;
     int caught = 0;
     for (const auto& stanza : stanzas) {
         for (std::size_t i = 0; i < stanza.lines.size(); ++i) {
-            const std::string& line = stanza.lines[i];
-            const auto words = scansion::wordsOf(line);
-            std::vector<std::size_t> polysyllables;
-            for (std::size_t w = 0; w < words.size(); ++w)
-                if (prosody::Slogs(words[w].lower) > 1) polysyllables.push_back(w);
-            if (polysyllables.empty()) continue;
-            const auto& word = words[polysyllables[pick() % polysyllables.size()]];
-            const int foot = stanza.feet[i];
-            std::vector<int> own;
-            for (const auto e : spellings_->entriesSpelled(word.lower)) own.push_back(prosody::NumOfUd(list[e]));
-            const int syllables = prosody::Slogs(word.lower);
-            // A word of as many syllables, every stressing of which is off by
-            // a part of a foot from every stressing of the word it replaces.
-            std::string replacement;
-            for (int tries = 0; tries < 2000 && replacement.empty(); ++tries) {
-                const auto candidate = list[static_cast<std::int32_t>(pick() % list.size())];
-                if (prosody::Slogs(candidate) != syllables || prosody::NumOfUd(candidate) > syllables) continue;
-                bool offEverywhere = true;
-                for (const auto e : spellings_->entriesSpelled(candidate)) {
-                    const int s = prosody::NumOfUd(list[e]);
-                    for (const int o : own) offEverywhere = offEverywhere && (s > syllables || (s - o) % foot != 0);
-                }
-                if (offEverywhere) replacement = prosody::Unsign(candidate);
-            }
-            if (replacement.empty()) continue;
+            const auto swapped =
+                testing_support::offBeatSwap(stanza.lines[i], stanza.feet[i], *vocabulary_, *spellings_, pick);
+            if (!swapped) continue;
             std::vector<std::string> lines = stanza.lines;
-            lines[i] = line.substr(0, word.start) + replacement + line.substr(word.start + word.length);
-            const auto result = check(lines, scheme());
+            lines[i] = *swapped;
             ++changed;
             bool flagged = false;
-            for (const auto& s : result.stanzas)
+            for (const auto& s : check(lines, scheme()).stanzas)
                 for (const auto& l : s.lines) flagged = flagged || (l.index == i && !l.scans());
             caught += flagged ? 1 : 0;
         }
