@@ -173,6 +173,10 @@ Without --form or --scheme it opens its window.</source>
         <source>Let an open rhyme differ in the consonant before its vowel, and take unstressed words as rhymes.</source>
         <translation>Разрешить открытой рифме расходиться в согласной перед гласной и брать в рифму безударные слова.</translation>
     </message>
+    <message>
+        <source>it is closed, or not open for writing</source>
+        <translation>он закрыт или не открыт для записи</translation>
+    </message>
 </context>
 <context>
     <name>core</name>
@@ -817,6 +821,17 @@ Save it with &quot;?&quot; in their place?</source>
             <numerusform>%n рифмы к %1</numerusform>
             <numerusform>%n рифм к %1</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ui::windowStart</name>
+    <message>
+        <source>no display to open the window on; use --form or --scheme to print verse</source>
+        <translation>нет дисплея, на котором открыть окно; чтобы вывести стихи, укажите --form или --scheme</translation>
+    </message>
+    <message>
+        <source>cannot open the window on the display &quot;%1&quot;; use --form or --scheme to print verse</source>
+        <translation>не удаётся открыть окно на дисплее «%1»; чтобы вывести стихи, укажите --form или --scheme</translation>
     </message>
 </context>
 <context>

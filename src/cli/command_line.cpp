@@ -68,7 +68,7 @@ void writeVerse(const Request& request, Inputs& inputs, PrintingWindow& window) 
 int closeOutput(StandardOutput& out, int code) {
     if (out.close() || out.readerGone()) return code;
     return failure(Texts::tr("Could not write to standard output: %1.")
-                       .arg(QString::fromLocal8Bit(out.reason())));
+                       .arg(out.reason()));
 }
 
 int printVerse(const Request& request, StandardOutput& out) {

@@ -4,7 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+
+#include "cli/texts.h"
 
 namespace cli {
 
@@ -34,9 +35,11 @@ bool StandardOutput::close() {
 
 bool StandardOutput::readerGone() const { return error_ == EPIPE; }
 
-std::string StandardOutput::reason() const {
-    if (error_ == EBADF) return "it is closed, or not open for writing";
-    return std::strerror(error_);
+QString StandardOutput::reason() const {
+    if (error_ == EBADF) return Texts::tr("it is closed, or not open for writing");
+    // The system's sentence, which Qt's own translation knows for the
+    // common errors (a full disk among them).
+    return qt_error_string(error_);
 }
 
 }  // namespace cli

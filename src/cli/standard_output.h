@@ -3,6 +3,7 @@
 // the end, is checked, so that verse lost on a full disk or a closed output
 // is reported instead of passing for success.
 
+#include <QString>
 #include <string>
 #include <string_view>
 
@@ -24,8 +25,9 @@ public:
     // The output was lost because its reader has gone (a closed pipe, as
     // with `| head -1`): the end of the output, which needs no message.
     bool readerGone() const;
-    // Why the output was lost, such as "No space left on device".
-    std::string reason() const;
+    // Why the output was lost, such as "No space left on device", in the
+    // user's language once the translations are installed.
+    QString reason() const;
 
 private:
     int error_ = 0;

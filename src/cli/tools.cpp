@@ -38,7 +38,7 @@ std::string encoded(const std::string& text, const Request& request) {
 int finish(StandardOutput& out, int code) {
     if (out.close() || out.readerGone()) return code;
     return fail(Texts::tr("Could not write to standard output: %1.")
-                    .arg(QString::fromLocal8Bit(out.reason())));
+                    .arg(out.reason()));
 }
 
 // The verse file's lines as Windows-1251, however its lines end; a UTF-8

@@ -32,6 +32,16 @@ bool installTranslations(QCoreApplication& app, const QLocale& locale) {
     return installed;
 }
 
+QString translateEarly(const QLocale& locale, const char* context, const char* source) {
+    QTranslator translator;
+    if (locale.language() == QLocale::Russian &&
+        translator.load(QStringLiteral("stihoplet_ru"), QStringLiteral(":/i18n"))) {
+        const QString translated = translator.translate(context, source);
+        if (!translated.isEmpty()) return translated;
+    }
+    return QString::fromUtf8(source);
+}
+
 bool translationInstalled() { return installed; }
 
 }  // namespace edge

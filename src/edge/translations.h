@@ -4,6 +4,8 @@
 // command line's usage lines) from Qt's translation on the system. In every
 // other language each text stays the English one it is written in.
 
+#include <QString>
+
 class QCoreApplication;
 class QLocale;
 
@@ -14,6 +16,12 @@ namespace edge {
 // program's own translation is installed. Call it once, after the
 // application object is made.
 bool installTranslations(QCoreApplication& app, const QLocale& locale);
+
+// `source` of `context` in `locale`'s language from the program's own
+// translation, read for the purpose: for a text shown before there is an
+// application object to install translations into (a window that cannot
+// start). `source` itself in any language but Russian.
+QString translateEarly(const QLocale& locale, const char* context, const char* source);
 
 // Whether the program's own translation is installed: the core's captions
 // and sentences are then shown translated (coreText).

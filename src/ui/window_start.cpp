@@ -29,17 +29,19 @@ void refuseToStart() {
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     const bool noDisplay =
         (display == nullptr || *display == '\0') && (wayland == nullptr || *wayland == '\0');
-    if (noDisplay) {
-        std::fprintf(stderr,
-                     "%s: no display to open the window on; use --form or --scheme to print "
-                     "verse\n",
-                     edge::kProgramName);
-    } else {
-        std::fprintf(stderr,
-                     "%s: cannot open the window on the display \"%s\"; use --form or --scheme "
-                     "to print verse\n",
-                     edge::kProgramName, display != nullptr && *display ? display : wayland);
-    }
+    const QString why =
+        noDisplay
+            ? edge::translateEarly(QLocale::system(), "ui::windowStart",
+                                   QT_TRANSLATE_NOOP("ui::windowStart",
+                                                     "no display to open the window on; use "
+                                                     "--form or --scheme to print verse"))
+            : edge::translateEarly(QLocale::system(), "ui::windowStart",
+                                   QT_TRANSLATE_NOOP("ui::windowStart",
+                                                     "cannot open the window on the display "
+                                                     "\"%1\"; use --form or --scheme to print "
+                                                     "verse"))
+                  .arg(QString::fromLocal8Bit(display != nullptr && *display ? display : wayland));
+    std::fprintf(stderr, "%s: %s\n", edge::kProgramName, why.toLocal8Bit().constData());
     std::fflush(stderr);
     // Nothing of the half-started application is cleaned up: it never ran.
     std::_Exit(1);
