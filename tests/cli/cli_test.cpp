@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -48,14 +49,16 @@ void writeFile(const std::filesystem::path& path, const std::string& bytes) {
     file << bytes;
 }
 
-// Runs the bash `script` in `folder`, with no display, no Qt platform chosen
-// and the folder as its home; what the script wrote to out.txt and err.txt
-// is read back.
+// Runs the bash `script` in `folder`, with no display, no Qt platform chosen,
+// the folder as its home and the C locale's language (a row that wants
+// another sets LANG before the program); what the script wrote to out.txt
+// and err.txt is read back.
 Outcome runScript(const std::string& script, const TempDir& folder) {
     const std::string dir = folder.path().string();
     writeFile(folder / "run.sh",
               "cd '" + dir + "' && export HOME='" + dir + "' XDG_CONFIG_HOME='" + dir +
-                  "/.config' && unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM\n" + script + "\n");
+                  "/.config' LANG=C.UTF-8 && unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM LC_ALL "
+                  "LC_MESSAGES LANGUAGE\n" + script + "\n");
     const int status = std::system(("bash '" + dir + "/run.sh'").c_str());
     Outcome result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -261,6 +264,40 @@ const ArgumentRow kOutputRows[] = {
     {"ClosedPipeWithoutSigpipe", "--form rubai --count 18446744073709551615", 0, "", "\n", {},
      "| head -c 1 > out.txt", "trap '' PIPE; timeout 60"},
 };
+
+// Under a Russian locale every sentence is Russian, the core's too; in any
+// other language each stays English.
+const std::string kRussian = "LANG=ru_RU.UTF-8";
+const std::pair<std::string, std::string> kEvenWords = {"even.txt", cp("вод!а@\r\n")};
+
+const ArgumentRow kLanguageRows[] = {
+    {"HelpInRussian", "--help", 0, "", "Использование: ", {}, "> out.txt", kRussian},
+    {"UsageErrorInRussian", "--count 3", 2,
+     "stihoplet: --count требует --form или --scheme\nПодробнее: «stihoplet --help».\n", "", {},
+     "> out.txt", kRussian},
+    {"UnknownOptionInRussian", "--bogus", 2, "stihoplet: неизвестный параметр «--bogus»\n", "",
+     {}, "> out.txt", kRussian},
+    {"MissingDictionaryInRussian", "--form common --dictionary nothere.txt", 1,
+     "Не удалось загрузить словарь «nothere.txt»: Такого файла нет.\n", "", {}, "> out.txt",
+     kRussian},
+    {"StanzaThatCannotBeWrittenInRussian", "--form common --dictionary even.txt", 1,
+     "Не удалось написать обычную строфу: в этом словаре нет слов, из которых сложилась бы "
+     "строка в 9 слогов. Поэма остановилась после 0 строф.\n", "", {kEvenWords}, "> out.txt",
+     kRussian},
+    {"StanzaThatCannotBeWrittenInRussianInWindows1251",
+     "--form common --dictionary even.txt --encoding cp1251", 1,
+     cp("Не удалось написать обычную строфу: в этом словаре нет слов"), "", {kEvenWords},
+     "> out.txt", kRussian},
+    {"FullDeviceInRussian", "--form rubai", 1,
+     "Не удалось писать в стандартный вывод: Нет свободного места на устройстве.\n", "", {},
+     "> /dev/full", kRussian},
+    {"WindowWithoutDisplayInRussian", "", 1,
+     "stihoplet: нет дисплея, на котором открыть окно; чтобы вывести стихи, укажите --form или "
+     "--scheme\n", "", {}, "> out.txt", kRussian},
+    {"UsageErrorInGerman", "--bogus", 2, usage("unknown option '--bogus'"), "", {}, "> out.txt",
+     "LANG=de_DE.UTF-8"},
+    {"WindowWithoutDisplayInGerman", "", 1, kNoDisplay, "", {}, "> out.txt", "LANG=de_DE.UTF-8"},
+};
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Usage, ArgumentTest, ::testing::ValuesIn(kUsageRows),
@@ -273,6 +310,36 @@ INSTANTIATE_TEST_SUITE_P(Output, ArgumentTest, ::testing::ValuesIn(kOutputRows),
                          testing_support::rowName);
 INSTANTIATE_TEST_SUITE_P(Tools, ArgumentTest, ::testing::ValuesIn(kToolRows),
                          testing_support::rowName);
+INSTANTIATE_TEST_SUITE_P(Languages, ArgumentTest, ::testing::ValuesIn(kLanguageRows),
+                         testing_support::rowName);
+
+// Russian --help leaves in English only what is typed as it stands: the
+// program's path, the options and a number's value name, the forms' and
+// encodings' names, the files.
+TEST(CommandLineTest, HelpInRussianHasNoOtherEnglish) {
+    TempDir folder;
+    const Outcome result = runProgram("--help", folder, "> out.txt", kRussian);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::string help = result.out;
+    for (const std::string typed :
+         {STIHOPLET_PROGRAM, "--", "-h,", "-v,", "<n>", "common", "rubai", "limerick", "onegin",
+          "utf-8", "cp1251", "Windows-1251", "UTF-8", "cool.txt"}) {
+        for (std::size_t at = help.find(typed); at != std::string::npos; at = help.find(typed)) {
+            std::size_t end = at + typed.size();
+            if (typed == "--") {
+                while (end < help.size() && (std::isalpha(static_cast<unsigned char>(help[end])) ||
+                                             help[end] == '-')) {
+                    ++end;
+                }
+            }
+            help.replace(at, end - at, " ");
+        }
+    }
+    const auto latin = std::find_if(help.begin(), help.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    });
+    EXPECT_EQ(latin, help.end()) << help;
+}
 
 // What the program writes, the program's check passes: 1,000 stanzas of
 // each form and of a ready-made scheme on the default dictionary.

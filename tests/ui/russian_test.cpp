@@ -1,0 +1,507 @@
+// The windows under a Russian locale: the program's and Qt's translations
+// installed as the program installs them, then every text a user can see
+// (titles, captions, buttons, labels, menus, tooltips, prompts, messages)
+// walked for a word of English left in it.
+
+#include "russian_test.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextDocumentFragment>
+#include <QTimer>
+#include <QTreeWidget>
+#include <string>
+#include <vector>
+
+#include "configuration.h"
+#include "edge/core_texts.h"
+#include "edge/translations.h"
+#include "lexicon/add_word.h"
+#include "lexicon/file_writer.h"
+#include "lexicon/text_file.h"
+#include "modal.h"
+#include "rig.h"
+#include "scansion/metre_check.h"
+#include "ui/metre_marks.h"
+#include "ui/poem_window.h"
+#include "ui/rhyme_window.h"
+#include "ui/scheme_editor.h"
+#include "ui/system_seams.h"
+
+using namespace ui_testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The Latin words left in `text`, other than the names that stay as they
+// are in a Russian text too (the program's, its files', encodings' and the
+// dictionary's sources, and the OK of Qt's own Russian) and what stands in
+// «quotes»: the names the user typed.
+QStringList englishWords(QString text) {
+    static const QRegularExpression kQuoted(u"«[^»]*»"_s);
+    text.remove(kQuoted);
+    static const QStringList kNames = {u"stihoplet"_s, u"Qt"_s,      u"UTF"_s,    u"Windows"_s,
+                                       u"cool"_s,      u"txt"_s,     u"README"_s, u"md"_s,
+                                       u"NOTICE"_s,    u"Festival"_s, u"Debian"_s, u"festvox"_s,
+                                       u"ru"_s,        u"OK"_s};
+    static const QRegularExpression kWord(u"[A-Za-z]{2,}"_s);
+    QStringList words;
+    for (const QRegularExpressionMatch& match : kWord.globalMatch(text)) {
+        if (!kNames.contains(match.captured())) words << match.captured();
+    }
+    return words;
+}
+
+// A text the user sees, and where: the object that shows it and as what.
+struct Shown {
+    QString where;
+    QString text;
+};
+using Texts = QList<Shown>;
+
+// Every text that `root` and the widgets and actions inside it show. The
+// text boxes' contents are the user's, and are left out.
+Texts textsOf(const QObject& root) {
+    Texts texts;
+    // A text as shown: rich text as its plain text, and no access key's "&".
+    const auto add = [&texts](const QObject* object, const char* what, QString text) {
+        text = Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText()
+                                         : text.remove(u'&');
+        if (!text.isEmpty()) {
+            texts.append({object->objectName() + u' ' + QLatin1String(what), text});
+        }
+    };
+    QList<const QObject*> objects{&root};
+    for (const QObject* child : root.findChildren<QObject*>()) objects << child;
+    for (const QObject* object : objects) {
+        if (const auto* widget = qobject_cast<const QWidget*>(object)) {
+            if (widget->isWindow()) add(widget, "title", widget->windowTitle());
+            add(widget, "tooltip", widget->toolTip());
+            add(widget, "accessible name", widget->accessibleName());
+            add(widget, "status tip", widget->statusTip());
+            add(widget, "what's this", widget->whatsThis());
+        }
+        if (const auto* button = qobject_cast<const QAbstractButton*>(object)) add(button, "text", button->text());
+        if (const auto* label = qobject_cast<const QLabel*>(object)) add(label, "text", label->text());
+        if (const auto* frame = qobject_cast<const QGroupBox*>(object)) add(frame, "title", frame->title());
+        if (const auto* box = qobject_cast<const QLineEdit*>(object)) add(box, "placeholder", box->placeholderText());
+        if (const auto* menu = qobject_cast<const QMenu*>(object)) add(menu, "title", menu->title());
+        if (const auto* action = qobject_cast<const QAction*>(object)) {
+            add(action, "text", action->text());
+            add(action, "tooltip", action->toolTip());
+        }
+        if (const auto* list = qobject_cast<const QListWidget*>(object)) {
+            for (int i = 0; i < list->count(); ++i) add(list, "item tooltip", list->item(i)->toolTip());
+        }
+        if (const auto* tree = qobject_cast<const QTreeWidget*>(object)) {
+            QList<QTreeWidgetItem*> items{tree->headerItem()};
+            for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+                items << tree->topLevelItem(i);
+                for (int j = 0; j < tree->topLevelItem(i)->childCount(); ++j)
+                    items << tree->topLevelItem(i)->child(j);
+            }
+            for (const QTreeWidgetItem* item : items) {
+                for (int column = 0; column < item->columnCount(); ++column) add(tree, "item", item->text(column));
+            }
+        }
+        // The check's report is the program's own text.
+        if (const auto* report = qobject_cast<const QPlainTextEdit*>(object);
+            report && report->objectName() == u"CheckReport") {
+            add(report, "report", report->toPlainText());
+        }
+    }
+    return texts;
+}
+
+// Fails with each text of `texts` that holds English, naming the words.
+void expectRussian(const Texts& texts) {
+    QStringList english;
+    for (const Shown& shown : texts) {
+        if (const QStringList words = englishWords(shown.text); !words.isEmpty()) {
+            english << shown.where + u": "_s + shown.text + u"  <- "_s + words.join(u' ');
+        }
+    }
+    QVERIFY2(english.isEmpty(), qPrintable(u"\n"_s + english.join(u'\n')));
+}
+
+// Iambic words, as the tools' tests use them.
+const char* const kIambs =
+    "к!от\r\nв!от\r\nкр!от\r\nэшаф!от\r\nдор!ога\r\nнем!ного\r\nсто!ит\r\nгор!ит\r\nзим!а\r\n"
+    "вод!а\r\nбед!а\r\nсуд!а\r\nм!ама\r\nр!ама\r\nкот!ёнок\r\nреб!ёнок\r\nи\r\nна\r\nв!ечер@\r\n";
+
+// Words of two syllables only: no line of an odd count can be made of them.
+const char* const kTwoSyllables = "вода\r\nгора\r\nокно\r\nрека@\r\n";
+
+// Everything the prompts asked and the messages said, with their titles.
+Texts promptsAndMessages(const Rig& rig) {
+    Texts texts;
+    for (const ScriptedPrompter::Asked& asked : rig.prompter.asked) {
+        texts.append({u"prompt"_s, asked.prompt});
+        texts.append({u"prompt's title"_s, asked.title});
+    }
+    for (const QString& told : rig.notifier.told) texts.append({u"message"_s, told});
+    for (const QString& asked : rig.notifier.asked) texts.append({u"question"_s, asked});
+    return texts;
+}
+
+// A way to make the program ask or tell the user something.
+struct Scenario {
+    const char* name;
+    void (*run)(Rig& rig);
+};
+
+const Scenario kScenarios[] = {
+    {"Load dictionary: no such file", [](Rig& rig) {
+         rig.prompter.script(u"nothing"_s);
+         rig.run(u"Command1"_s);
+     }},
+    {"Load dictionary: no name", [](Rig& rig) {
+         rig.prompter.script(QString());
+         rig.run(u"Command1"_s);
+     }},
+    {"Load dictionary: a folder", [](Rig& rig) {
+         QDir(rig.dir.path()).mkdir(u"folder.txt"_s);
+         rig.prompter.script(u"folder"_s);
+         rig.run(u"Command1"_s);
+     }},
+    {"Load dictionary: UTF-8 with lines left out", [](Rig& rig) {
+         rig.writeFile(u"utf8.txt"_s, "к!от\r\n中!文\r\nд!ома@\r\n");
+         rig.prompter.script(u"utf8"_s);
+         rig.run(u"Command1"_s);
+     }},
+    {"Add word: no such dictionary", [](Rig& rig) {
+         rig.prompter.script(u"nothing"_s);
+         rig.prompter.script(u"кот"_s);
+         rig.run(u"Command3"_s);
+     }},
+    {"Add word: a character Windows-1251 lacks", [](Rig& rig) {
+         rig.writeFile(u"words.txt"_s, cp("к!от@\r\n"));
+         rig.prompter.script(u"words"_s);
+         rig.prompter.script(u"中文"_s);
+         rig.run(u"Command3"_s);
+     }},
+    {"Add word: the disk is full", [](Rig& rig) {
+         rig.writeFile(u"words.txt"_s, cp("к!от@\r\n"));
+         rig.writer.failure = lexicon::FileError::NoRoom;
+         rig.prompter.script(u"words"_s);
+         rig.prompter.script(u"дом"_s);
+         rig.run(u"Command3"_s);
+     }},
+    {"Save verses: characters Windows-1251 lacks", [](Rig& rig) {
+         rig.text1()->setPlainText(u"中 и 文"_s);
+         rig.prompter.script(u"stih.txt"_s);
+         rig.run(u"mnuFilSaveStih"_s);
+     }},
+    {"Save verses: no name", [](Rig& rig) {
+         rig.prompter.script(QString());
+         rig.run(u"mnuFilSaveStih"_s);
+     }},
+    {"Save verses: the disk is read-only", [](Rig& rig) {
+         rig.writer.failure = lexicon::FileError::ReadOnlyDisk;
+         rig.prompter.script(u"stih.txt"_s);
+         rig.run(u"mnuFilSaveStih"_s);
+     }},
+    {"User stanza: a scheme without lines", [](Rig& rig) {
+         rig.load(u"words"_s, kIambs);
+         rig.run(u"mnuSthCustom"_s);
+     }},
+    {"Common verse: no line of 9 syllables", [](Rig& rig) {
+         rig.load(u"even"_s, kTwoSyllables);
+         rig.run(u"Command4"_s);
+     }},
+    {"Limerick: no line of 11 syllables", [](Rig& rig) {
+         rig.load(u"even"_s, kTwoSyllables);
+         rig.run(u"mnuSthLimerick"_s);
+     }},
+    {"Check metre: no dictionary", [](Rig& rig) { rig.run(u"mnuToolCheck"_s); }},
+    {"Configuration: a number out of range, a rhyme Windows-1251 lacks", [](Rig& rig) {
+         QVERIFY(configure(rig, [](ui::Form5& form5) {
+             addLine(form5, {u"A"_s, u"99999"_s, u"0"_s, u"8"_s});
+             addLine(form5, {u"中"_s, u"2"_s, u"0"_s, u"8"_s});
+             closeBy(form5, u"Cancel"_s);
+         }));
+     }},
+    {"Configuration: Load and Save that fail", [](Rig& rig) {
+         QDir(rig.dir.path()).mkdir(u"folder"_s);
+         rig.writer.failure = lexicon::FileError::NoRoom;
+         QVERIFY(configure(rig, [&rig](ui::Form5& form5) {
+             rig.prompter.script(u"folder"_s);
+             form5.findChild<QPushButton*>(u"Command2"_s)->click();
+             rig.prompter.script(u"scheme"_s);
+             form5.findChild<QPushButton*>(u"Command1"_s)->click();
+             closeBy(form5, u"Cancel"_s);
+         }));
+     }},
+    {"User stanza: a line of no syllables", [](Rig& rig) {
+         rig.load(u"words"_s, kIambs);
+         QVERIFY(configure(rig, [](ui::Form5& form5) {
+             addLine(form5, {u"A"_s, u"2"_s, u"1"_s, u"8"_s});
+             addLine(form5, {u"b"_s, u"2"_s, u"1"_s, u"0"_s});
+             closeBy(form5, u"Start!"_s);
+         }));
+     }},
+};
+
+}  // namespace
+
+void RussianTest::initTestCase() {
+    useTestSettings();
+    // In any other language nothing is installed: every text stays English.
+    QVERIFY(!edge::installTranslations(*QCoreApplication::instance(), QLocale::c()));
+    QVERIFY(!edge::installTranslations(*QCoreApplication::instance(), QLocale(QLocale::English)));
+    QVERIFY(!edge::translationInstalled());
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    QVERIFY(edge::installTranslations(*QCoreApplication::instance(), QLocale(QLocale::Russian)));
+}
+
+void RussianTest::mainWindowSpeaksRussian() {
+    Rig rig;
+    QCOMPARE(rig.caption(), u"Словарь не загружен"_s);
+    QCOMPARE(rig.button("Command1")->text(), u"Загрузить словарь"_s);
+    QCOMPARE(rig.item("mnuFilLoadGl")->text(), u"&Загрузить словарь"_s);
+    const Texts texts = textsOf(*rig.form);
+    QVERIFY(texts.size() > 30);
+    expectRussian(texts);
+}
+
+// Each window the user can open, in the states that change what it says.
+void RussianTest::windowsSpeakRussian_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("configuration with lines") << u"configuration"_s;
+    QTest::newRow("poem") << u"poem"_s;
+    QTest::newRow("find rhymes without a dictionary") << u"rhymes, none"_s;
+    QTest::newRow("find rhymes of a word") << u"rhymes, кот"_s;
+    QTest::newRow("find rhymes of a word the dictionary lacks") << u"rhymes, абырвалг"_s;
+    QTest::newRow("find rhymes of nothing") << u"rhymes, "_s;
+    QTest::newRow("check metre and its marks") << u"check"_s;
+    QTest::newRow("check metre after the text changed") << u"check, changed"_s;
+    QTest::newRow("about") << u"about"_s;
+    // The program's prompt and message boxes are Qt's dialogs, their
+    // buttons Qt's own.
+    QTest::newRow("prompt") << u"prompt"_s;
+    QTest::newRow("message") << u"message"_s;
+    QTest::newRow("save question") << u"save question"_s;
+}
+
+void RussianTest::windowsSpeakRussian() {
+    QFETCH(QString, window);
+    Rig rig;
+    Texts texts;
+    if (window == u"configuration") {
+        QVERIFY(configure(rig, [&texts](ui::Form5& form5) {
+            addLine(form5, {u"A"_s, u"2"_s, u"1"_s, u"8"_s});
+            texts = textsOf(form5);
+            QCOMPARE(form5.windowTitle(), u"Схема строфы"_s);
+            closeBy(form5, u"Cancel"_s);
+        }));
+    } else if (window == u"poem") {
+        QVERIFY(whileModal<ui::Form6>(rig, u"mnuSthPoem"_s, [&texts](ui::Form6& form6) {
+            texts = textsOf(form6);
+            QCOMPARE(form6.windowTitle(), u"Поэма"_s);
+            form6.reject();
+        }));
+    } else if (window.startsWith(u"rhymes")) {
+        if (window != u"rhymes, none") rig.load(u"words"_s, kIambs);
+        rig.run(u"mnuToolRhymes"_s);
+        auto* rhymes = rig.form->findChild<ui::RhymeWindow*>();
+        rhymes->findChild<QLineEdit*>(u"txtWord"_s)->setText(window.section(u", "_s, 1));
+        texts = textsOf(*rhymes);
+    } else if (window.startsWith(u"check")) {
+        rig.load(u"words"_s, kIambs);
+        rig.text1()->setPlainText(u"Дорога, мама, и вода\nКотёнок, вечер, кот\nИ мама, и мама, беда\n"
+                                  u"Дорога, мама, абырвалг"_s);
+        rig.run(u"mnuToolCheck"_s);
+        auto* marks = rig.form->findChild<ui::MetreMarks*>();
+        QVERIFY(marks);
+        for (int line = 0; line < 4; ++line) texts.append({u"note"_s, marks->noteOf(line)});
+        if (window.endsWith(u"changed")) rig.text1()->appendPlainText(u"кот"_s);
+        texts << textsOf(*rig.form->findChild<QPlainTextEdit*>(u"CheckReport"_s));
+    } else if (window == u"about") {
+        QVERIFY(whileModal<QMessageBox>(rig, u"mnuHelpAbout"_s, [&texts](QMessageBox& about) {
+            texts = textsOf(about);
+            about.accept();
+        }));
+    } else {
+        // The dialog is walked once it is up, then closed.
+        QTimer::singleShot(0, [&texts] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            texts = textsOf(*dialog);
+            dialog->close();
+        });
+        const QString sentence = u"Введите слово:"_s;
+        if (window == u"prompt") ui::DialogPrompter().ask(rig.form.get(), sentence, QString());
+        if (window == u"message") ui::MessageBoxNotifier().tell(rig.form.get(), sentence);
+        if (window == u"save question") ui::MessageBoxNotifier().confirmSave(rig.form.get(), sentence);
+    }
+    QVERIFY(texts.size() > 2);
+    expectRussian(texts);
+}
+
+void RussianTest::promptsAndMessagesSpeakRussian_data() {
+    QTest::addColumn<int>("scenario");
+    for (int i = 0; i < static_cast<int>(std::size(kScenarios)); ++i) {
+        QTest::newRow(kScenarios[i].name) << i;
+    }
+}
+
+void RussianTest::promptsAndMessagesSpeakRussian() {
+    QFETCH(int, scenario);
+    Rig rig;
+    kScenarios[scenario].run(rig);
+    if (QTest::currentTestFailed()) return;
+    // Each scenario ends in a message or a question that says what went wrong.
+    QVERIFY(!rig.notifier.told.isEmpty() || !rig.notifier.asked.isEmpty());
+    expectRussian(promptsAndMessages(rig));
+}
+
+void RussianTest::captionsAreShownInRussian() {
+    Rig rig;
+    QStringList seen;
+    QObject::connect(rig.form.get(), &QWidget::windowTitleChanged,
+                     [&seen](const QString& title) { seen << title; });
+    rig.load(u"words"_s, kIambs);
+    QCOMPARE(rig.caption(), u"Готово!"_s);
+    rig.run(u"Command5"_s);
+    QCOMPARE(rig.caption(), u"Готово"_s);
+    QVERIFY2(seen.contains(u"Думаю... 0%"_s) && seen.contains(u"Думаю... 75%"_s),
+             qPrintable(seen.join(u", "_s)));
+    QVERIFY(!rig.text().isEmpty());
+}
+
+// The commands that need a dictionary read the caption as the user reads
+// it: the Russian "not loaded" holds them back, the English one no longer.
+void RussianTest::gateComparesWithTheCaptionShown_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("runs");
+    QTest::newRow("not loaded, in Russian") << u"Словарь не загружен"_s << false;
+    QTest::newRow("not loaded, in English") << u"Dictionary isn't loaded"_s << true;
+    QTest::newRow("ready, in Russian") << u"Готово"_s << true;
+    QTest::newRow("Russian with a trailing space") << u"Словарь не загружен "_s << true;
+}
+
+void RussianTest::gateComparesWithTheCaptionShown() {
+    QFETCH(QString, caption);
+    QFETCH(bool, runs);
+    Rig rig;
+    rig.load(u"words"_s, kIambs);
+    rig.form->setWindowTitle(caption);
+    rig.run(u"Command4"_s);
+    QCOMPARE(!rig.text().isEmpty(), runs);
+    rig.text1()->clear();
+    rig.form->setWindowTitle(caption);
+    rig.run(u"Command2"_s);
+    QCOMPARE(!rig.text().isEmpty(), runs);
+}
+
+// Every caption and sentence the core writes, as it writes them, and how
+// the user reads it: all Russian, each number and word kept.
+void RussianTest::coreSentences_data() {
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("russian");  // empty: any text without English
+    const auto row = [](const QString& english, const QString& russian = QString()) {
+        QTest::newRow(qPrintable(english.left(70))) << english << russian;
+    };
+    row(u"Dictionary isn't loaded"_s, u"Словарь не загружен"_s);
+    row(u"Ready!"_s, u"Готово!"_s);
+    row(u"Ready"_s, u"Готово"_s);
+    row(u"Thinking... 25%"_s, u"Думаю... 25%"_s);
+    row(u"Thinking... 100%"_s, u"Думаю... 100%"_s);
+    row(u"Unexpected error"_s);
+    // What a file can be, read or written.
+    for (int error = 0; error <= static_cast<int>(lexicon::FileError::NoLines) + 1; ++error) {
+        row(QString::fromStdString(lexicon::describe(static_cast<lexicon::FileError>(error))));
+    }
+    row(QString::fromStdString(lexicon::describe(
+            lexicon::WriteResult(lexicon::FileError::NoRoom, lexicon::WriteResult::Old::Kept))),
+        u"На диске не осталось места. Файл остался прежним."_s);
+    row(QString::fromStdString(lexicon::describe(
+        lexicon::WriteResult(lexicon::FileError::NotWritable, lexicon::WriteResult::Old::Damaged))));
+    // The dictionary and Add word.
+    row(u"The dictionary was loaded."_s);
+    row(QString::fromStdString(lexicon::refuseWord("a\nb").value_or("")));
+    row(QString::fromStdString(lexicon::AddWordResult{}.reason()));
+    lexicon::AddWordResult unmappable;
+    unmappable.unmappable = true;
+    row(QString::fromStdString(unmappable.reason()));
+    // The metres a check names.
+    for (const scansion::Metre metre : {scansion::Metre::Iamb, scansion::Metre::Trochee,
+                                        scansion::Metre::Dactyl, scansion::Metre::Amphibrach,
+                                        scansion::Metre::Anapaest}) {
+        row(edge::fromWindows1251(scansion::metreName(metre)));
+    }
+    // The stanza commands, a reason of each kind inside each kind of message.
+    row(u"The stanza scheme has no lines yet: add its lines in File > Verse parameters."_s,
+        u"В схеме строфы ещё нет строк: добавьте их в меню Файл > Параметры стиха."_s);
+    row(u"Could not write a stanza to the scheme: line 3 of 4: this dictionary has no words to "
+        u"make a line of 9 syllables."_s,
+        u"Не удалось написать строфу по схеме: строка 3 из 4: в этом словаре нет слов, из которых "
+        u"сложилась бы строка в 9 слогов."_s);
+    row(u"Could not write a stanza to the scheme: line 1 of 1: a line needs at least one "
+        u"syllable, and this one has -2."_s,
+        u"Не удалось написать строфу по схеме: строка 1 из 1: в строке должен быть хотя бы один "
+        u"слог, а в этой их -2."_s);
+    row(u"Could not write a stanza to the scheme: line 2 of 5: a foot of 0 syllables gives no "
+        u"metre to place the stresses in."_s);
+    row(u"Could not write a common stanza: this dictionary has no words to make a line of 1 "
+        u"syllable with every stress on the metre."_s,
+        u"Не удалось написать обычную строфу: в этом словаре нет слов, из которых сложилась бы "
+        u"строка в 1 слог со всеми ударениями в размер."_s);
+    row(u"Could not write a rubai: this dictionary has no words to make a line of 13 syllables."_s,
+        u"Не удалось написать рубаи: в этом словаре нет слов, из которых сложилась бы строка в "
+        u"13 слогов."_s);
+    row(u"Could not write a limerick: this dictionary has no rhyme for \"бабаба\" that leaves "
+        u"syllables its words can fill in the metre of a line of 22 syllables."_s,
+        u"Не удалось написать лимерик: в этом словаре нет рифмы к \"бабаба\", после которой его "
+        u"слова заполнили бы в размер остаток строки в 22 слога."_s);
+    row(u"Could not write a limerick: this dictionary has no rhyme for an empty word that "
+        u"leaves syllables its words can fill in the metre of a line of 11 syllables."_s);
+    row(u"Could not write a common stanza: no line of 8 syllables in its metre came out of this "
+        u"dictionary's words, however often it was tried."_s);
+    row(u"Could not write a stanza to the scheme: line 1 of 2: no line of 5 syllables in its "
+        u"metre rhyming with \"кот\" came out of this dictionary's words, however often it was "
+        u"tried."_s,
+        u"Не удалось написать строфу по схеме: строка 1 из 2: из слов этого словаря не вышло ни "
+        u"одной строки в 5 слогов в её размере с рифмой к \"кот\", сколько ни пробовали."_s);
+    row(u"Could not write a rubai: this dictionary has no words to make a line of 12 syllables. "
+        u"The poem stopped after 1 stanza."_s,
+        u"Не удалось написать рубаи: в этом словаре нет слов, из которых сложилась бы строка в 12 "
+        u"слогов. Поэма остановилась после 1 строфы."_s);
+    row(u"Could not write a common stanza: this dictionary has no words to make a line of 9 "
+        u"syllables. The poem stopped after 3 stanzas."_s);
+    row(u"The poem stopped after 21 stanzas: the text box holds as much verse as it can take. "
+        u"Save it, and write the rest as another poem."_s,
+        u"Поэма остановилась после 21 строфы: в поле текста больше не помещается. Сохраните её, "
+        u"а остальное напишите другой поэмой."_s);
+    row(u"The poem stopped after 1000 stanzas: the text box holds as much verse as it can take. "
+        u"Save it, and write the rest as another poem."_s);
+}
+
+void RussianTest::coreSentences() {
+    QFETCH(QString, english);
+    QFETCH(QString, russian);
+    QVERIFY(!english.isEmpty());
+    const QString shown = edge::coreText(edge::toWindows1251(english));
+    if (!russian.isEmpty()) QCOMPARE(shown, russian);
+    QVERIFY2(shown != english, qPrintable(shown));
+    expectRussian({{u"core"_s, shown}});
+}
+
+void RussianTest::coreSentenceTheTranslationLacksStaysAsWritten() {
+    const QString unknown = u"A sentence of 3 words, \"кот\" among them."_s;
+    QCOMPARE(edge::coreText(edge::toWindows1251(unknown)), unknown);
+    // A known reason inside an unknown frame is no sentence the translation knows.
+    const QString frame = u"Something else: there is no such file."_s;
+    QCOMPARE(edge::coreText(edge::toWindows1251(frame)), frame);
+}
+
+QTEST_MAIN(RussianTest)

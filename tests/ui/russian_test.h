@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QObject>
+
+class RussianTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void mainWindowSpeaksRussian();
+    void windowsSpeakRussian_data();
+    void windowsSpeakRussian();
+    void promptsAndMessagesSpeakRussian_data();
+    void promptsAndMessagesSpeakRussian();
+    void captionsAreShownInRussian();
+    void gateComparesWithTheCaptionShown_data();
+    void gateComparesWithTheCaptionShown();
+    void coreSentences_data();
+    void coreSentences();
+    void coreSentenceTheTranslationLacksStaysAsWritten();
+};
