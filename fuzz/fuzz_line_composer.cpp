@@ -38,9 +38,8 @@ constexpr std::uint64_t kMostYields = kSearches * (kMostStarts + kMostDivisions)
 // A start draws the rhyme word once and fills the slots of its division,
 // each slot testing at most kDrawsPerSlot + 1 words. A division draws the
 // word count, one draw a syllable and one word a slot, or, for natural
-// lines, one draw a slot; a natural division of the rest of the line after
-// a slot whose draws ran out counts as a redivision and fills its slots
-// again.
+// lines, one draw a slot as it is filled; a natural slot whose draws ran
+// out is drawn and filled again, which counts as a redivision.
 std::uint64_t mostDraws(int slog) {
     const std::uint64_t s = static_cast<std::uint64_t>(slog);
     const std::uint64_t fill = s * (verse::kDrawsPerSlot + 1);

@@ -435,7 +435,7 @@ private:
         const int budget = drawRhyme();
         if (budget == 0) return Step::StartOver;
         if (const Step divided = divide(budget); divided != Step::Done) return divided;
-        return fillSlots();
+        return naturallyDivided_ ? fillNaturally(budget) : fillSlots();
     }
 
     // The syllables the rhyme word leaves the drawn words (a free line's
@@ -456,13 +456,14 @@ private:
     }
 
     // Divisions of `budget` until one is usable. A rhymed line that keeps
-    // missing is better tried with another rhyme word.
+    // missing is better tried with another rhyme word. Natural lines draw
+    // each slot's count as it is filled; when its words make no natural
+    // division (a dictionary loaded in the yield), the plain deal does.
     Step divide(int budget) {
         int divisionsOfThisRhyme = 0;
         for (;;) {
             yield();
-            naturallyDivided_ =
-                plan_.natural && natural_.divide(budget, composer_.vocabulary, random_, slots_);
+            naturallyDivided_ = plan_.natural && natural_.start(budget, composer_.vocabulary);
             if (naturallyDivided_ || dealOnce(budget)) return Step::Done;
             if (outOfWork()) return Step::OutOfWork;
             if (++redivisions_ > kMaxRedivisions) return Step::GiveUp;
@@ -490,18 +491,26 @@ private:
         return usable && plan_.ending.lastSlotUsable(slots_.back());
     }
 
-    // The words, slot by slot. A slot that no word fills starts the line
-    // over, or, after a natural division, has the rest of the line divided
-    // anew (counted as a redivision) while the words before it stay.
+    // The words, slot by slot; a slot that no word fills starts the line over.
     Step fillSlots() {
         lineSyllables_ = 0;
         for (std::size_t k = 0; k < slots_.size(); ++k) {
-            while (!fillSlot(slots_[k], k + 1 == slots_.size())) {
-                if (!naturallyDivided_) return Step::StartOver;
-                if (outOfWork()) return Step::OutOfWork;
-                if (++redivisions_ > kMaxRedivisions) return Step::GiveUp;
-                natural_.divideRest(k, lineSyllables_, random_, slots_);
-            }
+            if (!fillSlot(slots_[k], k + 1 == slots_.size())) return Step::StartOver;
+        }
+        return Step::Done;
+    }
+
+    // Natural lines: each slot's count drawn where the slot begins, then its
+    // word. A slot that no word fills has its count drawn anew (counted as a
+    // redivision) while the words before it stay, so a line costs time
+    // linear in its syllables.
+    Step fillNaturally(int budget) {
+        lineSyllables_ = 0;
+        while (lineSyllables_ < budget) {
+            const std::int16_t slot = natural_.next(lineSyllables_, random_);
+            if (fillSlot(slot, lineSyllables_ + slot == budget)) continue;
+            if (outOfWork()) return Step::OutOfWork;
+            if (++redivisions_ > kMaxRedivisions) return Step::GiveUp;
         }
         return Step::Done;
     }
@@ -567,7 +576,7 @@ private:
     std::string& Rifma_;
     MeteredRandom random_;
     NaturalDivision natural_;
-    bool naturallyDivided_ = false;  // the slots come from natural_
+    bool naturallyDivided_ = false;  // the slots come from natural_, as they are filled
     std::string rhymeWord_;
     std::string line_;
     int lineSyllables_ = 0;      // the syllables of line_; spaces have none

@@ -11,6 +11,8 @@
 // by slot, each kept only when its stress fits the metre (a free line's last
 // word only when the ending policy lets it, and rather one that the
 // last-word policy prefers) -> the line, its words joined by single spaces.
+// With natural lines each slot's count is drawn as the slot is filled, among
+// the counts whose words fit where it stands (natural_division.h).
 //
 // A failed slot sends the search back to a new division; a slot that no word
 // fills within 100 draws, or a rhyme word that repeats the group, sends it

@@ -25,8 +25,7 @@ bool NaturalDivision::fitsAt(int at, const prosody::StressPattern& pattern) cons
     return !marked || (at + pattern.stressed) % Ritm_ == Sdvig_;
 }
 
-bool NaturalDivision::divide(int budget, const prosody::Vocabulary& vocabulary,
-                             prosody::RandomSource& random, std::vector<std::int16_t>& slots) {
+bool NaturalDivision::start(int budget, const prosody::Vocabulary& vocabulary) {
     budget_ = budget;
     patterns_.clear();
     patternWeights_.clear();
@@ -52,45 +51,33 @@ bool NaturalDivision::divide(int budget, const prosody::Vocabulary& vocabulary,
             }
         }
     }
-    if (!reach_[0]) return false;
-    slots.clear();
-    divideFrom(0, random, slots);
-    return true;
+    return reach_[0] != 0;
 }
 
-void NaturalDivision::divideRest(std::size_t first, int from, prosody::RandomSource& random,
-                                 std::vector<std::int16_t>& slots) {
-    slots.resize(first);
-    divideFrom(from, random, slots);
-}
-
-void NaturalDivision::divideFrom(int at, prosody::RandomSource& random,
-                                 std::vector<std::int16_t>& slots) {
-    const int longest = patterns_.empty() ? 0 : patterns_.back().syllables;
-    while (at < budget_) {
-        // The weight of each syllable count s at this slot, in weights_[s].
-        weights_.assign(static_cast<std::size_t>(std::min(budget_ - at, longest)) + 1, 0.0);
-        double total = 0.0;
-        for (std::size_t i = 0; i < patterns_.size(); ++i) {
-            const prosody::StressPattern& pattern = patterns_[i];
-            const int end = at + pattern.syllables;
-            if (end > budget_) break;
-            if (!reach_[static_cast<std::size_t>(end)] || !fitsAt(at, pattern)) continue;
-            weights_[static_cast<std::size_t>(pattern.syllables)] += patternWeights_[i];
-            total += patternWeights_[i];
-        }
-        // reach_[at] holds, so some count has weight: the draw lands on one.
-        double left = static_cast<double>(random.draw()) * total;
-        std::size_t count = 0;
-        for (std::size_t s = 1; s < weights_.size(); ++s) {
-            if (weights_[s] == 0.0) continue;
-            count = s;
-            if (left < weights_[s]) break;
-            left -= weights_[s];
-        }
-        slots.push_back(static_cast<std::int16_t>(count));
-        at += static_cast<int>(count);
+std::int16_t NaturalDivision::next(int at, prosody::RandomSource& random) {
+    const int longest = patterns_.back().syllables;
+    // The weight of each syllable count s at this slot, in weights_[s].
+    weights_.assign(static_cast<std::size_t>(std::min(budget_ - at, longest)) + 1, 0.0);
+    double total = 0.0;
+    for (std::size_t i = 0; i < patterns_.size(); ++i) {
+        const prosody::StressPattern& pattern = patterns_[i];
+        const int end = at + pattern.syllables;
+        if (end > budget_) break;
+        if (!reach_[static_cast<std::size_t>(end)] || !fitsAt(at, pattern)) continue;
+        weights_[static_cast<std::size_t>(pattern.syllables)] += patternWeights_[i];
+        total += patternWeights_[i];
     }
+    // The rest can be made from `at`, so some count has weight: the draw
+    // lands on one.
+    double left = static_cast<double>(random.draw()) * total;
+    std::size_t count = 0;
+    for (std::size_t s = 1; s < weights_.size(); ++s) {
+        if (weights_[s] == 0.0) continue;
+        count = s;
+        if (left < weights_[s]) break;
+        left -= weights_[s];
+    }
+    return static_cast<std::int16_t>(count);
 }
 
 }  // namespace verse

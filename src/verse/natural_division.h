@@ -8,7 +8,8 @@
 // metre where the slot stands; the last slot's word stressed on the true
 // ending's beat, when there is one) -> slot by slot from the start, one draw
 // among the counts that fit there and leave a rest that can be made, each
-// weighted by how many of its words fit there and toward the short ones.
+// weighted by how many of its words fit there, toward the short ones and
+// the unstressed ones.
 //
 // Each step looks at the word patterns alone, so a line costs time linear
 // in its syllables.
@@ -29,27 +30,26 @@ public:
     // last word's stress must stand on.
     NaturalDivision(int Ritm, int Sdvig, int beat) : Ritm_(Ritm), Sdvig_(Sdvig), beat_(beat) {}
 
-    // Divides `budget` syllables into `slots`, reading the vocabulary's word
-    // patterns as they are now: one draw a slot. False, without a draw, when
-    // its words make no such division.
-    bool divide(int budget, const prosody::Vocabulary& vocabulary, prosody::RandomSource& random,
-                std::vector<std::int16_t>& slots);
+    // Readies a division of `budget` syllables (1 or more), reading the
+    // vocabulary's word patterns as they are now: false when its words make
+    // no such division.
+    bool start(int budget, const prosody::Vocabulary& vocabulary);
 
-    // Divides anew the slots from `first` on, which begin after syllable
-    // `from`, for the budget and the patterns of the last divide(): after a
-    // slot whose word draws ran out, the words before it stay.
-    void divideRest(std::size_t first, int from, prosody::RandomSource& random,
-                    std::vector<std::int16_t>& slots);
+    // The syllable count of the slot that begins after syllable `at`, one
+    // draw: the first slot at 0, each next one where the last one ended.
+    // Drawn again at the same place, for a slot that no word filled, it
+    // gives another count or the same; the slots before stay as they are.
+    // Only after a start() that said yes, with `at` below the budget.
+    std::int16_t next(int at, prosody::RandomSource& random);
 
 private:
     bool fitsAt(int at, const prosody::StressPattern& pattern) const;
-    void divideFrom(int at, prosody::RandomSource& random, std::vector<std::int16_t>& slots);
 
     int Ritm_;
     int Sdvig_;
     int beat_;
     int budget_ = 0;
-    std::vector<prosody::StressPattern> patterns_;  // of the last divide(), by syllables
+    std::vector<prosody::StressPattern> patterns_;  // of the last start(), by syllables
     std::vector<double> patternWeights_;            // each pattern's entries, shorter ones first
     std::vector<char> reach_;      // reach_[p]: the line can be made from syllable p to the budget
     std::vector<double> weights_;  // of each syllable count at the slot being drawn

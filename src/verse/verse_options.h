@@ -18,9 +18,10 @@ struct VerseOptions {
     bool trueEndings = true;
     // The division gives a line the number and sizes of words verse has:
     // slot by slot, a syllable count whose words fit the metre where the slot
-    // stands, drawn by how many of them fit there and toward the short ones,
-    // among the counts after which the rest of the line can still be made.
-    // A slot whose draws run out has the rest of the line divided anew.
+    // stands, drawn by how many of them fit there and toward the short and
+    // the unstressed ones, among the counts after which the rest of the line
+    // can still be made. A slot whose draws run out has the rest of the line
+    // divided anew, so a line costs time linear in its syllables.
     bool naturalLines = true;
     // A rhyme is a word with a usable stress mark; when the rhyme tail is the
     // stressed vowel alone, it also shares the letter before that vowel

@@ -44,6 +44,16 @@ bool someWordFits(const std::vector<std::string>& words, int syllables, int at, 
     return false;
 }
 
+// A whole division, slot after slot as the composer draws them; empty when
+// start() finds none.
+std::vector<std::int16_t> divided(NaturalDivision& division, int budget,
+                                  const Vocabulary& vocabulary, prosody::RandomSource& random) {
+    std::vector<std::int16_t> slots;
+    if (!division.start(budget, vocabulary)) return slots;
+    for (int at = 0; at < budget; at += slots.back()) slots.push_back(division.next(at, random));
+    return slots;
+}
+
 struct DivisionCase {
     std::string name;
     std::vector<std::string> words;
@@ -59,8 +69,8 @@ TEST_P(NaturalDivisionTest, EverySlotHasWordsThatFitWhereItStands) {
     for (std::uint64_t seed = 1; seed <= 200; ++seed) {
         SystemRandom random;
         random.seed(seed);
-        std::vector<std::int16_t> slots = {7, 7};  // replaced
-        ASSERT_TRUE(division.divide(c.budget, vocabulary, random, slots)) << "seed " << seed;
+        const std::vector<std::int16_t> slots = divided(division, c.budget, vocabulary, random);
+        ASSERT_FALSE(slots.empty()) << "seed " << seed;
         int at = 0;
         for (std::size_t k = 0; k < slots.size(); ++k) {
             const bool last = k + 1 == slots.size();
@@ -89,17 +99,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::rowName);
 // clang-format on
 
-TEST(NaturalDivisionBoundTest, NoDivisionOfItsWordsIsAnsweredWithoutADraw) {
+TEST(NaturalDivisionBoundTest, NoDivisionOfItsWordsIsToldAtTheStart) {
     // Only words of three syllables stressed on the third: four syllables
     // cannot be made, nor three in a two-syllable foot.
     const Vocabulary vocabulary = vocabularyOf({"молок!о"});
-    ScriptedRandom random({});
-    std::vector<std::int16_t> slots;
-    EXPECT_FALSE(NaturalDivision(1, 0, 0).divide(4, vocabulary, random, slots));
-    EXPECT_FALSE(NaturalDivision(2, 0, 0).divide(3, vocabulary, random, slots));
+    EXPECT_FALSE(NaturalDivision(1, 0, 0).start(4, vocabulary));
+    EXPECT_FALSE(NaturalDivision(2, 0, 0).start(3, vocabulary));
     // Three in a three-syllable foot, but not ending on the second syllable.
-    EXPECT_FALSE(NaturalDivision(3, 0, 2).divide(3, vocabulary, random, slots));
-    EXPECT_EQ(random.drawsMade(), 0u);
+    EXPECT_FALSE(NaturalDivision(3, 0, 2).start(3, vocabulary));
+    EXPECT_TRUE(NaturalDivision(3, 0, 3).start(3, vocabulary));
 }
 
 // The weight of a syllable count at a slot: the entries of it that fit there,
@@ -119,9 +127,8 @@ TEST_P(NaturalWeightTest, DrawsTheCountByItsShare) {
     const WeightCase& c = GetParam();
     const Vocabulary vocabulary = vocabularyOf(c.words);
     ScriptedRandom random(c.draws);
-    std::vector<std::int16_t> slots;
-    ASSERT_TRUE(NaturalDivision(1, 0, 0).divide(c.budget, vocabulary, random, slots));
-    EXPECT_EQ(slots, c.slots);
+    NaturalDivision division(1, 0, 0);
+    EXPECT_EQ(divided(division, c.budget, vocabulary, random), c.slots);
     EXPECT_EQ(random.drawsLeft(), 0u) << "one draw a slot";
 }
 
@@ -143,27 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::rowName);
 // clang-format on
 
-TEST(NaturalDivisionTest, DivideRestKeepsTheSlotsBeforeIt) {
-    const Vocabulary vocabulary = vocabularyOf(verse_testing::knownDictionary());
-    NaturalDivision division(2, 0, 8);
-    SystemRandom random;
-    random.seed(3);
-    for (int round = 0; round < 50; ++round) {
-        std::vector<std::int16_t> slots;
-        ASSERT_TRUE(division.divide(9, vocabulary, random, slots));
-        const std::vector<std::int16_t> before(slots.begin(), slots.begin() + 1);
-        division.divideRest(1, slots[0], random, slots);
-        ASSERT_GE(slots.size(), 2u);
-        EXPECT_EQ(slots[0], before[0]);
-        int at = 0;
-        for (const std::int16_t slot : slots) at += slot;
-        EXPECT_EQ(at, 9);
-    }
-}
-
 // A line composed with natural lines: long as it is, it is built after its
-// first division (a slot whose draws run out has the rest divided anew
-// without a yield), with its syllables and every stress on the metre.
+// first division (a slot whose draws run out draws its count anew, without
+// a yield), with its syllables and every stress on the metre.
 TEST(NaturalLinesTest, LongLineIsBuiltFromItsFirstDivision) {
     const Vocabulary vocabulary = vocabularyOf(verse_testing::knownDictionary());
     for (const int ritm : {2, 3}) {
