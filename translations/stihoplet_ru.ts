@@ -476,7 +476,7 @@ Without --form or --scheme it opens its window.</source>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation>&amp;Инструменты</translation>
+        <translation>Се&amp;рвис</translation>
     </message>
     <message>
         <source>Find &amp;rhymes…</source>
@@ -584,7 +584,7 @@ Save it with &quot;?&quot; in their place?</source>
     </message>
     <message>
         <source>The text has changed: Tools &gt; Check metre checks it again.</source>
-        <translation>Текст изменился: Инструменты &gt; Проверить размер проверит его снова.</translation>
+        <translation>Текст изменился: Сервис &gt; Проверить размер проверит его снова.</translation>
     </message>
     <message>
         <source>Line %1: %2</source>

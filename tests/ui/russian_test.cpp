@@ -13,11 +13,13 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <string>
 #include <vector>
@@ -31,6 +33,7 @@
 #include "modal.h"
 #include "rig.h"
 #include "scansion/metre_check.h"
+#include "support/scripted_random.h"
 #include "ui/metre_marks.h"
 #include "ui/poem_window.h"
 #include "ui/rhyme_window.h"
@@ -273,6 +276,17 @@ void RussianTest::mainWindowSpeaksRussian() {
     expectRussian(texts);
 }
 
+// The Russian titles are longer: the fixed-width window still shows every
+// menu, none of them behind the menu bar's extension button.
+void RussianTest::menuBarShowsEveryMenu() {
+    Rig rig;
+    rig.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.form.get()));
+    const auto* extension = rig.form->menuBar()->findChild<QToolButton*>(u"qt_menubar_ext_button"_s);
+    QVERIFY(extension);
+    QVERIFY(!extension->isVisible());
+}
+
 // Each window the user can open, in the states that change what it says.
 void RussianTest::windowsSpeakRussian_data() {
     QTest::addColumn<QString>("window");
@@ -376,6 +390,15 @@ void RussianTest::captionsAreShownInRussian() {
     QVERIFY2(seen.contains(u"Думаю... 0%"_s) && seen.contains(u"Думаю... 75%"_s),
              qPrintable(seen.join(u", "_s)));
     QVERIFY(!rig.text().isEmpty());
+}
+
+// Test shows the core's "Unexpected error" after a word with too many
+// rhymes to draw from, in the language shown.
+void RussianTest::testWithoutARhymeSaysSoInRussian() {
+    Rig rig(std::make_unique<testing_support::ScriptedRandom>(std::vector<float>{0.3f}));
+    rig.load(u"many"_s, (QByteArray("к!от\r\n").repeated(1002) + "м!ак@").constData());
+    rig.run(u"Command2"_s);
+    QCOMPARE(rig.text(), u"к!от - Непредвиденная ошибка"_s);
 }
 
 // The commands that need a dictionary read the caption as the user reads

@@ -8,11 +8,13 @@ class RussianTest : public QObject {
 private slots:
     void initTestCase();
     void mainWindowSpeaksRussian();
+    void menuBarShowsEveryMenu();
     void windowsSpeakRussian_data();
     void windowsSpeakRussian();
     void promptsAndMessagesSpeakRussian_data();
     void promptsAndMessagesSpeakRussian();
     void captionsAreShownInRussian();
+    void testWithoutARhymeSaysSoInRussian();
     void gateComparesWithTheCaptionShown_data();
     void gateComparesWithTheCaptionShown();
     void coreSentences_data();
