@@ -21,6 +21,9 @@ public:
         std::error_code ec;
         std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec);
         for (const auto& entry : std::filesystem::directory_iterator(path_, ec)) {
+            // A link is removed as a link; changing its mode would change
+            // the file it points to (a test's link to /dev/null, say).
+            if (entry.is_symlink(ec)) continue;
             std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all, ec);
         }
         std::filesystem::remove_all(path_, ec);
