@@ -372,6 +372,18 @@ Without --form or --scheme it opens its window.</source>
         <source>%1 It was being written in place, and its old contents could not be written back: the file is damaged.</source>
         <translation>%1 Файл записывался на месте, и вернуть его прежнее содержимое не удалось: файл повреждён.</translation>
     </message>
+    <message>
+        <source>no line of %1 in its metre came out of this dictionary&apos;s words in the second of search a line is given</source>
+        <translation>из слов этого словаря не вышло ни одной строки в %1 в её размере за секунду поиска, отведённую на строку</translation>
+    </message>
+    <message>
+        <source>no line of %1 in its metre rhyming with %2 came out of this dictionary&apos;s words in the second of search a line is given</source>
+        <translation>из слов этого словаря не вышло ни одной строки в %1 в её размере с рифмой к %2 за секунду поиска, отведённую на строку</translation>
+    </message>
+    <message>
+        <source>%1; a random division of so many syllables seldom gives every word some, and Natural lines divides long lines in time</source>
+        <translation>%1; при случайном делении стольких слогов редко каждому слову достаётся хоть один, а «Естественные строки» делят длинные строки вовремя</translation>
+    </message>
 </context>
 <context>
     <name>edge</name>

@@ -94,8 +94,8 @@ const Shape kShapes[] = {
      }},
     {R"(The poem stopped after (\d+) stanzas?: the text box holds as much verse as it can take\. )"
      R"(Save it, and write the rest as another poem\.)", [](const Match& m) {
-         return Core::tr("The poem stopped after %n stanzas: the text box holds as much verse as it "
-                         "can take. Save it, and write the rest as another poem.",
+         return Core::tr("The poem stopped after %n stanzas: the text box holds as much verse as "
+                         "it can take. Save it, and write the rest as another poem.",
                          nullptr, number(m, 1));
      }},
     {R"(Could not write a common stanza: (.*)\.)", [](const Match& m) {
@@ -117,6 +117,23 @@ const Shape kShapes[] = {
          return Core::tr("no line of %1 in its metre rhyming with %2 came out of this "
                          "dictionary's words, however often it was tried")
              .arg(syllables(m, 1), part(m.captured(2)));
+     }},
+    {R"(no line of (-?\d+) syllables? in its metre came out of this dictionary's words in the )"
+     R"(second of search a line is given)", [](const Match& m) {
+         return Core::tr("no line of %1 in its metre came out of this dictionary's words in the "
+                         "second of search a line is given").arg(syllables(m, 1));
+     }},
+    {R"(no line of (-?\d+) syllables? in its metre rhyming with (.*) came out of this )"
+     R"(dictionary's words in the second of search a line is given)", [](const Match& m) {
+         return Core::tr("no line of %1 in its metre rhyming with %2 came out of this "
+                         "dictionary's words in the second of search a line is given")
+             .arg(syllables(m, 1), part(m.captured(2)));
+     }},
+    {R"((.*); a random division of so many syllables seldom gives every word some, and )"
+     R"(Natural lines divides long lines in time)", [](const Match& m) {
+         return Core::tr("%1; a random division of so many syllables seldom gives every word "
+                         "some, and Natural lines divides long lines in time")
+             .arg(part(m.captured(1)));
      }},
     {R"(a line needs at least one syllable, and this one has (-?\d+))", [](const Match& m) {
          return Core::tr("a line needs at least one syllable, and this one has %1")

@@ -7,6 +7,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +23,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QXmlStreamReader>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -52,8 +56,8 @@ namespace {
 QStringList englishWords(QString text) {
     static const QRegularExpression kQuoted(u"«[^»]*»"_s);
     text.remove(kQuoted);
-    static const QStringList kNames = {u"stihoplet"_s, u"Qt"_s,      u"UTF"_s,    u"Windows"_s,
-                                       u"cool"_s,      u"txt"_s,     u"README"_s, u"md"_s,
+    static const QStringList kNames = {u"stihoplet"_s, u"Qt"_s,       u"UTF"_s,    u"Windows"_s,
+                                       u"cool"_s,      u"txt"_s,      u"README"_s, u"md"_s,
                                        u"NOTICE"_s,    u"Festival"_s, u"Debian"_s, u"festvox"_s,
                                        u"ru"_s,        u"OK"_s};
     static const QRegularExpression kWord(u"[A-Za-z]{2,}"_s);
@@ -93,17 +97,23 @@ Texts textsOf(const QObject& root) {
             add(widget, "status tip", widget->statusTip());
             add(widget, "what's this", widget->whatsThis());
         }
-        if (const auto* button = qobject_cast<const QAbstractButton*>(object)) add(button, "text", button->text());
-        if (const auto* label = qobject_cast<const QLabel*>(object)) add(label, "text", label->text());
-        if (const auto* frame = qobject_cast<const QGroupBox*>(object)) add(frame, "title", frame->title());
-        if (const auto* box = qobject_cast<const QLineEdit*>(object)) add(box, "placeholder", box->placeholderText());
-        if (const auto* menu = qobject_cast<const QMenu*>(object)) add(menu, "title", menu->title());
+        if (const auto* button = qobject_cast<const QAbstractButton*>(object))
+            add(button, "text", button->text());
+        if (const auto* label = qobject_cast<const QLabel*>(object))
+            add(label, "text", label->text());
+        if (const auto* frame = qobject_cast<const QGroupBox*>(object))
+            add(frame, "title", frame->title());
+        if (const auto* box = qobject_cast<const QLineEdit*>(object))
+            add(box, "placeholder", box->placeholderText());
+        if (const auto* menu = qobject_cast<const QMenu*>(object))
+            add(menu, "title", menu->title());
         if (const auto* action = qobject_cast<const QAction*>(object)) {
             add(action, "text", action->text());
             add(action, "tooltip", action->toolTip());
         }
         if (const auto* list = qobject_cast<const QListWidget*>(object)) {
-            for (int i = 0; i < list->count(); ++i) add(list, "item tooltip", list->item(i)->toolTip());
+            for (int i = 0; i < list->count(); ++i)
+                add(list, "item tooltip", list->item(i)->toolTip());
         }
         if (const auto* tree = qobject_cast<const QTreeWidget*>(object)) {
             QList<QTreeWidgetItem*> items{tree->headerItem()};
@@ -113,7 +123,8 @@ Texts textsOf(const QObject& root) {
                     items << tree->topLevelItem(i)->child(j);
             }
             for (const QTreeWidgetItem* item : items) {
-                for (int column = 0; column < item->columnCount(); ++column) add(tree, "item", item->text(column));
+                for (int column = 0; column < item->columnCount(); ++column)
+                    add(tree, "item", item->text(column));
             }
         }
         // The check's report is the program's own text.
@@ -163,77 +174,92 @@ struct Scenario {
 };
 
 const Scenario kScenarios[] = {
-    {"Load dictionary: no such file", [](Rig& rig) {
+    {"Load dictionary: no such file",
+     [](Rig& rig) {
          rig.prompter.script(u"nothing"_s);
          rig.run(u"Command1"_s);
      }},
-    {"Load dictionary: no name", [](Rig& rig) {
+    {"Load dictionary: no name",
+     [](Rig& rig) {
          rig.prompter.script(QString());
          rig.run(u"Command1"_s);
      }},
-    {"Load dictionary: a folder", [](Rig& rig) {
+    {"Load dictionary: a folder",
+     [](Rig& rig) {
          QDir(rig.dir.path()).mkdir(u"folder.txt"_s);
          rig.prompter.script(u"folder"_s);
          rig.run(u"Command1"_s);
      }},
-    {"Load dictionary: UTF-8 with lines left out", [](Rig& rig) {
+    {"Load dictionary: UTF-8 with lines left out",
+     [](Rig& rig) {
          rig.writeFile(u"utf8.txt"_s, "к!от\r\n中!文\r\nд!ома@\r\n");
          rig.prompter.script(u"utf8"_s);
          rig.run(u"Command1"_s);
      }},
-    {"Add word: no such dictionary", [](Rig& rig) {
+    {"Add word: no such dictionary",
+     [](Rig& rig) {
          rig.prompter.script(u"nothing"_s);
          rig.prompter.script(u"кот"_s);
          rig.run(u"Command3"_s);
      }},
-    {"Add word: a character Windows-1251 lacks", [](Rig& rig) {
+    {"Add word: a character Windows-1251 lacks",
+     [](Rig& rig) {
          rig.writeFile(u"words.txt"_s, cp("к!от@\r\n"));
          rig.prompter.script(u"words"_s);
          rig.prompter.script(u"中文"_s);
          rig.run(u"Command3"_s);
      }},
-    {"Add word: the disk is full", [](Rig& rig) {
+    {"Add word: the disk is full",
+     [](Rig& rig) {
          rig.writeFile(u"words.txt"_s, cp("к!от@\r\n"));
          rig.writer.failure = lexicon::FileError::NoRoom;
          rig.prompter.script(u"words"_s);
          rig.prompter.script(u"дом"_s);
          rig.run(u"Command3"_s);
      }},
-    {"Save verses: characters Windows-1251 lacks", [](Rig& rig) {
+    {"Save verses: characters Windows-1251 lacks",
+     [](Rig& rig) {
          rig.text1()->setPlainText(u"中 и 文"_s);
          rig.prompter.script(u"stih.txt"_s);
          rig.run(u"mnuFilSaveStih"_s);
      }},
-    {"Save verses: no name", [](Rig& rig) {
+    {"Save verses: no name",
+     [](Rig& rig) {
          rig.prompter.script(QString());
          rig.run(u"mnuFilSaveStih"_s);
      }},
-    {"Save verses: the disk is read-only", [](Rig& rig) {
+    {"Save verses: the disk is read-only",
+     [](Rig& rig) {
          rig.writer.failure = lexicon::FileError::ReadOnlyDisk;
          rig.prompter.script(u"stih.txt"_s);
          rig.run(u"mnuFilSaveStih"_s);
      }},
-    {"User stanza: a scheme without lines", [](Rig& rig) {
+    {"User stanza: a scheme without lines",
+     [](Rig& rig) {
          rig.load(u"words"_s, kIambs);
          rig.run(u"mnuSthCustom"_s);
      }},
-    {"Common verse: no line of 9 syllables", [](Rig& rig) {
+    {"Common verse: no line of 9 syllables",
+     [](Rig& rig) {
          rig.load(u"even"_s, kTwoSyllables);
          rig.run(u"Command4"_s);
      }},
-    {"Limerick: no line of 11 syllables", [](Rig& rig) {
+    {"Limerick: no line of 11 syllables",
+     [](Rig& rig) {
          rig.load(u"even"_s, kTwoSyllables);
          rig.run(u"mnuSthLimerick"_s);
      }},
     {"Check metre: no dictionary", [](Rig& rig) { rig.run(u"mnuToolCheck"_s); }},
-    {"Configuration: a number out of range, a rhyme Windows-1251 lacks", [](Rig& rig) {
+    {"Configuration: a number out of range, a rhyme Windows-1251 lacks",
+     [](Rig& rig) {
          QVERIFY(configure(rig, [](ui::Form5& form5) {
              addLine(form5, {u"A"_s, u"99999"_s, u"0"_s, u"8"_s});
              addLine(form5, {u"中"_s, u"2"_s, u"0"_s, u"8"_s});
              closeBy(form5, u"Cancel"_s);
          }));
      }},
-    {"Configuration: Load and Save that fail", [](Rig& rig) {
+    {"Configuration: Load and Save that fail",
+     [](Rig& rig) {
          QDir(rig.dir.path()).mkdir(u"folder"_s);
          rig.writer.failure = lexicon::FileError::NoRoom;
          QVERIFY(configure(rig, [&rig](ui::Form5& form5) {
@@ -244,7 +270,8 @@ const Scenario kScenarios[] = {
              closeBy(form5, u"Cancel"_s);
          }));
      }},
-    {"User stanza: a line of no syllables", [](Rig& rig) {
+    {"User stanza: a line of no syllables",
+     [](Rig& rig) {
          rig.load(u"words"_s, kIambs);
          QVERIFY(configure(rig, [](ui::Form5& form5) {
              addLine(form5, {u"A"_s, u"2"_s, u"1"_s, u"8"_s});
@@ -282,7 +309,8 @@ void RussianTest::menuBarShowsEveryMenu() {
     Rig rig;
     rig.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(rig.form.get()));
-    const auto* extension = rig.form->menuBar()->findChild<QToolButton*>(u"qt_menubar_ext_button"_s);
+    const auto* extension =
+        rig.form->menuBar()->findChild<QToolButton*>(u"qt_menubar_ext_button"_s);
     QVERIFY(extension);
     QVERIFY(!extension->isVisible());
 }
@@ -331,8 +359,9 @@ void RussianTest::windowsSpeakRussian() {
         texts = textsOf(*rhymes);
     } else if (window.startsWith(u"check")) {
         rig.load(u"words"_s, kIambs);
-        rig.text1()->setPlainText(u"Дорога, мама, и вода\nКотёнок, вечер, кот\nИ мама, и мама, беда\n"
-                                  u"Дорога, мама, абырвалг"_s);
+        rig.text1()->setPlainText(
+            u"Дорога, мама, и вода\nКотёнок, вечер, кот\nИ мама, и мама, беда\n"
+            u"Дорога, мама, абырвалг"_s);
         rig.run(u"mnuToolCheck"_s);
         auto* marks = rig.form->findChild<ui::MetreMarks*>();
         QVERIFY(marks);
@@ -355,7 +384,8 @@ void RussianTest::windowsSpeakRussian() {
         const QString sentence = u"Введите слово:"_s;
         if (window == u"prompt") ui::DialogPrompter().ask(rig.form.get(), sentence, QString());
         if (window == u"message") ui::MessageBoxNotifier().tell(rig.form.get(), sentence);
-        if (window == u"save question") ui::MessageBoxNotifier().confirmSave(rig.form.get(), sentence);
+        if (window == u"save question")
+            ui::MessageBoxNotifier().confirmSave(rig.form.get(), sentence);
     }
     QVERIFY(texts.size() > 2);
     expectRussian(texts);
@@ -447,8 +477,8 @@ void RussianTest::coreSentences_data() {
     row(QString::fromStdString(lexicon::describe(
             lexicon::WriteResult(lexicon::FileError::NoRoom, lexicon::WriteResult::Old::Kept))),
         u"На диске не осталось места. Файл остался прежним."_s);
-    row(QString::fromStdString(lexicon::describe(
-        lexicon::WriteResult(lexicon::FileError::NotWritable, lexicon::WriteResult::Old::Damaged))));
+    row(QString::fromStdString(lexicon::describe(lexicon::WriteResult(
+        lexicon::FileError::NotWritable, lexicon::WriteResult::Old::Damaged))));
     // The dictionary and Add word.
     row(u"The dictionary was loaded."_s);
     row(QString::fromStdString(lexicon::refuseWord("a\nb").value_or("")));
@@ -457,9 +487,9 @@ void RussianTest::coreSentences_data() {
     unmappable.unmappable = true;
     row(QString::fromStdString(unmappable.reason()));
     // The metres a check names.
-    for (const scansion::Metre metre : {scansion::Metre::Iamb, scansion::Metre::Trochee,
-                                        scansion::Metre::Dactyl, scansion::Metre::Amphibrach,
-                                        scansion::Metre::Anapaest}) {
+    for (const scansion::Metre metre :
+         {scansion::Metre::Iamb, scansion::Metre::Trochee, scansion::Metre::Dactyl,
+          scansion::Metre::Amphibrach, scansion::Metre::Anapaest}) {
         row(edge::fromWindows1251(scansion::metreName(metre)));
     }
     // The stanza commands, a reason of each kind inside each kind of message.
@@ -507,6 +537,14 @@ void RussianTest::coreSentences_data() {
         u"а остальное напишите другой поэмой."_s);
     row(u"The poem stopped after 1000 stanzas: the text box holds as much verse as it can take. "
         u"Save it, and write the rest as another poem."_s);
+    row(u"Could not write a limerick: no line of 11 syllables in its metre came out of this "
+        u"dictionary's words in the second of search a line is given."_s,
+        u"Не удалось написать лимерик: из слов этого словаря не вышло ни одной строки в 11 "
+        u"слогов в её размере за секунду поиска, отведённую на строку."_s);
+    row(u"Could not write a stanza to the scheme: line 4 of 4: no line of 40 syllables in its "
+        u"metre rhyming with \"кот\" came out of this dictionary's words in the second of search "
+        u"a line is given; a random division of so many syllables seldom gives every word some, "
+        u"and Natural lines divides long lines in time."_s);
 }
 
 void RussianTest::coreSentences() {
@@ -525,6 +563,61 @@ void RussianTest::coreSentenceTheTranslationLacksStaysAsWritten() {
     // A known reason inside an unknown frame is no sentence the translation knows.
     const QString frame = u"Something else: there is no such file."_s;
     QCOMPARE(edge::coreText(edge::toWindows1251(frame)), frame);
+}
+
+// Every piece of text the core's sources write (each string literal of two
+// words or more, comments left out) is part of an English text of the
+// translation, and every text of the translation is translated: a sentence
+// added to the core without a rule and a translation fails here.
+void RussianTest::everyTextOfTheCoreIsInTheTranslation() {
+    const QString root = QStringLiteral(STIHOPLET_SOURCE_DIR);
+    QFile ts(root + u"/translations/stihoplet_ru.ts"_s);
+    QVERIFY(ts.open(QIODevice::ReadOnly));
+    QStringList sources;
+    QStringList untranslated;
+    QString context;
+    QString source;
+    for (QXmlStreamReader xml(&ts); !xml.atEnd();) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == u"name") context = xml.readElementText();
+        if (xml.name() == u"source") source = xml.readElementText();
+        if (xml.name() == u"translation") {
+            if (!xml.attributes().value(u"type"_s).isEmpty()) untranslated << source;
+            if (context == u"core") sources << source;
+        }
+    }
+    QVERIFY(sources.size() > 30);
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u'\n')));
+
+    static const QRegularExpression kComment(u"//[^\n]*"_s);
+    static const QRegularExpression kLiteral(uR"re("((?:[^"\\\n]|\\.)*)")re"_s);
+    static const QRegularExpression kTwoWords(u"[A-Za-z']{2,}[ ,.:;]+[A-Za-z']{2,}"_s);
+    // What the core writes for the user; the ready-made schemes'
+    // descriptions and the check's report are for the command line's
+    // output and the developers.
+    const QStringList folders = {u"lexicon"_s, u"prosody"_s, u"verse"_s, u"scheme"_s};
+    QStringList missing;
+    int pieces = 0;
+    for (const QString& folder : folders) {
+        const QDir dir(root + u"/src/"_s + folder);
+        for (const QString& name : dir.entryList({u"*.cpp"_s, u"*.h"_s}, QDir::Files)) {
+            if (name == u"ready_schemes.cpp") continue;
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString code = QString::fromUtf8(file.readAll()).remove(kComment);
+            for (const QRegularExpressionMatch& literal : kLiteral.globalMatch(code)) {
+                const QString piece = literal.captured(1).replace(u"\\\""_s, u"\""_s).trimmed();
+                if (!kTwoWords.match(piece).hasMatch()) continue;
+                ++pieces;
+                const bool known =
+                    std::any_of(sources.begin(), sources.end(),
+                                [&](const QString& text) { return text.contains(piece); });
+                if (!known) missing << folder + u'/' + name + u": "_s + piece;
+            }
+        }
+    }
+    QVERIFY(pieces > 30);
+    QVERIFY2(missing.isEmpty(), qPrintable(u"\n"_s + missing.join(u'\n')));
 }
 
 QTEST_MAIN(RussianTest)

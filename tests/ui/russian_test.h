@@ -20,4 +20,5 @@ private slots:
     void coreSentences_data();
     void coreSentences();
     void coreSentenceTheTranslationLacksStaysAsWritten();
+    void everyTextOfTheCoreIsInTheTranslation();
 };
