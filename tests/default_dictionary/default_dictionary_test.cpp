@@ -233,8 +233,8 @@ TEST_F(DefaultDictionaryTest, FunctionWordsAreThereWithoutAStressMark) {
     // The prepositions, conjunctions and particles verse cannot do without.
     for (const char* word : {"на", "за", "по", "до", "из", "от", "под", "над", "без", "для", "при",
                              "про", "и", "а", "но", "да", "не", "ни", "же", "ли", "бы", "в", "к",
-                             "с", "у", "о", "об", "со", "ко", "во", "то", "уж", "вот", "ведь",
-                             "лишь", "как", "так", "где"}) {
+                             "с", "у", "о", "то", "уж", "вот", "ведь", "лишь", "как", "так",
+                             "где"}) {
         EXPECT_TRUE(holds(word)) << word << " is missing";
         EXPECT_TRUE(functionWords_->contains(cp1251(word))) << word << " is not in the short words";
     }
@@ -248,6 +248,9 @@ TEST_F(DefaultDictionaryTest, FunctionWordsAreThereWithoutAStressMark) {
         }
     }
     EXPECT_EQ(marked.count(), 0u) << "function words with a stress mark:" << marked.str();
+    // The variants and the bookish forms a random line would misplace.
+    for (const char* word : {"во", "ко", "со", "об", "чрез", "пред", "меж", "вне", "де", "аж"})
+        EXPECT_FALSE(holdsWord(word)) << word << " is an entry";
 }
 
 TEST_F(DefaultDictionaryTest, EveryShortWordOfTheListIsAnEntry) {
