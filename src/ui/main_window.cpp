@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <filesystem>
 #include <string>
@@ -418,7 +420,15 @@ void Form1::mnuToolRhymes_Click() {
             return scansion::findRhymes(typed, vocabulary_, spellings());
         };
         auto insert = [this](const QString& word) {
-            Text1->insertPlainText(word);
+            // A space keeps the word apart from letters on either side.
+            const QTextCursor cursor = Text1->textCursor();
+            const QString block = cursor.block().text();
+            const int at = cursor.positionInBlock();
+            const bool letterBefore = !cursor.hasSelection() && at > 0 && block[at - 1].isLetter();
+            const int after = cursor.hasSelection() ? cursor.selectionEnd() - cursor.block().position() : at;
+            const bool letterAfter = after < block.size() && block[after].isLetter();
+            Text1->insertPlainText((letterBefore ? QStringLiteral(" ") : QString()) + word +
+                                   (letterAfter ? QStringLiteral(" ") : QString()));
             activateWindow();
             Text1->setFocus();
         };

@@ -64,18 +64,27 @@ void ToolsTest::findRhymesAsTyped() {
 
 void ToolsTest::findRhymesInsertsAtTheCursor_data() {
     QTest::addColumn<bool>("byEnter");
-    QTest::newRow("double-click") << false;
-    QTest::newRow("Enter") << true;
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("double-click between spaces") << false << u"Стоит  горит"_s << 6 << u"Стоит крот горит"_s;
+    QTest::newRow("Enter between spaces") << true << u"Стоит  горит"_s << 6 << u"Стоит крот горит"_s;
+    QTest::newRow("right after a word") << false << u"Стоит"_s << 5 << u"Стоит крот"_s;
+    QTest::newRow("right before a word") << false << u"горит"_s << 0 << u"крот горит"_s;
+    QTest::newRow("after a comma") << false << u"Стоит,"_s << 6 << u"Стоит,крот"_s;
 }
 
 void ToolsTest::findRhymesInsertsAtTheCursor() {
     QFETCH(bool, byEnter);
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+    QFETCH(QString, result);
     Rig rig;
     rig.load(u"words"_s, kWords);
-    rig.text1()->setPlainText(u"Стоит  горит"_s);
-    QTextCursor cursor = rig.text1()->textCursor();
-    cursor.setPosition(6);
-    rig.text1()->setTextCursor(cursor);
+    rig.text1()->setPlainText(text);
+    QTextCursor place = rig.text1()->textCursor();
+    place.setPosition(cursor);
+    rig.text1()->setTextCursor(place);
     auto* window = openRhymes(rig);
     window->findChild<QLineEdit*>(u"txtWord"_s)->setText(u"кот"_s);
     auto* list = window->findChild<QTreeWidget*>(u"lstRhymes"_s);
@@ -88,7 +97,7 @@ void ToolsTest::findRhymesInsertsAtTheCursor() {
     } else {
         emit list->itemDoubleClicked(krot, 0);
     }
-    QCOMPARE(rig.text(), u"Стоит крот горит"_s);
+    QCOMPARE(rig.text(), result);
 }
 
 void ToolsTest::findRhymesFollowsANewDictionary() {
