@@ -1,6 +1,8 @@
 #!/bin/sh
 # Starts the program on a virtual X server with the real xcb platform and
-# waits for its main window to appear. Exit 77 (skipped) without Xvfb.
+# waits for its main window to appear: titled "Dictionary isn't loaded"
+# under the C locale's language, "Словарь не загружен" under a Russian one.
+# Exit 77 (skipped) without Xvfb.
 program="$1"
 if ! command -v xvfb-run >/dev/null 2>&1 || ! command -v xwininfo >/dev/null 2>&1; then
   echo "xvfb-run or xwininfo is missing: skipped"
@@ -12,7 +14,8 @@ inner=$(mktemp)
 trap 'rm -f "$inner"' EXIT
 cat >"$inner" <<'INNER'
 #!/bin/sh
-QT_QPA_PLATFORM=xcb "$1" &
+# $1: the program, $2: its LANG, $3: the title its main window must have.
+LANG="$2" QT_QPA_PLATFORM=xcb "$1" &
 pid=$!
 found=""
 i=0
@@ -21,7 +24,7 @@ while [ $i -lt 100 ]; do
     echo "the program ended before its window appeared"
     exit 1
   fi
-  found=$(xwininfo -root -tree | grep "\"Dictionary isn't loaded\"")
+  found=$(xwininfo -root -tree | grep "\"$3\"")
   [ -n "$found" ] && break
   sleep 0.2
   i=$((i + 1))
@@ -29,10 +32,13 @@ done
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
 if [ -z "$found" ]; then
-  echo "no window titled \"Dictionary isn't loaded\" appeared"
+  echo "no window titled \"$3\" appeared under LANG=$2"
   exit 1
 fi
-echo "found the main window:$found"
+echo "found the main window under LANG=$2:$found"
 INNER
 chmod +x "$inner"
-env -u QT_QPA_PLATFORM timeout 90 xvfb-run -a "$inner" "$program"
+for run in "C.UTF-8|Dictionary isn't loaded" "ru_RU.UTF-8|Словарь не загружен"; do
+  env -u QT_QPA_PLATFORM -u LC_ALL -u LC_MESSAGES -u LANGUAGE timeout 90 \
+    xvfb-run -a "$inner" "$program" "${run%%|*}" "${run#*|}" || exit 1
+done
