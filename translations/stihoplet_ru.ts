@@ -759,6 +759,10 @@ Save it with &quot;?&quot; in their place?</source>
         <source>not in the dictionary: %1</source>
         <translation>нет в словаре: %1</translation>
     </message>
+    <message>
+        <source>%1 syllables, %2, 1 foot, rhyme %3: %4</source>
+        <translation>слогов: %1, %2, стоп: 1, рифма %3: %4</translation>
+    </message>
     <message numerus="yes">
         <source>%1 syllables, %2, %n feet, rhyme %3: %4</source>
         <translation>

@@ -64,8 +64,11 @@ QString lineNote(const scansion::CheckedStanza& stanza, const scansion::CheckedL
     if (const QString unknown = wordsOf(line, &scansion::CheckedWord::known, false); !unknown.isEmpty())
         faults << MetreMarks::tr("not in the dictionary: %1").arg(unknown);
     const QString metre = edge::coreText(scansion::metreName(stanza.metre));
-    return MetreMarks::tr("%1 syllables, %2, %n feet, rhyme %3: %4", nullptr, line.feet)
-        .arg(line.syllables)
+    // English has no plural forms of its own here: one foot is said apart.
+    const QString note = line.feet == 1
+                             ? MetreMarks::tr("%1 syllables, %2, 1 foot, rhyme %3: %4")
+                             : MetreMarks::tr("%1 syllables, %2, %n feet, rhyme %3: %4", nullptr, line.feet);
+    return note.arg(line.syllables)
         .arg(metre, fromWindows1251(line.rhymeLabel), faults.join(QStringLiteral("; ")));
 }
 
