@@ -219,8 +219,10 @@ void Form1::mnuHelpAbout_Click() {
             "rhymed by identical endings from the stressed vowel on.</p>"
             "<p>The default dictionary, cool.txt, is made from the Russian stress lexicon of the "
             "Festival speech synthesiser's Russian voice (the Debian package festvox-ru), "
-            "&copy; 2005 Nickolay V. Shmyrev, under a permissive licence that the file NOTICE "
-            "gives in full, with what was changed.</p>"
+            "&copy; 2005 Nickolay V. Shmyrev, with one-syllable words from Debian's Russian "
+            "spelling dictionary (hunspell-ru), the list of words with \u0451 of eyo-kernel, and "
+            "OpenCorpora's morphology to leave out proper names; the file NOTICE gives their "
+            "licences in full, with what was changed.</p>"
             "<p>How to use each window, the dictionary format and where files go: README.md.</p>")
             .arg(QStringLiteral(STIHOPLET_VERSION)));
 }
