@@ -28,9 +28,9 @@ std::optional<QString> readDictionary(const Request& request, Inputs& inputs) {
     const QString name = request.dictionary.value_or(QCoreApplication::applicationDirPath() +
                                                      QStringLiteral("/cool.txt"));
     const bool standardInput = name == u"-";
-    lexicon::LoadResult loaded =
-        lexicon::loadDictionary(standardInput ? fs::path("/dev/stdin") : edge::filePath(name),
-                                lexicon::FileKinds::StreamsToo);
+    const lexicon::LoadResult loaded =
+        prosody::loadVocabulary(standardInput ? fs::path("/dev/stdin") : edge::filePath(name),
+                                inputs.vocabulary, lexicon::FileKinds::StreamsToo);
     if (!loaded.ok()) {
         if (!standardInput) {
             return Texts::tr("Could not load the dictionary \"%1\": %2")
@@ -39,7 +39,6 @@ std::optional<QString> readDictionary(const Request& request, Inputs& inputs) {
         return Texts::tr("Could not load the dictionary from standard input: %1")
             .arg(edge::coreText(loaded.reason()));
     }
-    inputs.vocabulary = prosody::Vocabulary(std::move(loaded.glossary));
     return std::nullopt;
 }
 

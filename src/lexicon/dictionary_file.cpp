@@ -1,54 +1,54 @@
 #include "lexicon/dictionary_file.h"
 
-#include <cstdint>
-#include <limits>
+#include <algorithm>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "lexicon/dictionary_encoding.h"
-#include "lexicon/line_reader.h"
-#include "lexicon/text_file.h"
 
 namespace lexicon {
+namespace {
 
-Glossary parseDictionary(std::string bytes) {
-    Glossary list;
-    if (bytes.size() > std::numeric_limits<std::uint32_t>::max()) return list;
+// A sink that does nothing with the entries.
+struct NoSink {
+    void begin(std::size_t) {}
+    void entry(std::string_view, std::size_t) {}
+    void end() {}
+};
 
-    // Counting pass: lines up to and including the marker line.
+}  // namespace
+
+namespace detail {
+
+std::size_t countCrs(std::string_view bytes) {
     std::size_t count = 0;
-    {
-        LineReader reader(bytes);
-        std::string_view line;
-        while (reader.next(line)) {
-            ++count;
-            if (!line.empty() && line.back() == '@') break;
+    std::size_t k = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes a step, each lane counting its CRs down from zero, the
+    // lanes summed before any of them can wrap.
+    const __m128i cr = _mm_set1_epi8('\r');
+    while (k + 16 <= bytes.size()) {
+        __m128i lanes = _mm_setzero_si128();
+        for (int step = 0; step < 255 && k + 16 <= bytes.size(); ++step, k += 16) {
+            const __m128i chunk =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + k));
+            lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(chunk, cr));
         }
+        const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+        count += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+                 static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
     }
-
-    // The list is sized once, then filled by the storing pass.
-    list.spans_.reserve(count);
-    LineReader reader(bytes);
-    std::string_view line;
-    for (std::size_t i = 0; i < count && reader.next(line); ++i) {
-        const auto offset = static_cast<std::uint32_t>(line.data() - bytes.data());
-        list.spans_.push_back({offset, static_cast<std::uint32_t>(line.size())});
-    }
-    if (!list.spans_.empty()) {
-        auto& last = list.spans_.back();
-        if (last.length > 0 && bytes[last.offset + last.length - 1] == '@') --last.length;
-    }
-    list.bytes_ = std::move(bytes);  // spans are offsets, so they survive the move
-    return list;
+#endif
+    return count + static_cast<std::size_t>(std::count(
+                       bytes.begin() + static_cast<std::ptrdiff_t>(k), bytes.end(), '\r'));
 }
 
-std::string LoadResult::reason() const {
-    return ok() ? "The dictionary was loaded." : describe(error);
-}
-
-LoadResult loadDictionary(const std::filesystem::path& path, FileKinds kinds) {
-    LoadResult result;
-    std::string bytes;
+bool readDictionaryBytes(const std::filesystem::path& path, FileKinds kinds, LoadResult& result,
+                         std::string& bytes) {
     result.error = readWholeFile(path, bytes, kinds);
-    if (result.error != FileError::None) return result;
+    if (result.error != FileError::None) return false;
     if (isUtf8Dictionary(bytes)) {
         Transcoded transcoded = transcodeUtf8Dictionary(bytes);
         result.utf8 = true;
@@ -56,9 +56,23 @@ LoadResult loadDictionary(const std::filesystem::path& path, FileKinds kinds) {
         result.firstDropped = transcoded.firstDropped;
         bytes = std::move(transcoded.bytes);
     }
-    result.glossary = parseDictionary(std::move(bytes));
-    if (result.glossary.empty()) result.error = FileError::NoLines;
-    return result;
+    return true;
+}
+
+}  // namespace detail
+
+Glossary parseDictionary(std::string bytes) {
+    NoSink none;
+    return parseDictionary(std::move(bytes), none);
+}
+
+std::string LoadResult::reason() const {
+    return ok() ? "The dictionary was loaded." : describe(error);
+}
+
+LoadResult loadDictionary(const std::filesystem::path& path, FileKinds kinds) {
+    NoSink none;
+    return loadDictionary(path, none, kinds);
 }
 
 }  // namespace lexicon

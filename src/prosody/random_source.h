@@ -31,9 +31,9 @@ public:
     // sequence: the standard engine is built on std::uint_fast32_t, 64 bits
     // wide on common platforms, and its draws and refills cost several times
     // as much for the same numbers.
-    using Engine = std::mersenne_twister_engine<std::uint32_t, 32, 624, 397, 31, 0x9908b0dfu, 11,
-                                                0xffffffffu, 7, 0x9d2c5680u, 15, 0xefc60000u, 18,
-                                                1812433253u>;
+    using Engine =
+        std::mersenne_twister_engine<std::uint32_t, 32, 624, 397, 31, 0x9908b0dfu, 11, 0xffffffffu,
+                                     7, 0x9d2c5680u, 15, 0xefc60000u, 18, 1812433253u>;
 
     SystemRandom() = default;
     using RandomSource::seed;

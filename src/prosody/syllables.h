@@ -3,7 +3,11 @@
 // of the ten lowercase vowels а е и о у ы э ю я ё; the stress mark "!" stands
 // before the stressed vowel, and only a word's last "!" counts.
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -33,12 +37,51 @@ std::string Unsign(std::string_view Express);
 // The rhyme tail: the text after the last "!", or the whole word when that is empty.
 std::string_view rhymeTail(std::string_view word);
 
-// Slogs, NumOfUd and rhymeTail of one word, from a single walk over it.
+// Slogs, NumOfUd and rhymeTail of one word, from a single walk over it
+// (inline: building the index walks every entry of the list with it).
 struct WordShape {
     std::int16_t syllables;
     std::int16_t stressed;
     std::string_view tail;
 };
-WordShape shapeOf(std::string_view word);
+
+namespace detail {
+
+// 1 for the bytes of the vowels, 0 for every other byte: counting by table
+// lookup keeps the loop free of branches.
+inline constexpr std::array<std::uint8_t, 256> kVowelTable = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (int c = 0; c < 256; ++c) table[static_cast<std::size_t>(c)] = isVowel(static_cast<unsigned char>(c)) ? 1 : 0;
+    return table;
+}();
+
+// A single word or line never holds 32767 vowels; saturate rather than wrap.
+inline std::int16_t saturated(int count) {
+    return static_cast<std::int16_t>(std::min(count, int{std::numeric_limits<std::int16_t>::max()}));
+}
+
+}  // namespace detail
+
+inline WordShape shapeOf(std::string_view word) {
+    // The vowels of the whole word, and how many of them stand before its
+    // last stress mark; the rest are the vowels of the tail after the mark.
+    int vowels = 0;
+    int beforeMark = 0;
+    std::size_t afterMark = std::string_view::npos;
+    for (std::size_t k = 0; k < word.size(); ++k) {
+        const auto c = static_cast<unsigned char>(word[k]);
+        if (c == static_cast<unsigned char>(kStressMark)) {
+            beforeMark = vowels;
+            afterMark = k + 1;
+        }
+        vowels += detail::kVowelTable[c];
+    }
+    const bool marked = afterMark != std::string_view::npos;
+    const std::int16_t syllables = detail::saturated(vowels);
+    const std::int16_t tailSyllables = detail::saturated(marked ? vowels - beforeMark : 0);
+    const bool emptyTail = !marked || afterMark == word.size();
+    return {syllables, static_cast<std::int16_t>(syllables - tailSyllables + 1),
+            emptyTail ? word : word.substr(afterMark)};
+}
 
 }  // namespace prosody

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "prosody/index_build.h"
 #include "prosody/syllables.h"
 
 namespace prosody {
@@ -63,52 +64,57 @@ Vocabulary::Vocabulary() : glossary_(std::make_unique<lexicon::Glossary>()) {}
 
 Vocabulary::Vocabulary(lexicon::Glossary glossary)
     : glossary_(std::make_unique<lexicon::Glossary>(std::move(glossary))), exists_(true) {
-    const lexicon::Glossary& list = *glossary_;
-    const std::size_t n = list.size();
+    IndexBuild build;
+    build.walk(*glossary_);
+    layOut(build);
+}
 
-    // One walk over each entry for its syllables and stress.
-    auto syllables = std::make_unique_for_overwrite<std::int16_t[]>(n);
-    auto stressed = std::make_unique_for_overwrite<std::int16_t[]>(n);
+Vocabulary::Vocabulary(lexicon::Glossary glossary, IndexBuild& build)
+    : glossary_(std::make_unique<lexicon::Glossary>(std::move(glossary))), exists_(true) {
+    layOut(build);
+}
+
+void Vocabulary::layOut(IndexBuild& build) {
+    const std::size_t n = build.entries();
+    // The tail groups first, so that what the walk kept for them is let go
+    // before the syllable groups take their room.
+    tails_ = build.tailIndex(*glossary_);
+    const std::unique_ptr<EntryShape[]> shapes = build.takeShapes();
+
     std::vector<std::uint32_t> perCount;  // entries of each syllable count
     PatternSet patterns;
     for (std::size_t i = 0; i < n; ++i) {
-        const WordShape shape = shapeOf(list[static_cast<std::int32_t>(i)]);
-        const auto count = static_cast<std::size_t>(shape.syllables);
-        syllables[i] = shape.syllables;
-        stressed[i] = shape.stressed;
+        const auto count = static_cast<std::size_t>(shapes[i].syllables);
         if (count >= perCount.size()) perCount.resize(count + 1, 0);
         ++perCount[count];
-        patterns.add(shape.syllables, shape.stressed);
+        patterns.add(shapes[i].syllables, shapes[i].stressed);
     }
     stressPatterns_ = patterns.sorted();
 
-    // The entries' places grouped by syllable count, each count in word-list
-    // order: a counting sort.
+    // The entries grouped by syllable count, each count in word-list order:
+    // a counting sort.
     syllableStart_.assign(perCount.size() + 1, 0);
     for (std::size_t s = 0; s < perCount.size(); ++s)
         syllableStart_[s + 1] = syllableStart_[s] + perCount[s];
     std::vector<std::uint32_t> next(syllableStart_.begin(), syllableStart_.end() - 1);
-    syllablePlaces_ = std::make_unique_for_overwrite<lexicon::Glossary::Place[]>(n);
+    syllableEntries_ = std::make_unique_for_overwrite<std::int32_t[]>(n);
     syllableStress_ = std::make_unique_for_overwrite<std::int16_t[]>(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const auto entry = static_cast<std::int32_t>(i);
-        const std::uint32_t at = next[static_cast<std::size_t>(syllables[i])]++;
-        syllablePlaces_[at] = list.place(entry);
-        syllableStress_[at] = stressed[i];
+        const std::uint32_t at = next[static_cast<std::size_t>(shapes[i].syllables)]++;
+        syllableEntries_[at] = static_cast<std::int32_t>(i);
+        syllableStress_[at] = shapes[i].stressed;
     }
-
-    tails_ = TailIndex(list);
 }
 
-std::span<const lexicon::Glossary::Place> Vocabulary::bySyllables(int syllables) const {
+std::span<const std::int32_t> Vocabulary::bySyllables(int syllables) const {
     if (syllables < 0 || static_cast<std::size_t>(syllables) + 1 >= syllableStart_.size())
         return {};
     const auto s = static_cast<std::size_t>(syllables);
-    return {syllablePlaces_.get() + syllableStart_[s], syllableStart_[s + 1] - syllableStart_[s]};
+    return {syllableEntries_.get() + syllableStart_[s], syllableStart_[s + 1] - syllableStart_[s]};
 }
 
 std::span<const std::int32_t> Vocabulary::rhymeCandidates(std::string_view word) const {
-    return tails_.find(rhymeTail(word)).entries;
+    return tails_.find(rhymeTail(word));
 }
 
 std::string_view Vocabulary::FindSlLen(std::int16_t Slog, RandomSource& random) const {
@@ -122,16 +128,16 @@ WordDraws::Drawn Vocabulary::drawBySyllables(std::int16_t Slog, RandomSource& ra
     if (candidates.empty()) return {{}, NumOfUd({})};
     const std::size_t pick = scaledIndex(r, candidates.size());
     const auto s = static_cast<std::size_t>(Slog);
-    return {glossary_->at(candidates[pick]), syllableStress_[syllableStart_[s] + pick]};
+    return {(*glossary_)[candidates[pick]], syllableStress_[syllableStart_[s] + pick]};
 }
 
 std::string_view Vocabulary::FindRifm(std::string_view word, RandomSource& random) const {
     if (!exists_) return kUnexpectedError;
-    const auto candidates = tails_.find(rhymeTail(word)).places;
+    const auto candidates = tails_.find(rhymeTail(word));
     if (candidates.size() > kRhymeCapacity) return kUnexpectedError;
     const float r = random.draw();
     if (candidates.empty()) return {};
-    return glossary_->at(candidates[scaledIndex(r, candidates.size())]);
+    return (*glossary_)[candidates[scaledIndex(r, candidates.size())]];
 }
 
 bool Vocabulary::hasSyllableCount(int syllables) const { return !bySyllables(syllables).empty(); }
@@ -158,10 +164,18 @@ std::size_t Vocabulary::memoryUsed() const {
     std::size_t bytes = glossary_->memoryUsed();
     bytes += syllableStart_.capacity() * sizeof(std::uint32_t);
     bytes += (syllableStart_.empty() ? 0 : syllableStart_.back()) *
-             (sizeof(lexicon::Glossary::Place) + sizeof(std::int16_t));
+             (sizeof(std::int32_t) + sizeof(std::int16_t));
     bytes += tails_.memoryUsed();
     bytes += stressPatterns_.capacity() * sizeof(StressPattern);
     return bytes;
+}
+
+lexicon::LoadResult loadVocabulary(const std::filesystem::path& path, Vocabulary& vocabulary,
+                                   lexicon::FileKinds kinds) {
+    IndexBuild build;
+    lexicon::LoadResult result = build.load(path, kinds);
+    if (result.ok()) vocabulary = Vocabulary(std::move(result.glossary), build);
+    return result;
 }
 
 }  // namespace prosody

@@ -9,11 +9,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "lexicon/dictionary_file.h"
 #include "lexicon/glossary.h"
 #include "prosody/random_source.h"
 #include "prosody/tail_index.h"
@@ -34,6 +36,8 @@ struct StressPattern {
     std::int16_t stressed;
     std::int32_t entries = 0;
 };
+
+class IndexBuild;
 
 class Vocabulary final : public WordDraws {
 public:
@@ -81,22 +85,37 @@ public:
     std::size_t memoryUsed() const;
 
 private:
-    // The places of the entries with exactly `syllables` syllables, in word-list order.
-    std::span<const lexicon::Glossary::Place> bySyllables(int syllables) const;
+    friend lexicon::LoadResult loadVocabulary(const std::filesystem::path& path,
+                                              Vocabulary& vocabulary, lexicon::FileKinds kinds);
+
+    // The list and the index its walk has built.
+    Vocabulary(lexicon::Glossary glossary, IndexBuild& build);
+    // The rest of the index from what the walk over the list found.
+    void layOut(IndexBuild& build);
+
+    // The entries with exactly `syllables` syllables, in word-list order.
+    std::span<const std::int32_t> bySyllables(int syllables) const;
 
     std::unique_ptr<lexicon::Glossary> glossary_;
     bool exists_ = false;
 
-    // The entries' places grouped by syllable count: count s owns
-    // syllablePlaces_[syllableStart_[s] .. syllableStart_[s + 1]).
+    // The entries grouped by syllable count: count s owns
+    // syllableEntries_[syllableStart_[s] .. syllableStart_[s + 1]).
     std::vector<std::uint32_t> syllableStart_;
-    std::unique_ptr<lexicon::Glossary::Place[]> syllablePlaces_;
-    // The stressed syllable (NumOfUd) of each entry of syllablePlaces_, in the same order.
+    std::unique_ptr<std::int32_t[]> syllableEntries_;
+    // The stressed syllable (NumOfUd) of each entry of syllableEntries_, in the same order.
     std::unique_ptr<std::int16_t[]> syllableStress_;
 
     TailIndex tails_;
 
     std::vector<StressPattern> stressPatterns_;
 };
+
+// Reads the dictionary file at `path` as lexicon::loadDictionary does, the
+// index built in the same walk that splits the entries off. On success the
+// list and its index replace `vocabulary` (the result's own glossary is left
+// empty); otherwise `vocabulary` stays as it was.
+lexicon::LoadResult loadVocabulary(const std::filesystem::path& path, Vocabulary& vocabulary,
+                                   lexicon::FileKinds kinds = lexicon::FileKinds::RegularOnly);
 
 }  // namespace prosody

@@ -253,13 +253,12 @@ void Form1::Command1_Click() {
     if (answer->isEmpty()) {
         failure = tr("No file name was typed.");
     } else {
-        result = lexicon::loadDictionary(edge::filePath(name));
+        // Replaced in place when the load succeeds: a composition running
+        // below this command reads the new list through its reference.
+        result = prosody::loadVocabulary(edge::filePath(name), vocabulary_);
         if (!result.ok()) failure = edge::coreText(result.reason());
     }
     if (failure.isEmpty()) {
-        // Assigned in place: a composition running below this command reads
-        // the new list through its reference.
-        vocabulary_ = prosody::Vocabulary(std::move(result.glossary));
         spellings_.reset();
         if (rhymes_) rhymes_->refresh();
         if (result.entriesDropped > 0) {

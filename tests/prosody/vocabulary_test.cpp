@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <random>
@@ -18,6 +20,7 @@
 #include "support/full_scan_draws.h"
 #include "support/scripted_random.h"
 #include "support/table_rows.h"
+#include "support/temp_dir.h"
 #include "support/vocabulary_of.h"
 
 namespace {
@@ -377,6 +380,30 @@ std::vector<std::string> crowdedTails() {
     return words;
 }
 
+std::vector<std::string> aroundSixteenBytes() {
+    // Entries of 12 to 20 bytes, the index's one-step walk taking those of up
+    // to 16: a mark at every place, vowels at both ends, the last mark
+    // counting; and such entries where the text ends within 16 bytes.
+    std::vector<std::string> words;
+    for (std::size_t length = 12; length <= 20; ++length) {
+        for (std::size_t mark = 0; mark <= length; ++mark) {
+            std::string w = repeated(cp("к"), static_cast<int>(length));
+            w[0] = cp("а")[0];
+            w[length - 1] = cp("я")[0];
+            if (length > 4) w[length / 2] = cp("ё")[0];
+            if (mark < length) {
+                w[mark] = '!';
+            } else {
+                w[1] = '!';
+                w[length - 2] = '!';
+            }
+            words.push_back(w);
+        }
+    }
+    for (const char* w : {"!ааааааааааааааа", "ааааааааааааааа!", "а!", "!"}) words.push_back(cp(w));
+    return words;
+}
+
 std::vector<std::string> manyTails() {
     // Thousands of distinct tails, short and long, in few entries each: the
     // table must grow while it is built.
@@ -392,7 +419,37 @@ std::vector<std::string> manyTails() {
     return words;
 }
 
-class TailShapeTest : public ::testing::TestWithParam<ShapeCase> {};
+// The two ways a vocabulary is built: from a list already read, and in the
+// walk that splits a file's lines off, each line ending in CR LF or in a
+// lone CR (so that the lines move down by one byte each).
+struct Build {
+    const char* name;
+    const char* lineEnd;
+    bool fromFile;
+};
+const Build kBuilds[] = {{"Parsed", "\r\n", false}, {"Loaded", "\r\n", true}, {"LoadedLoneCr", "\r", true}};
+
+Vocabulary built(const std::vector<std::string>& words, const Build& build) {
+    std::string bytes;
+    for (const auto& w : words) bytes += w + build.lineEnd;
+    if (!build.fromFile) return Vocabulary(lexicon::parseDictionary(bytes));
+    const testing_support::TempDir dir;
+    const std::filesystem::path file = dir.path() / "words.txt";
+    std::ofstream(file, std::ios::binary) << bytes;
+    Vocabulary vocabulary;
+    const lexicon::LoadResult result = prosody::loadVocabulary(file, vocabulary);
+    EXPECT_TRUE(result.ok()) << result.reason();
+    return vocabulary;
+}
+
+class TailShapeTest : public ::testing::TestWithParam<std::tuple<ShapeCase, Build>> {
+protected:
+    const char* name() const { return std::get<0>(GetParam()).name; }
+    std::vector<std::string> words() const { return std::get<0>(GetParam()).words(); }
+    Vocabulary vocabulary(const std::vector<std::string>& words) const {
+        return built(words, std::get<1>(GetParam()));
+    }
+};
 
 // Entry indices by tail, each group in word-list order, from a plain scan.
 std::map<std::string, std::vector<std::int32_t>> scanGroups(const lexicon::Glossary& g) {
@@ -402,12 +459,11 @@ std::map<std::string, std::vector<std::int32_t>> scanGroups(const lexicon::Gloss
 }
 
 TEST_P(TailShapeTest, GroupsAreThoseOfAPlainScan) {
-    const std::vector<std::string> words = GetParam().words();
-    std::string bytes;
-    for (const auto& w : words) bytes += w + "\r\n";
-    const Vocabulary v(lexicon::parseDictionary(bytes));
+    const std::vector<std::string> words = this->words();
+    const Vocabulary v = vocabulary(words);
     const lexicon::Glossary& g = v.glossary();
     ASSERT_EQ(g.size(), words.size());
+    for (std::int32_t i = 0; i <= g.GlossaryLast(); ++i) ASSERT_EQ(g[i], words[static_cast<std::size_t>(i)]);
 
     // Every entry's group, and words that are no entry: each entry with a
     // byte more or less at either end.
@@ -427,15 +483,12 @@ TEST_P(TailShapeTest, GroupsAreThoseOfAPlainScan) {
         const std::vector<std::int32_t> expected =
             found == groups.end() ? std::vector<std::int32_t>() : found->second;
         ASSERT_EQ(std::vector<std::int32_t>(group.begin(), group.end()), expected)
-            << GetParam().name << ": " << testing::PrintToString(q);
+            << name() << ": " << testing::PrintToString(q);
     }
 }
 
 TEST_P(TailShapeTest, EveryCandidateIsDrawnAsTheScanDrawsIt) {
-    const std::vector<std::string> words = GetParam().words();
-    std::string bytes;
-    for (const auto& w : words) bytes += w + "\r\n";
-    const Vocabulary v(lexicon::parseDictionary(bytes));
+    const Vocabulary v = vocabulary(words());
     const lexicon::Glossary& g = v.glossary();
     const prosody::WordDraws& index = v;
     const FullScanDraws scan(g);
@@ -457,9 +510,12 @@ TEST_P(TailShapeTest, EveryCandidateIsDrawnAsTheScanDrawsIt) {
         for (std::size_t k = 0; k < count; k += step) draws.push_back(drawsFor(count)[k]);
         ScriptedRandom indexed(draws), scanned(draws);
         for (std::size_t k = 0; k < draws.size(); ++k) {
-            ASSERT_EQ(index.FindSlLen(static_cast<std::int16_t>(slog), indexed),
-                      scan.FindSlLen(static_cast<std::int16_t>(slog), scanned))
-                << GetParam().name << " slog " << slog << " #" << k;
+            // The word, and the stress the index keeps for it: the one a
+            // walk over the word finds.
+            const auto drawn = index.drawBySyllables(static_cast<std::int16_t>(slog), indexed);
+            const std::string_view scannedWord = scan.FindSlLen(static_cast<std::int16_t>(slog), scanned);
+            ASSERT_EQ(drawn.word, scannedWord) << name() << " slog " << slog << " #" << k;
+            ASSERT_EQ(drawn.stressed, prosody::NumOfUd(scannedWord)) << name() << ": " << testing::PrintToString(std::string(scannedWord));
         }
     }
     // Each tail's candidates, up to 40 of them, for the first 200 tails.
@@ -472,7 +528,7 @@ TEST_P(TailShapeTest, EveryCandidateIsDrawnAsTheScanDrawsIt) {
         ScriptedRandom indexed(drawsFor(count)), scanned(drawsFor(count));
         for (std::size_t k = 0; k < std::min<std::size_t>(count, 40); ++k) {
             ASSERT_EQ(index.FindRifm(g[i], indexed), scan.FindRifm(g[i], scanned))
-                << GetParam().name << " entry " << i << " #" << k;
+                << name() << " entry " << i << " #" << k;
             ASSERT_EQ(indexed.drawsMade(), scanned.drawsMade());
         }
     }
@@ -480,12 +536,16 @@ TEST_P(TailShapeTest, EveryCandidateIsDrawnAsTheScanDrawsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, TailShapeTest,
-    ::testing::Values(ShapeCase{"LongTails", longTails},
-                      ShapeCase{"ShortKeyCollisions", shortKeyCollisions},
-                      ShapeCase{"EmptyTailsAndNoMarks", emptyTailsAndNoMarks},
-                      ShapeCase{"Duplicates", duplicates},
-                      ShapeCase{"CrowdedTails", crowdedTails},
-                      ShapeCase{"ManyTails", manyTails}),
-    testing_support::rowName);
+    ::testing::Combine(::testing::Values(ShapeCase{"LongTails", longTails},
+                                         ShapeCase{"ShortKeyCollisions", shortKeyCollisions},
+                                         ShapeCase{"EmptyTailsAndNoMarks", emptyTailsAndNoMarks},
+                                         ShapeCase{"Duplicates", duplicates},
+                                         ShapeCase{"CrowdedTails", crowdedTails},
+                                         ShapeCase{"AroundSixteenBytes", aroundSixteenBytes},
+                                         ShapeCase{"ManyTails", manyTails}),
+                       ::testing::ValuesIn(kBuilds)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+    });
 
 }  // namespace
