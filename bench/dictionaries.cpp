@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <system_error>
+#include <unordered_set>
 #include <unistd.h>
 #include <vector>
 
@@ -112,6 +113,7 @@ std::string_view name(Dictionary dictionary) {
         case Dictionary::Default: return "default";
         case Dictionary::Synthetic1m: return "synthetic1m";
         case Dictionary::Shaped1m: return "shaped1m";
+        case Dictionary::Shaped10m: return "shaped10m";
     }
     return "unknown";
 }
@@ -159,19 +161,19 @@ std::string syntheticDictionaryBytes() {
     return bytes;
 }
 
-std::string shapedDictionaryBytes() {
+std::string shapedDictionaryBytes(std::size_t entries) {
     SplitMix random(20251223);
     constexpr std::size_t kCrowded = 1001;
 
     // Group sizes by rank: 3141 / (rank + 1)^0.55, at most 1001, until the
-    // sizes make up all the entries: about 62,000 tails, the first eight of
-    // 1001 entries, the last of 7.
+    // sizes make up all the entries: for 1,000,000 entries about 60,000
+    // tails, the first eight of 1001 entries, the last of 7.
     std::vector<std::size_t> sizes;
     std::size_t total = 0;
-    while (total < kSyntheticEntries) {
+    while (total < entries) {
         const double ideal = 3141.0 / std::pow(static_cast<double>(sizes.size() + 1), 0.55);
         std::size_t size = std::min(kCrowded, static_cast<std::size_t>(std::ceil(ideal)));
-        size = std::min(size, kSyntheticEntries - total);
+        size = std::min(size, entries - total);
         sizes.push_back(size);
         total += size;
     }
@@ -180,7 +182,8 @@ std::string shapedDictionaryBytes() {
     std::size_t lengthWeights = 0;
     for (const std::size_t w : kTailLengths) lengthWeights += w;
     std::vector<std::string> tails;
-    std::set<std::string> seen;
+    std::unordered_set<std::string> seen;
+    seen.reserve(sizes.size());
     while (tails.size() < sizes.size()) {
         std::size_t pick = random.below(lengthWeights);
         std::size_t length = 1;
@@ -195,14 +198,14 @@ std::string shapedDictionaryBytes() {
 
     // Each entry's tail, the entries shuffled.
     std::vector<std::uint32_t> entryTail;
-    entryTail.reserve(kSyntheticEntries);
+    entryTail.reserve(entries);
     for (std::size_t rank = 0; rank < sizes.size(); ++rank) {
         entryTail.insert(entryTail.end(), sizes[rank], static_cast<std::uint32_t>(order[rank].second));
     }
     for (std::size_t i = entryTail.size(); i > 1; --i) std::swap(entryTail[i - 1], entryTail[random.below(i)]);
 
     std::string bytes;
-    bytes.reserve(kSyntheticEntries * 16);
+    bytes.reserve(entries * 16);
     for (std::size_t i = 0; i < entryTail.size(); ++i) {
         const std::string& tail = tails[entryTail[i]];
         std::size_t tailSyllables = 0;
@@ -223,7 +226,11 @@ std::string shapedDictionaryBytes() {
 }
 
 std::string madeDictionaryBytes(Dictionary dictionary) {
-    return dictionary == Dictionary::Shaped1m ? shapedDictionaryBytes() : syntheticDictionaryBytes();
+    switch (dictionary) {
+        case Dictionary::Shaped1m: return shapedDictionaryBytes(kSyntheticEntries);
+        case Dictionary::Shaped10m: return shapedDictionaryBytes(10 * kSyntheticEntries);
+        default: return syntheticDictionaryBytes();
+    }
 }
 
 std::filesystem::path dictionaryFile(Dictionary dictionary, std::string& whyMissing) {
@@ -257,12 +264,13 @@ const prosody::Vocabulary* loadedVocabulary(Dictionary dictionary, std::string& 
     if (!slot) {
         const std::filesystem::path path = dictionaryFile(dictionary, whyMissing);
         if (path.empty()) return nullptr;
-        lexicon::LoadResult result = lexicon::loadDictionary(path);
+        auto vocabulary = std::make_unique<prosody::Vocabulary>();
+        const lexicon::LoadResult result = prosody::loadVocabulary(path, *vocabulary);
         if (!result.ok()) {
             whyMissing = path.string() + ": " + result.reason();
             return nullptr;
         }
-        slot = std::make_unique<prosody::Vocabulary>(std::move(result.glossary));
+        slot = std::move(vocabulary);
     }
     return slot.get();
 }

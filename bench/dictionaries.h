@@ -1,6 +1,7 @@
 #pragma once
 // The dictionaries the benchmarks run on: the shipped default dictionary and
-// two synthetic ones of 1,000,000 entries made here, the same on every run.
+// synthetic ones made here, the same on every run: two of 1,000,000 entries,
+// and one of 10,000,000 for the load alone.
 
 #include <cstddef>
 #include <filesystem>
@@ -11,12 +12,14 @@
 
 namespace bench {
 
-enum class Dictionary { Default, Synthetic1m, Shaped1m };
+enum class Dictionary { Default, Synthetic1m, Shaped1m, Shaped10m };
 
+// The dictionaries every benchmark runs on.
 inline constexpr Dictionary kDictionaries[] = {Dictionary::Default, Dictionary::Synthetic1m,
                                                Dictionary::Shaped1m};
 
-// "default", "synthetic1m" or "shaped1m", the suffix of every benchmark name.
+// "default", "synthetic1m", "shaped1m" or "shaped10m", the suffix of every
+// benchmark name.
 std::string_view name(Dictionary dictionary);
 
 // `base` and the dictionary's name: "BM_Load" gives "BM_Load/default".
@@ -33,12 +36,16 @@ inline constexpr std::size_t kSyntheticTailLimit = 1000;
 // over 2,000 rhyme tails of 1 to 3 syllables.
 std::string syntheticDictionaryBytes();
 
-// The shaped dictionary file's bytes: 1,000,000 entries whose rhyme tails are
-// spread as the default dictionary's are, scaled up: about 60,000 tails of 1
-// to 15 bytes (their lengths in the default's proportions, an eighth of them
-// longer than 8 bytes), a few crowded ones of exactly 1001 entries, most of
-// a few dozen, the crowded ones the short ones; the entries in random order.
-std::string shapedDictionaryBytes();
+// The shaped dictionary file's bytes: `entries` entries whose rhyme tails are
+// spread as the default dictionary's are, scaled up. The group sizes fall
+// with their rank as in the default, at most 1001 entries each, until they
+// make up all the entries: for 1,000,000 entries about 60,000 tails, a few
+// crowded ones of exactly 1001 entries, most of a few dozen; for 10,000,000
+// millions of tails, most of one or two entries. The tails are of 1 to 15
+// bytes, their lengths in the default's proportions (an eighth longer than 8
+// bytes), the crowded groups going to the short ones; the entries in random
+// order.
+std::string shapedDictionaryBytes(std::size_t entries);
 
 // The bytes of a dictionary made here (not the default one).
 std::string madeDictionaryBytes(Dictionary dictionary);

@@ -86,12 +86,12 @@ void load(benchmark::State& state, Dictionary dictionary, Memory memory) {
     for (auto _ : state) {
         if (memory == Memory::Cold) makeCold(state, kept);
         const long before = minorFaults();
-        lexicon::LoadResult result = lexicon::loadDictionary(path);
+        prosody::Vocabulary vocabulary;
+        const lexicon::LoadResult result = prosody::loadVocabulary(path, vocabulary);
         if (!result.ok()) {
             state.SkipWithError(result.reason().c_str());
             return;
         }
-        prosody::Vocabulary vocabulary(std::move(result.glossary));
         entries = vocabulary.glossary().size();
         benchmark::DoNotOptimize(vocabulary.memoryUsed());
         faults += minorFaults() - before;
@@ -106,7 +106,11 @@ void load(benchmark::State& state, Dictionary dictionary, Memory memory) {
 }  // namespace
 
 void registerLoadBenchmarks() {
-    for (Dictionary d : kDictionaries) {
+    // The load alone also on ten million entries, where the tail table and
+    // the list no longer fit in any cache.
+    constexpr Dictionary kLoaded[] = {Dictionary::Default, Dictionary::Synthetic1m,
+                                      Dictionary::Shaped1m, Dictionary::Shaped10m};
+    for (Dictionary d : kLoaded) {
         benchmark::RegisterBenchmark(benchmarkName("BM_PlainRead", d).c_str(), plainRead, d, Memory::Warm)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(benchmarkName("BM_PlainReadCold", d).c_str(), plainRead, d, Memory::Cold)
