@@ -216,18 +216,16 @@ std::optional<std::string> composeCommonStanza(const verse::Composer& composer) 
 }
 
 // The stanzas both ways are timed on: successive presses of the button from
-// a fixed seed, each kept as the random source's state before it, with its
-// time through the index the first time it is composed (a repeat of the very
-// same stanza would find every word in the cache already). A stanza that
-// needs more word draws than kMostDraws is passed over, so that the full
-// scans end within seconds; both ways are timed on the same stanzas.
+// a fixed seed, each kept as the random source's state before it. A stanza
+// that needs more word draws than kMostDraws is passed over, so that the
+// full scans end within seconds; both ways are timed on the same stanzas.
 struct Sample {
     CountingRandom before{0};
     std::uint64_t draws = 0;  // FindSlLen and FindRifm calls
-    double indexedMicroseconds = 0.0;
-    std::string text;  // the stanza the index made
+    std::string text;         // the stanza the index made
 };
-constexpr std::size_t kSamples = 16;
+// Each repetition times every sample both ways.
+constexpr std::size_t kSamples = 20;
 constexpr std::uint64_t kMostDraws = 1500;
 
 std::vector<Sample> chooseSamples(const prosody::Vocabulary& vocabulary, std::size_t& passedOver) {
@@ -237,9 +235,7 @@ std::vector<Sample> chooseSamples(const prosody::Vocabulary& vocabulary, std::si
     while (samples.size() < kSamples && passedOver < 1000) {
         Sample sample;
         sample.before = random;
-        const auto start = Clock::now();
         const std::optional<std::string> text = composeCommonStanza(verse::Composer{vocabulary, random, {}});
-        sample.indexedMicroseconds = microseconds(Clock::now() - start);
         const bool built = text.has_value();
         if (built) sample.text = *text;
         CountingRandom again = sample.before;
@@ -253,6 +249,18 @@ std::vector<Sample> chooseSamples(const prosody::Vocabulary& vocabulary, std::si
         samples.push_back(sample);
     }
     return samples;
+}
+
+// The sample's stanza composed through `draws` (the index when null): its
+// time in microseconds, or nothing when it is not the sample's stanza.
+std::optional<double> timedStanza(const prosody::Vocabulary& vocabulary, const Sample& sample,
+                                  const prosody::WordDraws* draws) {
+    CountingRandom random = sample.before;
+    const auto start = Clock::now();
+    const std::optional<std::string> text = composeCommonStanza(verse::Composer{vocabulary, random, {}, draws});
+    const double elapsed = microseconds(Clock::now() - start);
+    if (!text || *text != sample.text) return std::nullopt;
+    return elapsed;
 }
 
 void commonStanzaFullScan(benchmark::State& state, Dictionary dictionary) {
@@ -270,32 +278,39 @@ void commonStanzaFullScan(benchmark::State& state, Dictionary dictionary) {
     double fullScanTotal = 0.0;
     double indexedTotal = 0.0;
     std::vector<double> ratios;
-    std::size_t next = 0;
     for (auto _ : state) {
-        const Sample& sample = samples[next++ % samples.size()];
-        CountingRandom random = sample.before;
-        const auto start = Clock::now();
-        const std::optional<std::string> text =
-            composeCommonStanza(verse::Composer{*vocabulary, random, {}, &scans});
-        const double elapsed = microseconds(Clock::now() - start);
-        // The yardstick times the same work only when it gives the same stanza.
-        if (!text || *text != sample.text) {
-            state.SkipWithError("the full scans gave another stanza than the index");
-            return;
+        // Every sample through the index, then through the scans.
+        std::vector<double> indexed;
+        for (const Sample& sample : samples) {
+            const std::optional<double> elapsed = timedStanza(*vocabulary, sample, nullptr);
+            if (!elapsed) {
+                state.SkipWithError("the index gave another stanza than it did before");
+                return;
+            }
+            indexed.push_back(*elapsed);
         }
-        fullScanTotal += elapsed;
-        indexedTotal += sample.indexedMicroseconds;
-        ratios.push_back(elapsed / sample.indexedMicroseconds);
+        for (std::size_t k = 0; k < samples.size(); ++k) {
+            // The yardstick times the same work only when it gives the same stanza.
+            const std::optional<double> elapsed = timedStanza(*vocabulary, samples[k], &scans);
+            if (!elapsed) {
+                state.SkipWithError("the full scans gave another stanza than the index");
+                return;
+            }
+            fullScanTotal += *elapsed;
+            indexedTotal += indexed[k];
+            ratios.push_back(*elapsed / indexed[k]);
+        }
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
-    state.counters["scans"] =
-        benchmark::Counter(static_cast<double>(scans.calls()), benchmark::Counter::kAvgIterations);
+    const double stanzas = static_cast<double>(samples.size() * state.iterations());
+    state.SetItemsProcessed(static_cast<std::int64_t>(samples.size() * state.iterations()));
+    state.counters["scans"] = static_cast<double>(scans.calls()) / stanzas;
     // The same stanzas through the index, and how many times faster that is.
-    state.counters["indexed_us"] = indexedTotal / static_cast<double>(state.iterations());
+    state.counters["indexed_us"] = indexedTotal / stanzas;
     state.counters["times_faster"] = fullScanTotal / indexedTotal;
     state.counters["median_times_faster"] = median(std::move(ratios));
     state.counters["passed_over"] = static_cast<double>(passedOver);
-    state.counters["stanzas"] = static_cast<double>(std::min(samples.size(), static_cast<std::size_t>(state.iterations())));
+    // Stanzas timed each way in every repetition.
+    state.counters["stanzas"] = static_cast<double>(samples.size());
 }
 
 }  // namespace
