@@ -83,6 +83,12 @@ void load(benchmark::State& state, Dictionary dictionary, Memory memory) {
     std::size_t entries = 0;
     std::optional<prosody::Vocabulary> kept;
     long faults = 0;
+    // Warm, the first timed load too finds the memory of a load before it,
+    // as in a program that has loaded a dictionary already.
+    if (memory == Memory::Warm) {
+        prosody::Vocabulary earlier;
+        prosody::loadVocabulary(path, earlier);
+    }
     for (auto _ : state) {
         if (memory == Memory::Cold) makeCold(state, kept);
         const long before = minorFaults();
