@@ -32,9 +32,6 @@ public:
         return true;
     }
 
-    // Offset of the first byte not yet read.
-    std::size_t position() const { return pos_; }
-
 private:
     // Bytes before the first CR of the `left` bytes at `start`; `left` when
     // there is none. Most lines are short, so the first 16 bytes are looked

@@ -45,15 +45,6 @@ FileError openErrorOf(int errnoValue) {
     }
 }
 
-// What kind of file `mode` describes, as far as a regular read is concerned.
-FileError kindOf(mode_t mode) {
-    if (S_ISREG(mode)) return FileError::None;
-    if (S_ISDIR(mode)) return FileError::IsFolder;
-    if (S_ISFIFO(mode)) return FileError::IsPipe;
-    if (S_ISSOCK(mode)) return FileError::IsSocket;
-    return FileError::IsDevice;
-}
-
 // Reads what the descriptor gives into `out` until its end, room for
 // `expected` bytes made at once (and more as it comes).
 FileError readToEnd(int fd, std::string& out, std::size_t expected) {
@@ -78,6 +69,14 @@ FileError readToEnd(int fd, std::string& out, std::size_t expected) {
 }
 
 }  // namespace
+
+FileError kindOf(unsigned mode) {
+    if (S_ISREG(mode)) return FileError::None;
+    if (S_ISDIR(mode)) return FileError::IsFolder;
+    if (S_ISFIFO(mode)) return FileError::IsPipe;
+    if (S_ISSOCK(mode)) return FileError::IsSocket;
+    return FileError::IsDevice;
+}
 
 std::string describe(FileError error) {
     switch (error) {

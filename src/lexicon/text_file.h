@@ -35,6 +35,10 @@ enum class FileKinds { RegularOnly, StreamsToo };
 FileError readWholeFile(const std::filesystem::path& path, std::string& out,
                         FileKinds kinds = FileKinds::RegularOnly);
 
+// What a file of the system's `mode` (st_mode) is for the program: None for
+// a regular file, else the error that refuses it (a folder, a pipe, ...).
+FileError kindOf(unsigned mode);
+
 // The error for a failed system call that set `errnoValue` while writing.
 FileError writeErrorOf(int errnoValue);
 

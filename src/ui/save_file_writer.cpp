@@ -74,15 +74,6 @@ int resolveLinks(fs::path name, fs::path& target) {
     return ELOOP;
 }
 
-// What `mode` is when it is not a regular file.
-FileError kindOf(mode_t mode) {
-    if (S_ISREG(mode)) return FileError::None;
-    if (S_ISDIR(mode)) return FileError::IsFolder;
-    if (S_ISFIFO(mode)) return FileError::IsPipe;
-    if (S_ISSOCK(mode)) return FileError::IsSocket;
-    return FileError::IsDevice;
-}
-
 // A new, empty file in `folder` under a name no other file has, created
 // with the permissions a new file gets; its descriptor, or -1 with errno set.
 int createNewFile(const fs::path& folder, fs::path& made) {
@@ -184,7 +175,7 @@ WriteResult SaveFileWriter::write(const fs::path& path, const std::string& bytes
     struct stat status {};
     const bool exists = ::stat(target.c_str(), &status) == 0;
     if (!exists && errno != ENOENT) return lexicon::writeErrorOf(errno);
-    if (exists && kindOf(status.st_mode) != FileError::None) return kindOf(status.st_mode);
+    if (exists && lexicon::kindOf(status.st_mode) != FileError::None) return lexicon::kindOf(status.st_mode);
     if (!target.has_filename()) return FileError::NotWritable;
     const WriteResult::Old untouched = exists ? WriteResult::Old::Kept : WriteResult::Old::None;
 
@@ -215,7 +206,7 @@ WriteResult SaveFileWriter::writeInPlace(const fs::path& target, const std::stri
     if (file.get() < 0) return {lexicon::writeErrorOf(errno), kept};
     struct stat status {};
     if (::fstat(file.get(), &status) != 0) return {lexicon::writeErrorOf(errno), kept};
-    if (kindOf(status.st_mode) != FileError::None) return {kindOf(status.st_mode), kept};
+    if (lexicon::kindOf(status.st_mode) != FileError::None) return {lexicon::kindOf(status.st_mode), kept};
     // Without its old bytes in hand the file could not be put back.
     std::string oldBytes;
     if (readAll(file.get(), oldBytes) != 0) return {FileError::NotReadable, kept};
