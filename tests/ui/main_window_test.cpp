@@ -39,11 +39,10 @@ using ui_testing::u;
 using ui_testing::vowels;
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(testing_support::Special)
 
 namespace {
 
-const QString kNotLoaded = QStringLiteral("Dictionary isn't loaded");
+using ui_testing::kNotLoaded;
 using ui_testing::kSeparator;
 using ui_testing::stanzasAfter;
 using ui_testing::formSyllables;

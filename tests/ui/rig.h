@@ -28,7 +28,15 @@
 #include "support/cp1251_literal.h"
 #include "ui/main_window.h"
 
+#include "support/special_files.h"
+
+// The kind of special file a table row stands for, as Qt Test columns take it.
+Q_DECLARE_METATYPE(testing_support::Special)
+
 namespace ui_testing {
+
+// The caption while no dictionary is loaded.
+inline const QString kNotLoaded = QStringLiteral("Dictionary isn't loaded");
 
 using testing_support::cp;
 inline QString u(const char* utf8) { return QString::fromUtf8(utf8); }
