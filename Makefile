@@ -16,7 +16,7 @@ PREFIX  ?= $(HOME)/stihoplet
 DEBS    := cmake g++ make pkg-config qt6-base-dev libqt6svg6 libgl-dev libgtest-dev libgmock-dev \
            libbenchmark-dev xvfb xauth x11-utils festvox-ru hunspell hunspell-ru python3 \
            openbox xdotool help2man desktop-file-utils appstream \
-           qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+           qt6-l10n-tools qt6-tools-dev qt6-translations-l10n clang-format
 SUDO    := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all deps configure build install uninstall run test sanitized bench fuzz clean
