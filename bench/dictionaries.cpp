@@ -1,5 +1,7 @@
 #include "dictionaries.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -11,7 +13,6 @@
 #include <set>
 #include <system_error>
 #include <unordered_set>
-#include <unistd.h>
 #include <vector>
 
 #include "lexicon/dictionary_file.h"
@@ -39,9 +40,9 @@ private:
 // Windows-1251 bytes of а е и о у ы э ю я ё and of twenty consonants.
 constexpr std::array<char, 10> kVowels = {'\xE0', '\xE5', '\xE8', '\xEE', '\xF3',
                                           '\xFB', '\xFD', '\xFE', '\xFF', '\xB8'};
-constexpr std::array<char, 20> kConsonants = {'\xE1', '\xE2', '\xE3', '\xE4', '\xE6', '\xE7', '\xEA',
-                                              '\xEB', '\xEC', '\xED', '\xEF', '\xF0', '\xF1', '\xF2',
-                                              '\xF4', '\xF5', '\xF6', '\xF7', '\xF8', '\xF9'};
+constexpr std::array<char, 20> kConsonants = {
+    '\xE1', '\xE2', '\xE3', '\xE4', '\xE6', '\xE7', '\xEA', '\xEB', '\xEC', '\xED',
+    '\xEF', '\xF0', '\xF1', '\xF2', '\xF4', '\xF5', '\xF6', '\xF7', '\xF8', '\xF9'};
 // Word endings after the last vowel: none, a consonant, й or ь after one.
 constexpr std::array<std::string_view, 4> kCodas = {"", "\xED", "\xE9", "\xF2\xFC"};
 
@@ -85,8 +86,8 @@ void removeMadeFiles() {
 
 // Distinct tails in the default dictionary by their length in bytes, 1 to
 // 15 (the few longer ones counted as 15).
-constexpr std::array<std::size_t, 15> kTailLengths = {10,   190,  1067, 5074, 7943, 7810, 7601, 4799,
-                                                      2881, 1470, 558,  200,  73,   13,   8};
+constexpr std::array<std::size_t, 15> kTailLengths = {
+    10, 190, 1067, 5074, 7943, 7810, 7601, 4799, 2881, 1470, 558, 200, 73, 13, 8};
 
 bool isVowelByte(char c) {
     for (const char v : kVowels) {
@@ -101,7 +102,8 @@ std::string shapedTail(SplitMix& random, std::size_t length) {
     std::string tail(1, kVowels[random.below(kVowels.size())]);
     while (tail.size() < length) {
         const bool vowel = !isVowelByte(tail.back()) && random.below(5) < 3;
-        tail += vowel ? kVowels[random.below(kVowels.size())] : kConsonants[random.below(kConsonants.size())];
+        tail += vowel ? kVowels[random.below(kVowels.size())]
+                      : kConsonants[random.below(kConsonants.size())];
     }
     return tail;
 }
@@ -110,10 +112,14 @@ std::string shapedTail(SplitMix& random, std::size_t length) {
 
 std::string_view name(Dictionary dictionary) {
     switch (dictionary) {
-        case Dictionary::Default: return "default";
-        case Dictionary::Synthetic1m: return "synthetic1m";
-        case Dictionary::Shaped1m: return "shaped1m";
-        case Dictionary::Shaped10m: return "shaped10m";
+        case Dictionary::Default:
+            return "default";
+        case Dictionary::Synthetic1m:
+            return "synthetic1m";
+        case Dictionary::Shaped1m:
+            return "shaped1m";
+        case Dictionary::Shaped10m:
+            return "shaped10m";
     }
     return "unknown";
 }
@@ -147,7 +153,8 @@ std::string syntheticDictionaryBytes() {
         const Tail& tail = tails[t];
         // Unstressed syllables before the stress: 0 .. 8 - tail syllables, so
         // a word has 1 to 8 syllables and its stress falls on any of them.
-        const auto before = random.below(static_cast<std::size_t>(kMaxSyllables - tail.syllables) + 1);
+        const auto before =
+            random.below(static_cast<std::size_t>(kMaxSyllables - tail.syllables) + 1);
         if (random.below(4) == 0) bytes += kConsonants[random.below(kConsonants.size())];
         for (std::size_t s = 0; s < before; ++s) {
             bytes += kVowels[random.below(kVowels.size())];
@@ -193,16 +200,19 @@ std::string shapedDictionaryBytes(std::size_t entries) {
     }
     // The crowded groups go to the short tails, roughly: by length, shuffled a little.
     std::vector<std::pair<std::size_t, std::size_t>> order;  // (length and noise, tail)
-    for (std::size_t t = 0; t < tails.size(); ++t) order.emplace_back(tails[t].size() * 4 + random.below(12), t);
+    for (std::size_t t = 0; t < tails.size(); ++t)
+        order.emplace_back(tails[t].size() * 4 + random.below(12), t);
     std::sort(order.begin(), order.end());
 
     // Each entry's tail, the entries shuffled.
     std::vector<std::uint32_t> entryTail;
     entryTail.reserve(entries);
     for (std::size_t rank = 0; rank < sizes.size(); ++rank) {
-        entryTail.insert(entryTail.end(), sizes[rank], static_cast<std::uint32_t>(order[rank].second));
+        entryTail.insert(entryTail.end(), sizes[rank],
+                         static_cast<std::uint32_t>(order[rank].second));
     }
-    for (std::size_t i = entryTail.size(); i > 1; --i) std::swap(entryTail[i - 1], entryTail[random.below(i)]);
+    for (std::size_t i = entryTail.size(); i > 1; --i)
+        std::swap(entryTail[i - 1], entryTail[random.below(i)]);
 
     std::string bytes;
     bytes.reserve(entries * 16);
@@ -227,9 +237,12 @@ std::string shapedDictionaryBytes(std::size_t entries) {
 
 std::string madeDictionaryBytes(Dictionary dictionary) {
     switch (dictionary) {
-        case Dictionary::Shaped1m: return shapedDictionaryBytes(kSyntheticEntries);
-        case Dictionary::Shaped10m: return shapedDictionaryBytes(10 * kSyntheticEntries);
-        default: return syntheticDictionaryBytes();
+        case Dictionary::Shaped1m:
+            return shapedDictionaryBytes(kSyntheticEntries);
+        case Dictionary::Shaped10m:
+            return shapedDictionaryBytes(10 * kSyntheticEntries);
+        default:
+            return syntheticDictionaryBytes();
     }
 }
 
@@ -246,8 +259,8 @@ std::filesystem::path dictionaryFile(Dictionary dictionary, std::string& whyMiss
     auto found = madePaths().find(dictionary);
     if (found == madePaths().end()) {
         const std::filesystem::path path =
-            std::filesystem::temp_directory_path() /
-            ("stihoplet_" + std::string(name(dictionary)) + "_" + std::to_string(::getpid()) + ".txt");
+            std::filesystem::temp_directory_path() / ("stihoplet_" + std::string(name(dictionary)) +
+                                                      "_" + std::to_string(::getpid()) + ".txt");
         if (!writeFile(path, madeDictionaryBytes(dictionary))) {
             whyMissing = "cannot write " + path.string();
             return {};

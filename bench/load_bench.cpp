@@ -5,10 +5,10 @@
 // touched for the first time within the timed iteration).
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <optional>
 #include <string>
-#include <sys/resource.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -68,7 +68,8 @@ void plainRead(benchmark::State& state, Dictionary dictionary, Memory memory) {
         benchmark::DoNotOptimize(text.data());
         benchmark::ClobberMemory();
         faults += minorFaults() - before;
-        if (memory == Memory::Cold) kept = std::move(text);  // freed before the next iteration, untimed
+        if (memory == Memory::Cold)
+            kept = std::move(text);  // freed before the next iteration, untimed
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
     reportFaults(state, faults);
@@ -117,9 +118,11 @@ void registerLoadBenchmarks() {
     constexpr Dictionary kLoaded[] = {Dictionary::Default, Dictionary::Synthetic1m,
                                       Dictionary::Shaped1m, Dictionary::Shaped10m};
     for (Dictionary d : kLoaded) {
-        benchmark::RegisterBenchmark(benchmarkName("BM_PlainRead", d).c_str(), plainRead, d, Memory::Warm)
+        benchmark::RegisterBenchmark(benchmarkName("BM_PlainRead", d).c_str(), plainRead, d,
+                                     Memory::Warm)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(benchmarkName("BM_PlainReadCold", d).c_str(), plainRead, d, Memory::Cold)
+        benchmark::RegisterBenchmark(benchmarkName("BM_PlainReadCold", d).c_str(), plainRead, d,
+                                     Memory::Cold)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(benchmarkName("BM_Load", d).c_str(), load, d, Memory::Warm)
             ->Unit(benchmark::kMillisecond);

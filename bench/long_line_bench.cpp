@@ -23,8 +23,7 @@ void longLine(benchmark::State& state, verse::VerseOptions options) {
     prosody::SystemRandom random;
     random.seed(std::uint64_t{5});
     std::uint64_t yields = 0;
-    const verse::Composer composer{*vocabulary, random, [&yields] { ++yields; }, nullptr,
-                                   options};
+    const verse::Composer composer{*vocabulary, random, [&yields] { ++yields; }, nullptr, options};
     std::int64_t built = 0;
     for (auto _ : state) {
         std::string rifma;
@@ -33,10 +32,10 @@ void longLine(benchmark::State& state, verse::VerseOptions options) {
         built += outcome.built ? 1 : 0;
     }
     state.SetItemsProcessed(state.iterations() * syllables);
-    state.counters["built"] = benchmark::Counter(static_cast<double>(built) /
-                                                 static_cast<double>(state.iterations()));
-    state.counters["yields"] = benchmark::Counter(static_cast<double>(yields) /
-                                                  static_cast<double>(state.iterations()));
+    state.counters["built"] =
+        benchmark::Counter(static_cast<double>(built) / static_cast<double>(state.iterations()));
+    state.counters["yields"] =
+        benchmark::Counter(static_cast<double>(yields) / static_cast<double>(state.iterations()));
 }
 
 }  // namespace

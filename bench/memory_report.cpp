@@ -6,14 +6,15 @@
 // the load for the next one. Each load runs in a child process of its own,
 // so one load's freed memory cannot hide the next one's.
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <limits>
 #include <optional>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #if defined(__GLIBC__)
@@ -77,13 +78,15 @@ std::optional<long> numberFromChild(Work work) {
     const bool ok = inChild([&] {
         ::close(fds[0]);
         const long value = work();
-        const bool sent = value >= 0 && ::write(fds[1], &value, sizeof value) == static_cast<ssize_t>(sizeof value);
+        const bool sent = value >= 0 && ::write(fds[1], &value, sizeof value) ==
+                                            static_cast<ssize_t>(sizeof value);
         ::close(fds[1]);
         return sent;
     });
     ::close(fds[1]);
     long value = 0;
-    if (ok && ::read(fds[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value)) number = value;
+    if (ok && ::read(fds[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value))
+        number = value;
     ::close(fds[0]);
     return number;
 }
@@ -110,7 +113,8 @@ bool report(bench::Dictionary dictionary, const std::filesystem::path& path) {
     prosody::Vocabulary vocabulary;
     const lexicon::LoadResult result = prosody::loadVocabulary(path, vocabulary);
     if (!result.ok()) {
-        std::printf("%-12s %s\n", std::string(bench::name(dictionary)).c_str(), result.reason().c_str());
+        std::printf("%-12s %s\n", std::string(bench::name(dictionary)).c_str(),
+                    result.reason().c_str());
         return false;
     }
     const long after = residentBytes();
@@ -119,19 +123,22 @@ bool report(bench::Dictionary dictionary, const std::filesystem::path& path) {
     const double file = static_cast<double>(fileBytes);
     const long kept = numberFromChild([&] { return keptResident(path); }).value_or(0);
     std::printf("%-12s %9zu %10.2f %10.2f %6.2fx %10.2f %6.2fx %10.2f %6.2fx %10.2f %6.2fx\n",
-                std::string(bench::name(dictionary)).c_str(), vocabulary.glossary().size(), mib(fileBytes),
-                mib(after - before), static_cast<double>(after - before) / file, mib(counted),
-                static_cast<double>(counted) / file, mib(peak - before),
-                static_cast<double>(peak - before) / file, mib(kept), static_cast<double>(kept) / file);
+                std::string(bench::name(dictionary)).c_str(), vocabulary.glossary().size(),
+                mib(fileBytes), mib(after - before), static_cast<double>(after - before) / file,
+                mib(counted), static_cast<double>(counted) / file, mib(peak - before),
+                static_cast<double>(peak - before) / file, mib(kept),
+                static_cast<double>(kept) / file);
     return true;
 }
 
 }  // namespace
 
 int main() {
-    std::printf("Memory added by loading a dictionary and building its index (MiB; x = times the file's size)\n");
-    std::printf("%-12s %9s %10s %10s %7s %10s %7s %10s %7s %10s %7s\n", "dictionary", "entries", "file",
-                "resident", "", "counted", "", "peak", "", "kept", "");
+    std::printf(
+        "Memory added by loading a dictionary and building its index (MiB; x = times the file's "
+        "size)\n");
+    std::printf("%-12s %9s %10s %10s %7s %10s %7s %10s %7s %10s %7s\n", "dictionary", "entries",
+                "file", "resident", "", "counted", "", "peak", "", "kept", "");
     // The made files are written by a child of their own, so that making them
     // leaves nothing in this process's allocator for the measured loads to reuse.
     std::vector<std::filesystem::path> made;
@@ -139,8 +146,10 @@ int main() {
         if (dictionary == bench::Dictionary::Default) continue;
         const std::filesystem::path path =
             std::filesystem::temp_directory_path() /
-            ("stihoplet_memory_" + std::string(bench::name(dictionary)) + "_" + std::to_string(::getpid()) + ".txt");
-        if (inChild([&] { return bench::writeFile(path, bench::madeDictionaryBytes(dictionary)); })) {
+            ("stihoplet_memory_" + std::string(bench::name(dictionary)) + "_" +
+             std::to_string(::getpid()) + ".txt");
+        if (inChild(
+                [&] { return bench::writeFile(path, bench::madeDictionaryBytes(dictionary)); })) {
             made.push_back(path);
         } else {
             made.emplace_back();
@@ -157,7 +166,8 @@ int main() {
             path = bench::dictionaryFile(dictionary, whyMissing);
         }
         if (path.empty()) {
-            std::printf("%-12s skipped: %s\n", std::string(bench::name(dictionary)).c_str(), whyMissing.c_str());
+            std::printf("%-12s skipped: %s\n", std::string(bench::name(dictionary)).c_str(),
+                        whyMissing.c_str());
             continue;
         }
         inChild([&] { return report(dictionary, path); });
@@ -169,7 +179,8 @@ int main() {
     std::printf("resident: resident set after the load minus before (/proc/self/statm)\n");
     std::printf("counted:  the word list's and index's own count of their bytes (memoryUsed)\n");
     std::printf("peak:     highest resident set during the load minus before (VmHWM)\n");
-    std::printf("kept:     resident, with the program's allocator settings: the memory freed during the\n"
-                "          load is kept for the next one\n");
+    std::printf(
+        "kept:     resident, with the program's allocator settings: the memory freed during the\n"
+        "          load is kept for the next one\n");
     return 0;
 }

@@ -5,13 +5,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
-#include <memory>
-#include <string>
-
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <string>
 
 #include "dictionaries.h"
 #include "prosody/random_source.h"

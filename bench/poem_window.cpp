@@ -16,11 +16,7 @@
 // Prompts after the first are the program's own dialogs; messages are
 // printed as "message <text>".
 
-#include <cstdio>
-#include <iostream>
-#include <optional>
-#include <utility>
-#include <string>
+#include "ui/poem_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,11 +28,15 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "edge/program_name.h"
 #include "prosody/random_source.h"
 #include "ui/main_window.h"
-#include "ui/poem_window.h"
 #include "ui/save_file_writer.h"
 #include "ui/system_seams.h"
 
@@ -46,8 +46,8 @@ namespace {
 // is Load dictionary's "cool"), else asks the user.
 class ScriptedPrompter final : public ui::Prompter {
 public:
-    std::optional<QString> ask(QWidget* parent, const QString& prompt,
-                               const QString& defaultAnswer, const QString& title) override {
+    std::optional<QString> ask(QWidget* parent, const QString& prompt, const QString& defaultAnswer,
+                               const QString& title) override {
         if (next_) return std::exchange(next_, std::nullopt);
         return dialogs_.ask(parent, prompt, defaultAnswer, title);
     }
@@ -58,9 +58,7 @@ private:
     ui::DialogPrompter dialogs_;
 };
 
-void say(const std::string& line) {
-    std::cout << line << std::endl;
-}
+void say(const std::string& line) { std::cout << line << std::endl; }
 
 // Says the program's messages on standard output instead of showing them,
 // so that a message (the poem's at the text limit) stops nothing.

@@ -39,13 +39,15 @@ void findRhymes(benchmark::State& state, Dictionary dictionary) {
     std::size_t next = 0;
     std::size_t rhymes = 0;
     for (auto _ : state) {
-        const auto lookup = scansion::findRhymes(typed[next++ & (kTyped - 1)], *vocabulary, spellings);
+        const auto lookup =
+            scansion::findRhymes(typed[next++ & (kTyped - 1)], *vocabulary, spellings);
         rhymes += lookup.rhymes.size();
         benchmark::DoNotOptimize(rhymes);
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
     state.counters["rhymes/lookup"] =
-        static_cast<double>(rhymes) / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+        static_cast<double>(rhymes) /
+        static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
 }
 
 // A window that keeps the stanza's text and nothing else.
@@ -93,8 +95,8 @@ void registerScansionBenchmarks() {
         benchmark::RegisterBenchmark(benchmarkName("BM_FindRhymes", d).c_str(), findRhymes, d)
             ->Unit(benchmark::kMicrosecond);
     }
-    benchmark::RegisterBenchmark(benchmarkName("BM_CheckStanza", Dictionary::Default).c_str(), checkStanza,
-                                 Dictionary::Default)
+    benchmark::RegisterBenchmark(benchmarkName("BM_CheckStanza", Dictionary::Default).c_str(),
+                                 checkStanza, Dictionary::Default)
         ->Unit(benchmark::kMicrosecond);
 }
 

@@ -12,16 +12,16 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dictionaries.h"
 #include "prosody/random_source.h"
 #include "prosody/word_draws.h"
 #include "registration.h"
-#include "scheme/scheme_state.h"
 #include "scheme/ready_schemes.h"
+#include "scheme/scheme_state.h"
 #include "support/counting_random.h"
 #include "support/full_scan_draws.h"
 #include "support/scripted_random.h"
@@ -36,7 +36,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+double microseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::micro>(d).count();
+}
 
 double median(std::vector<double> values) {
     if (values.empty()) return 0.0;
@@ -235,7 +237,8 @@ std::vector<Sample> chooseSamples(const prosody::Vocabulary& vocabulary, std::si
     while (samples.size() < kSamples && passedOver < 1000) {
         Sample sample;
         sample.before = random;
-        const std::optional<std::string> text = composeCommonStanza(verse::Composer{vocabulary, random, {}});
+        const std::optional<std::string> text =
+            composeCommonStanza(verse::Composer{vocabulary, random, {}});
         const bool built = text.has_value();
         if (built) sample.text = *text;
         CountingRandom again = sample.before;
@@ -257,7 +260,8 @@ std::optional<double> timedStanza(const prosody::Vocabulary& vocabulary, const S
                                   const prosody::WordDraws* draws) {
     CountingRandom random = sample.before;
     const auto start = Clock::now();
-    const std::optional<std::string> text = composeCommonStanza(verse::Composer{vocabulary, random, {}, draws});
+    const std::optional<std::string> text =
+        composeCommonStanza(verse::Composer{vocabulary, random, {}, draws});
     const double elapsed = microseconds(Clock::now() - start);
     if (!text || *text != sample.text) return std::nullopt;
     return elapsed;
@@ -329,14 +333,16 @@ void registerStanzaBenchmarks() {
                 ->Unit(benchmark::kMicrosecond);
         }
     }
-    benchmark::RegisterBenchmark(benchmarkName("BM_CommonStanzaReplayed", Dictionary::Default).c_str(),
-                                 commonStanzaReplayed, Dictionary::Default)
+    benchmark::RegisterBenchmark(
+        benchmarkName("BM_CommonStanzaReplayed", Dictionary::Default).c_str(), commonStanzaReplayed,
+        Dictionary::Default)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(benchmarkName("BM_OneginStanza", Dictionary::Default).c_str(),
                                  oneginStanza, Dictionary::Default)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(benchmarkName("BM_CommonStanzaFullScan", Dictionary::Default).c_str(),
-                                 commonStanzaFullScan, Dictionary::Default)
+    benchmark::RegisterBenchmark(
+        benchmarkName("BM_CommonStanzaFullScan", Dictionary::Default).c_str(), commonStanzaFullScan,
+        Dictionary::Default)
         ->Unit(benchmark::kMillisecond);
 }
 

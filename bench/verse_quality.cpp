@@ -305,7 +305,8 @@ bool flaggedAt(const scansion::VerseCheck& check, std::size_t index) {
     return false;
 }
 
-CheckFigures checkFigures(const Form& form, const Figures& figures, const prosody::Vocabulary& vocabulary,
+CheckFigures checkFigures(const Form& form, const Figures& figures,
+                          const prosody::Vocabulary& vocabulary,
                           const scansion::SpellingIndex& spellings) {
     CheckFigures check;
     std::mt19937 pick(7);
@@ -314,7 +315,8 @@ CheckFigures checkFigures(const Form& form, const Figures& figures, const prosod
         for (std::size_t i = 0; i < stanza.size(); ++i) {
             ++check.lines;
             if (flaggedAt(result, i)) ++check.flagged;
-            const auto swapped = testing_support::offBeatSwap(stanza[i], form.lines[i].Ritm, vocabulary, spellings, pick);
+            const auto swapped = testing_support::offBeatSwap(stanza[i], form.lines[i].Ritm,
+                                                              vocabulary, spellings, pick);
             if (!swapped) continue;
             std::vector<std::string> lines = stanza;
             lines[i] = *swapped;
@@ -332,9 +334,11 @@ void printChecks(const std::vector<Form>& forms, std::map<std::string, Figures>&
     std::printf("%-15s %-4s %14s %24s\n", "", "", "(of lines)", "flagged (of such lines)");
     for (const Form& form : forms) {
         for (const bool setting : {true, false}) {
-            const CheckFigures c = checkFigures(form, setting ? on[form.name] : off[form.name], vocabulary, spellings);
-            std::printf("%-15s %-4s %6d %6.2f%% %14d %7.1f%%\n", form.name.c_str(), setting ? "on" : "off",
-                        c.flagged, percent(c.flagged, c.lines), c.caught, percent(c.caught, c.swapped));
+            const CheckFigures c =
+                checkFigures(form, setting ? on[form.name] : off[form.name], vocabulary, spellings);
+            std::printf("%-15s %-4s %6d %6.2f%% %14d %7.1f%%\n", form.name.c_str(),
+                        setting ? "on" : "off", c.flagged, percent(c.flagged, c.lines), c.caught,
+                        percent(c.caught, c.swapped));
         }
     }
 }

@@ -52,7 +52,8 @@ void findRifm(benchmark::State& state, Dictionary dictionary) {
     std::vector<std::string> words;
     words.reserve(kRhymeWords);
     for (std::size_t i = 0; i < kRhymeWords; ++i) {
-        words.emplace_back(list[static_cast<std::int32_t>(prosody::scaledIndex(random.draw(), list.size()))]);
+        words.emplace_back(
+            list[static_cast<std::int32_t>(prosody::scaledIndex(random.draw(), list.size()))]);
     }
     std::size_t next = 0;
     std::uint64_t read = 0;

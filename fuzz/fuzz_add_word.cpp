@@ -22,8 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string out = lexicon::addWordTo(oldFile, word);
     const std::string end = word + "@\r\n";
-    FUZZ_CHECK(out.size() >= end.size() && out.compare(out.size() - end.size(), end.size(), end) == 0,
-               "the file ends with the word as its marker line");
+    FUZZ_CHECK(
+        out.size() >= end.size() && out.compare(out.size() - end.size(), end.size(), end) == 0,
+        "the file ends with the word as its marker line");
 
     // The old lines, each the next line of the new file; empty lines before
     // the first line kept are not kept.
@@ -36,11 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!oldLine.empty() && oldLine.back() == '@') oldLine.remove_suffix(1);
         if (!keptAny && oldLine.empty()) continue;
         keptAny = true;
-        FUZZ_CHECK(newLines.next(newLine) && newLine == oldLine, "an old line comes over in its place");
+        FUZZ_CHECK(newLines.next(newLine) && newLine == oldLine,
+                   "an old line comes over in its place");
     }
     // A file with no line kept still gets the line end before the word.
     if (!keptAny) FUZZ_CHECK(newLines.next(newLine) && newLine.empty(), "one empty line first");
-    FUZZ_CHECK(newLines.next(newLine) && newLine == word + "@", "the word line follows the old lines");
+    FUZZ_CHECK(newLines.next(newLine) && newLine == word + "@",
+               "the word line follows the old lines");
     FUZZ_CHECK(!newLines.next(newLine), "nothing after the word line");
     return 0;
 }

@@ -27,7 +27,8 @@ void checkList(const lexicon::Glossary& list) {
         FUZZ_CHECK(list[i].find('\r') == std::string_view::npos, "an entry holds a line end");
         // Only the last entry may have ended in the marker, and it loses it.
         if (i < list.GlossaryLast()) {
-            FUZZ_CHECK(list[i].empty() || list[i].back() != '@', "an entry before the last marks the end");
+            FUZZ_CHECK(list[i].empty() || list[i].back() != '@',
+                       "an entry before the last marks the end");
         }
     }
 }
@@ -50,8 +51,10 @@ void drawFrom(const lexicon::Glossary& glossary, std::string_view drawBytes) {
         }
         // An empty line is an entry of no syllables, so only a count of 1 or
         // more tells a word found from none.
-        if (!vocabulary.hasSyllableCount(slog)) FUZZ_CHECK(word.empty(), "no word of a count the list lacks");
-        if (slog >= 1 && vocabulary.hasSyllableCount(slog)) FUZZ_CHECK(!word.empty(), "a word of a count the list has");
+        if (!vocabulary.hasSyllableCount(slog))
+            FUZZ_CHECK(word.empty(), "no word of a count the list lacks");
+        if (slog >= 1 && vocabulary.hasSyllableCount(slog))
+            FUZZ_CHECK(!word.empty(), "a word of a count the list has");
     }
     const std::int32_t last = list.GlossaryLast();
     for (int k = 0; k < 4 && last >= 0; ++k) {

@@ -14,13 +14,13 @@
 namespace fuzzing {
 
 // Reports `what` and ends the run, so that libFuzzer keeps the input.
-#define FUZZ_CHECK(condition, what)                                                   \
-    do {                                                                              \
-        if (!(condition)) {                                                           \
-            std::fprintf(stderr, "%s:%d: check failed: %s (%s)\n", __FILE__, __LINE__, \
-                         #condition, what);                                           \
-            __builtin_trap();                                                         \
-        }                                                                             \
+#define FUZZ_CHECK(condition, what)                                                                \
+    do {                                                                                           \
+        if (!(condition)) {                                                                        \
+            std::fprintf(stderr, "%s:%d: check failed: %s (%s)\n", __FILE__, __LINE__, #condition, \
+                         what);                                                                    \
+            __builtin_trap();                                                                      \
+        }                                                                                          \
     } while (0)
 
 // The input, taken from the front.

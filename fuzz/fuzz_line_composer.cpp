@@ -50,8 +50,8 @@ std::uint64_t mostDraws(int slog) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzing::Input input(data, size);
-    const auto Slog = static_cast<std::int16_t>(
-        kLowestSlog + input.byte() % (kHighestSlog - kLowestSlog + 1));
+    const auto Slog =
+        static_cast<std::int16_t>(kLowestSlog + input.byte() % (kHighestSlog - kLowestSlog + 1));
     const auto Ritm = static_cast<std::int16_t>(static_cast<std::int8_t>(input.byte()));
     const auto Sdvig = static_cast<std::int16_t>(static_cast<std::int8_t>(input.byte()));
     const std::uint8_t rifmedByte = input.byte();
@@ -89,10 +89,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const verse::LineOutcome outcome =
         verse::WriteStr(Slog, Ritm, Sdvig, Rifmed, Rifma, composer, group);
 
-    FUZZ_CHECK(random.draws() <= mostDraws(Slog > 0 ? Slog : 0), "more draws than the search allows");
+    FUZZ_CHECK(random.draws() <= mostDraws(Slog > 0 ? Slog : 0),
+               "more draws than the search allows");
     if (Slog <= 0 || Ritm == 0) {
         FUZZ_CHECK(!outcome.built, "such a line is refused");
-        FUZZ_CHECK(outcome.fault == (Slog <= 0 ? verse::LineFault::NoSyllables : verse::LineFault::ZeroFoot),
+        FUZZ_CHECK(outcome.fault ==
+                       (Slog <= 0 ? verse::LineFault::NoSyllables : verse::LineFault::ZeroFoot),
                    "refused for its own reason");
         FUZZ_CHECK(yields == 0 && random.draws() == 0, "refused at once");
     }

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "fuzz_input.h"
-#include "scheme/scheme_state.h"
 #include "scheme/scheme_file.h"
+#include "scheme/scheme_state.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const scheme::DecodedScheme first = scheme::decodeScheme(bytes);
     const std::size_t records = size / scheme::kRecordSize;
     FUZZ_CHECK(first.lines.size() + first.recordsLeftOut == records, "every whole record counted");
-    FUZZ_CHECK(first.lines.size() <= static_cast<std::size_t>(scheme::kCapacity), "at most the capacity");
+    FUZZ_CHECK(first.lines.size() <= static_cast<std::size_t>(scheme::kCapacity),
+               "at most the capacity");
     for (const auto& line : first.lines) {
         FUZZ_CHECK(line.Rifma.size() == scheme::kLabelLength, "a label of five bytes");
     }
@@ -36,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string encoded = scheme::encodeScheme(*module);
     FUZZ_CHECK(encoded.size() == first.lines.size() * scheme::kRecordSize, "one record a line");
-    FUZZ_CHECK(encoded == bytes.substr(0, encoded.size()), "the kept records come back byte for byte");
+    FUZZ_CHECK(encoded == bytes.substr(0, encoded.size()),
+               "the kept records come back byte for byte");
     const scheme::DecodedScheme second = scheme::decodeScheme(encoded);
     FUZZ_CHECK(second.recordsLeftOut == 0, "nothing left out the second time");
     FUZZ_CHECK(second.lines.size() == first.lines.size(), "as many lines");

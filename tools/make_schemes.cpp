@@ -16,9 +16,9 @@
 #include <string_view>
 #include <vector>
 
-#include "scheme/scheme_state.h"
 #include "scheme/ready_schemes.h"
 #include "scheme/scheme_file.h"
+#include "scheme/scheme_state.h"
 
 namespace {
 

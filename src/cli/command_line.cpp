@@ -26,8 +26,8 @@ constexpr int kUsageError = 2;
 constexpr int kFailure = 1;
 
 int usageError(const QString& message) {
-    const QString tryHelp = Texts::tr("Try '%1 --help' for more information.")
-                                .arg(QLatin1String(edge::kProgramName));
+    const QString tryHelp =
+        Texts::tr("Try '%1 --help' for more information.").arg(QLatin1String(edge::kProgramName));
     std::fprintf(stderr, "%s: %s\n%s\n", edge::kProgramName, message.toLocal8Bit().constData(),
                  tryHelp.toLocal8Bit().constData());
     return kUsageError;
@@ -67,8 +67,7 @@ void writeVerse(const Request& request, Inputs& inputs, PrintingWindow& window) 
 // that has gone ends the output without a message.
 int closeOutput(StandardOutput& out, int code) {
     if (out.close() || out.readerGone()) return code;
-    return failure(Texts::tr("Could not write to standard output: %1.")
-                       .arg(out.reason()));
+    return failure(Texts::tr("Could not write to standard output: %1.").arg(out.reason()));
 }
 
 int printVerse(const Request& request, StandardOutput& out) {

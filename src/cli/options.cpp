@@ -203,9 +203,8 @@ void addOptions(QCommandLineParser& parser) {
     for (const OptionRow& row : kOptions) {
         const QString name = QString::fromLatin1(row.name);
         const QString help = Texts::tr(row.help);
-        parser.addOption(row.valueName
-                             ? QCommandLineOption(name, help, Texts::tr(row.valueName))
-                             : QCommandLineOption(name, help));
+        parser.addOption(row.valueName ? QCommandLineOption(name, help, Texts::tr(row.valueName))
+                                       : QCommandLineOption(name, help));
     }
     for (const QtOption& qt : kQtOptions) {
         const QString name = QString::fromLatin1(qt.name);
@@ -280,8 +279,7 @@ Request readArguments(const QStringList& arguments) {
     const bool scheme = parser.isSet(QStringLiteral("scheme"));
     const bool rhymes = parser.isSet(QStringLiteral("rhymes"));
     const bool check = parser.isSet(QStringLiteral("check"));
-    if (form && scheme)
-        return usageError(Texts::tr("give either --form or --scheme, not both"));
+    if (form && scheme) return usageError(Texts::tr("give either --form or --scheme, not both"));
     // --scheme beside --check gives the rhyme order of the user's stanzas.
     if (int(form || (scheme && !check)) + int(rhymes) + int(check) > 1)
         return usageError(Texts::tr("give only one of --form, --scheme, --rhymes and --check"));
@@ -302,7 +300,9 @@ Request readArguments(const QStringList& arguments) {
             return usageError(Texts::tr("--%1 wants %2, not '%3'").arg(name, wanted, value));
         }
     }
-    request.mode = rhymes ? Request::Mode::Rhymes : check ? Request::Mode::Check : Request::Mode::Verse;
+    request.mode = rhymes  ? Request::Mode::Rhymes
+                   : check ? Request::Mode::Check
+                           : Request::Mode::Verse;
     return request;
 }
 

@@ -34,9 +34,8 @@ void PrintingWindow::yieldToEvents() {
 void PrintingWindow::showMessage(const std::string& message) {
     flush();
     // Translated, the message is written in the output's encoding too.
-    const std::string shown = !edge::translationInstalled()
-                                  ? message
-                                  : edge::toWindows1251(edge::coreText(message));
+    const std::string shown =
+        !edge::translationInstalled() ? message : edge::toWindows1251(edge::coreText(message));
     std::fputs((utf8_ ? lexicon::cp1251::toUtf8(shown) : shown).c_str(), stderr);
     std::fputc('\n', stderr);
     ++messages_;

@@ -37,8 +37,7 @@ std::string encoded(const std::string& text, const Request& request) {
 // Closes standard output: `code`, or 1 with one line when the output was lost.
 int finish(StandardOutput& out, int code) {
     if (out.close() || out.readerGone()) return code;
-    return fail(Texts::tr("Could not write to standard output: %1.")
-                    .arg(out.reason()));
+    return fail(Texts::tr("Could not write to standard output: %1.").arg(out.reason()));
 }
 
 // The verse file's lines as Windows-1251, however its lines end; a UTF-8
@@ -46,9 +45,9 @@ int finish(StandardOutput& out, int code) {
 std::optional<QString> readVerse(const QString& name, std::vector<std::string>& lines) {
     std::string bytes;
     const bool standardInput = name == u"-";
-    const lexicon::FileError error =
-        lexicon::readWholeFile(standardInput ? std::filesystem::path("/dev/stdin") : edge::filePath(name),
-                               bytes, lexicon::FileKinds::StreamsToo);
+    const lexicon::FileError error = lexicon::readWholeFile(
+        standardInput ? std::filesystem::path("/dev/stdin") : edge::filePath(name), bytes,
+        lexicon::FileKinds::StreamsToo);
     if (error != lexicon::FileError::None) {
         return Texts::tr("Could not read the verse \"%1\": %2")
             .arg(name, edge::coreText(lexicon::describe(error)));
@@ -99,14 +98,16 @@ int printCheck(const Request& request, StandardOutput& out) {
     Inputs inputs;
     if (const std::optional<QString> fault = readInputs(request, inputs)) return fail(*fault);
     std::vector<std::string> lines;
-    if (const std::optional<QString> fault = readVerse(*request.checkFile, lines)) return fail(*fault);
+    if (const std::optional<QString> fault = readVerse(*request.checkFile, lines))
+        return fail(*fault);
     std::vector<std::string> labels;
     if (inputs.scheme) {
         for (std::int16_t i = 1; i <= inputs.scheme->StrCount; ++i)
             labels.push_back(inputs.scheme->StrParams[i].Rifma);
     }
     const scansion::SpellingIndex spellings(inputs.vocabulary.glossary());
-    const scansion::VerseCheck check = scansion::checkVerse(lines, inputs.vocabulary, spellings, labels);
+    const scansion::VerseCheck check =
+        scansion::checkVerse(lines, inputs.vocabulary, spellings, labels);
     out.write(encoded(scansion::reportOf(check), request));
     return finish(out, check.allScan() ? 0 : kFailure);
 }

@@ -43,8 +43,8 @@ QString unmappableReason(const QString& what, const lexicon::cp1251::Encoded& en
     const std::size_t count = encoded.unmappable.size();
     const QString first = describeCharacter(encoded.unmappable.front().codePoint);
     if (count == 1) {
-        return QCoreApplication::translate("edge",
-                                           "%1 holds a character that Windows-1251 cannot store: %2.")
+        return QCoreApplication::translate(
+                   "edge", "%1 holds a character that Windows-1251 cannot store: %2.")
             .arg(what, first);
     }
     return QCoreApplication::translate(

@@ -26,8 +26,8 @@ std::string toUtf8(std::string_view bytes);
 struct Encoded {
     std::string bytes;
     struct Unmappable {
-        std::size_t offset;   // position of the "?" in `bytes`
-        char32_t codePoint;   // the character (U+FFFD for invalid UTF-8)
+        std::size_t offset;  // position of the "?" in `bytes`
+        char32_t codePoint;  // the character (U+FFFD for invalid UTF-8)
     };
     std::vector<Unmappable> unmappable;
     bool complete() const { return unmappable.empty(); }

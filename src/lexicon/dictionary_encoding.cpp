@@ -62,7 +62,8 @@ Transcoded transcodeUtf8Dictionary(std::string_view bytes) {
             result.bytes += encoded.bytes;
             kept = true;
         } else {
-            if (result.linesDropped++ == 0) result.firstDropped = encoded.unmappable.front().codePoint;
+            if (result.linesDropped++ == 0)
+                result.firstDropped = encoded.unmappable.front().codePoint;
             // The dictionary still ends where its marker said.
             if (marker && kept) result.bytes += '@';
         }

@@ -80,23 +80,30 @@ FileError kindOf(unsigned mode) {
 
 std::string describe(FileError error) {
     switch (error) {
-        case FileError::None: return "Done.";
-        case FileError::NoSuchFile: return "There is no such file.";
-        case FileError::IsFolder: return "This is a folder, not a file.";
+        case FileError::None:
+            return "Done.";
+        case FileError::NoSuchFile:
+            return "There is no such file.";
+        case FileError::IsFolder:
+            return "This is a folder, not a file.";
         case FileError::IsPipe:
             return "This is a named pipe, not a file.";
         case FileError::IsDevice:
             return "This is a device, not a file.";
         case FileError::IsSocket:
             return "This is a socket, not a file.";
-        case FileError::NotReadable: return "The file cannot be read.";
-        case FileError::TooLarge: return "The file is too large.";
-        case FileError::NotWritable: return "The file cannot be written.";
+        case FileError::NotReadable:
+            return "The file cannot be read.";
+        case FileError::TooLarge:
+            return "The file is too large.";
+        case FileError::NotWritable:
+            return "The file cannot be written.";
         case FileError::NoRoom:
             return "There is no room left on the disk.";
         case FileError::ReadOnlyDisk:
             return "The disk is read-only.";
-        case FileError::NoLines: return "The file is empty: it holds no line at all.";
+        case FileError::NoLines:
+            return "The file is empty: it holds no line at all.";
     }
     return "The file cannot be used.";
 }

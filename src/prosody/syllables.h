@@ -51,13 +51,15 @@ namespace detail {
 // lookup keeps the loop free of branches.
 inline constexpr std::array<std::uint8_t, 256> kVowelTable = [] {
     std::array<std::uint8_t, 256> table{};
-    for (int c = 0; c < 256; ++c) table[static_cast<std::size_t>(c)] = isVowel(static_cast<unsigned char>(c)) ? 1 : 0;
+    for (int c = 0; c < 256; ++c)
+        table[static_cast<std::size_t>(c)] = isVowel(static_cast<unsigned char>(c)) ? 1 : 0;
     return table;
 }();
 
 // A single word or line never holds 32767 vowels; saturate rather than wrap.
 inline std::int16_t saturated(int count) {
-    return static_cast<std::int16_t>(std::min(count, int{std::numeric_limits<std::int16_t>::max()}));
+    return static_cast<std::int16_t>(
+        std::min(count, int{std::numeric_limits<std::int16_t>::max()}));
 }
 
 }  // namespace detail

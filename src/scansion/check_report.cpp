@@ -20,7 +20,8 @@ std::string remarksOf(const CheckedLine& line) {
     std::vector<std::string> remarks;
     if (const std::string off = wordList(line, &CheckedWord::offBeat, true); !off.empty())
         remarks.push_back("off the beat: " + off);
-    if (line.rhymeMissing) remarks.push_back("does not rhyme with line " + std::to_string(line.rhymesWith + 1));
+    if (line.rhymeMissing)
+        remarks.push_back("does not rhyme with line " + std::to_string(line.rhymesWith + 1));
     if (remarks.empty()) remarks.push_back("ok");
     if (const std::string unknown = wordList(line, &CheckedWord::known, false); !unknown.empty())
         remarks.push_back("not in the dictionary: " + unknown);
@@ -35,9 +36,10 @@ std::string reportOf(const VerseCheck& check) {
     std::string report;
     for (const CheckedStanza& stanza : check.stanzas) {
         for (const CheckedLine& line : stanza.lines) {
-            report += std::to_string(line.index + 1) + "\t" + std::to_string(line.syllables) + " syllables\t" +
-                      std::string(metreName(stanza.metre)) + ", " + std::to_string(line.feet) +
-                      (line.feet == 1 ? " foot\t" : " feet\t") + line.rhymeLabel + "\t" + remarksOf(line) + "\n";
+            report += std::to_string(line.index + 1) + "\t" + std::to_string(line.syllables) +
+                      " syllables\t" + std::string(metreName(stanza.metre)) + ", " +
+                      std::to_string(line.feet) + (line.feet == 1 ? " foot\t" : " feet\t") +
+                      line.rhymeLabel + "\t" + remarksOf(line) + "\n";
         }
     }
     return report;

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "prosody/syllables.h"
-#include "scheme/ready_schemes.h"
 #include "scansion/text_words.h"
+#include "scheme/ready_schemes.h"
 
 namespace scansion {
 
@@ -21,11 +21,16 @@ constexpr std::array<Metre, 5> kMetres = {Metre::Iamb, Metre::Trochee, Metre::Am
 
 Beats beatsOf(Metre metre) {
     switch (metre) {
-        case Metre::Trochee: return {2, 1};
-        case Metre::Dactyl: return {3, 1};
-        case Metre::Amphibrach: return {3, 2};
-        case Metre::Anapaest: return {3, 0};
-        case Metre::Iamb: break;
+        case Metre::Trochee:
+            return {2, 1};
+        case Metre::Dactyl:
+            return {3, 1};
+        case Metre::Amphibrach:
+            return {3, 2};
+        case Metre::Anapaest:
+            return {3, 0};
+        case Metre::Iamb:
+            break;
     }
     return {2, 0};
 }
@@ -87,7 +92,8 @@ Reading readWord(const TextWord& text, const prosody::Vocabulary& vocabulary,
     if (prosody::NumOfUd(text.lower) <= prosody::Slogs(text.lower)) {
         addStressing(reading, text.lower);
     } else if (reading.word.known) {
-        for (const std::int32_t entry : entries) addStressing(reading, toLower(vocabulary.glossary()[entry]));
+        for (const std::int32_t entry : entries)
+            addStressing(reading, toLower(vocabulary.glossary()[entry]));
     } else {
         addOwnStressing(reading, plain);
     }
@@ -180,8 +186,9 @@ bool rhyme(const LineReading& a, const LineReading& b) {
     const auto& x = lastTails(a);
     const auto& y = lastTails(b);
     if (x.empty() || y.empty()) return true;
-    return std::any_of(x.begin(), x.end(),
-                       [&](const std::string& t) { return std::find(y.begin(), y.end(), t) != y.end(); });
+    return std::any_of(x.begin(), x.end(), [&](const std::string& t) {
+        return std::find(y.begin(), y.end(), t) != y.end();
+    });
 }
 
 using Order = std::vector<std::string>;
@@ -244,7 +251,8 @@ bool rhymesInGroup(const std::vector<LineReading>& stanza, const Order& order, s
 }
 
 std::string joined(const Order& order) {
-    const bool letters = std::all_of(order.begin(), order.end(), [](const std::string& l) { return l.size() == 1; });
+    const bool letters =
+        std::all_of(order.begin(), order.end(), [](const std::string& l) { return l.size() == 1; });
     std::string text;
     for (const std::string& label : order) {
         if (!letters && !text.empty()) text += ' ';
@@ -261,7 +269,8 @@ Order observedOrder(const std::vector<LineReading>& stanza) {
     for (std::size_t i = 0; i < stanza.size(); ++i) {
         std::string label;
         for (std::size_t j = 0; j < i && label.empty(); ++j)
-            if (!lastTails(stanza[i]).empty() && !lastTails(stanza[j]).empty() && rhyme(stanza[i], stanza[j]))
+            if (!lastTails(stanza[i]).empty() && !lastTails(stanza[j]).empty() &&
+                rhyme(stanza[i], stanza[j]))
                 label = order[j];
         if (label.empty()) label = std::string(1, next < 'Z' ? next++ : next);
         order.push_back(label);
@@ -298,7 +307,8 @@ void checkRhymes(const std::vector<LineReading>& stanza, std::span<const std::st
     }
 }
 
-CheckedStanza checkStanza(const std::vector<LineReading>& stanza, std::span<const std::string> schemeLabels) {
+CheckedStanza checkStanza(const std::vector<LineReading>& stanza,
+                          std::span<const std::string> schemeLabels) {
     CheckedStanza checked;
     checked.metre = bestMetre(stanza);
     const Beats beats = beatsOf(checked.metre);
@@ -324,11 +334,16 @@ CheckedStanza checkStanza(const std::vector<LineReading>& stanza, std::span<cons
 
 std::string_view metreName(Metre metre) {
     switch (metre) {
-        case Metre::Trochee: return "trochee";
-        case Metre::Dactyl: return "dactyl";
-        case Metre::Amphibrach: return "amphibrach";
-        case Metre::Anapaest: return "anapaest";
-        case Metre::Iamb: break;
+        case Metre::Trochee:
+            return "trochee";
+        case Metre::Dactyl:
+            return "dactyl";
+        case Metre::Amphibrach:
+            return "amphibrach";
+        case Metre::Anapaest:
+            return "anapaest";
+        case Metre::Iamb:
+            break;
     }
     return "iamb";
 }
@@ -356,7 +371,8 @@ VerseCheck checkVerse(std::span<const std::string> lines, const prosody::Vocabul
         LineReading line{i, {}, 0};
         for (const TextWord& word : wordsOf(lines[i])) {
             line.words.push_back(readWord(word, vocabulary, spellings));
-            line.syllables = static_cast<std::int16_t>(line.syllables + line.words.back().word.syllables);
+            line.syllables =
+                static_cast<std::int16_t>(line.syllables + line.words.back().word.syllables);
         }
         if (line.syllables == 0) {
             close();

@@ -35,7 +35,7 @@ struct CheckedWord {
     std::size_t length = 0;  // bytes in the line
     std::string lower;
     std::int16_t syllables = 0;
-    bool known = true;   // the dictionary has it
+    bool known = true;     // the dictionary has it
     bool offBeat = false;  // none of its stresses falls on a beat of the metre
 };
 
@@ -44,9 +44,10 @@ struct CheckedLine {
     std::int16_t syllables = 0;
     int feet = 0;
     std::vector<CheckedWord> words;
-    std::string rhymeLabel;     // its label in the stanza's rhyme order
-    std::size_t rhymesWith = 0;  // for a line that should rhyme: the index of the first line of its group
-    bool rhymeMissing = false;   // it should rhyme and does not
+    std::string rhymeLabel;  // its label in the stanza's rhyme order
+    std::size_t rhymesWith =
+        0;  // for a line that should rhyme: the index of the first line of its group
+    bool rhymeMissing = false;  // it should rhyme and does not
 
     bool offBeat() const;
     bool scans() const { return !offBeat() && !rhymeMissing; }
@@ -54,7 +55,7 @@ struct CheckedLine {
 
 struct CheckedStanza {
     Metre metre = Metre::Iamb;
-    std::string rhymeOrder;  // "ABAB", or the labels joined by spaces when some are longer
+    std::string rhymeOrder;      // "ABAB", or the labels joined by spaces when some are longer
     bool orderExpected = false;  // the order is a known form's, so missing rhymes are faults
     std::vector<CheckedLine> lines;
 };

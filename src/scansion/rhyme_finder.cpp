@@ -24,7 +24,8 @@ bool endsWith(std::string_view text, std::string_view end) {
 
 // A typed word's stressed forms: its own mark, else the dictionary's
 // entries of that spelling, else the only vowel of a monosyllable or the ё.
-std::vector<std::string> stressingsOf(const std::string& word, const prosody::Vocabulary& vocabulary,
+std::vector<std::string> stressingsOf(const std::string& word,
+                                      const prosody::Vocabulary& vocabulary,
                                       const SpellingIndex& spellings) {
     if (prosody::NumOfUd(word) <= prosody::Slogs(word)) return {word};
     std::vector<std::string> forms;
@@ -86,14 +87,15 @@ RhymeLookup findRhymes(std::string_view typed, const prosody::Vocabulary& vocabu
                 {std::string(candidate), prosody::Slogs(candidate), rhymeKindOf(form, candidate)});
         }
     }
-    std::stable_sort(lookup.rhymes.begin(), lookup.rhymes.end(), [&](const Rhyme& x, const Rhyme& y) {
-        if (x.kind != y.kind) return x.kind < y.kind;
-        const int dx = std::abs(x.syllables - ownSyllables);
-        const int dy = std::abs(y.syllables - ownSyllables);
-        if (dx != dy) return dx < dy;
-        if (x.syllables != y.syllables) return x.syllables < y.syllables;
-        return x.entry < y.entry;
-    });
+    std::stable_sort(lookup.rhymes.begin(), lookup.rhymes.end(),
+                     [&](const Rhyme& x, const Rhyme& y) {
+                         if (x.kind != y.kind) return x.kind < y.kind;
+                         const int dx = std::abs(x.syllables - ownSyllables);
+                         const int dy = std::abs(y.syllables - ownSyllables);
+                         if (dx != dy) return dx < dy;
+                         if (x.syllables != y.syllables) return x.syllables < y.syllables;
+                         return x.entry < y.entry;
+                     });
     return lookup;
 }
 

@@ -26,20 +26,20 @@
 #include "edge/windows1251.h"
 #include "lexicon/add_word.h"
 #include "lexicon/dictionary_file.h"
+#include "lexicon/number_reading.h"
 #include "lexicon/text_file.h"
 #include "lexicon/verse_file.h"
-#include "scheme/scheme_state.h"
-#include "lexicon/number_reading.h"
-#include "ui/box_text.h"
-#include "ui/command_button.h"
-#include "ui/scheme_editor.h"
-#include "ui/poem_window.h"
-#include "ui/metre_marks.h"
-#include "ui/rhyme_window.h"
 #include "scansion/check_report.h"
 #include "scansion/metre_check.h"
 #include "scansion/rhyme_finder.h"
 #include "scansion/spelling_index.h"
+#include "scheme/scheme_state.h"
+#include "ui/box_text.h"
+#include "ui/command_button.h"
+#include "ui/metre_marks.h"
+#include "ui/poem_window.h"
+#include "ui/rhyme_window.h"
+#include "ui/scheme_editor.h"
 #include "ui/twips.h"
 #include "ui/write_failure.h"
 #include "verse/custom_stanza.h"
@@ -91,18 +91,18 @@ void Form1::createControls() {
     Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Text1->setTabChangesFocus(true);
 
-    QPushButton* command1 = addButton("Command1", tr("Load dictionary"), 120, 120, 2175,
-                                      255, &Form1::Command1_Click);
+    QPushButton* command1 =
+        addButton("Command1", tr("Load dictionary"), 120, 120, 2175, 255, &Form1::Command1_Click);
     QPushButton* command2 =
         addButton("Command2", tr("Test"), 120, 840, 2175, 255, &Form1::Command2_Click);
-    QPushButton* command3 = addButton("Command3", tr("Add word"), 120, 480, 2175, 255,
-                                      &Form1::Command3_Click);
-    QPushButton* command4 = addButton("Command4", tr("Common verse"), 2400, 120, 2295,
-                                      255, &Form1::Command4_Click);
-    QPushButton* command5 = addButton("Command5", tr("Rubai"), 2400, 480, 2295, 255,
-                                      &Form1::Command5_Click);
-    QPushButton* command6 = addButton("Command6", tr("Limerick"), 2400, 840, 2295, 255,
-                                      &Form1::Command6_Click);
+    QPushButton* command3 =
+        addButton("Command3", tr("Add word"), 120, 480, 2175, 255, &Form1::Command3_Click);
+    QPushButton* command4 =
+        addButton("Command4", tr("Common verse"), 2400, 120, 2295, 255, &Form1::Command4_Click);
+    QPushButton* command5 =
+        addButton("Command5", tr("Rubai"), 2400, 480, 2295, 255, &Form1::Command5_Click);
+    QPushButton* command6 =
+        addButton("Command6", tr("Limerick"), 2400, 840, 2295, 255, &Form1::Command6_Click);
 
     setTabOrder(Text1, command1);
     setTabOrder(command1, command2);
@@ -179,8 +179,7 @@ void Form1::createMenus() {
     addItem(mnuFil, "mnuFilLoadGl", tr("&Load dictionary"), &Form1::Command1_Click);
     addItem(mnuFil, "mnuFilSaveStih", tr("&Save verses"), &Form1::mnuFilSaveStih_Click);
     mnuFil->addSeparator()->setObjectName(QStringLiteral("mnuNull1"));
-    addItem(mnuFil, "mnuFilCustPoem", tr("&Verse parameters"),
-            &Form1::mnuFilCustPoem_Click);
+    addItem(mnuFil, "mnuFilCustPoem", tr("&Verse parameters"), &Form1::mnuFilCustPoem_Click);
     mnuFil->addSeparator()->setObjectName(QStringLiteral("mnuNull2"));
     addItem(mnuFil, "mnuFilExit", tr("E&xit"), &Form1::mnuFilExit_Click);
 
@@ -203,8 +202,7 @@ void Form1::createMenus() {
 
     QMenu* mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    addItem(mnuHelp, "mnuHelpAbout", tr("&About stihoplet"),
-            &Form1::mnuHelpAbout_Click);
+    addItem(mnuHelp, "mnuHelpAbout", tr("&About stihoplet"), &Form1::mnuHelpAbout_Click);
     QAction* aboutQt = mnuHelp->addAction(tr("About &Qt"));
     aboutQt->setObjectName(QStringLiteral("mnuHelpAboutQt"));
     connect(aboutQt, &QAction::triggered, qApp, &QApplication::aboutQt);
@@ -214,16 +212,16 @@ void Form1::mnuHelpAbout_Click() {
     QMessageBox::about(
         this, tr("About stihoplet"),
         tr("<p><b>stihoplet %1</b></p>"
-            "<p>Writes random Russian verse from a dictionary you keep as a plain text file: "
-            "lines of a given number of syllables with their stresses on the beats of a metre, "
-            "rhymed by identical endings from the stressed vowel on.</p>"
-            "<p>The default dictionary, cool.txt, is made from the Russian stress lexicon of the "
-            "Festival speech synthesiser's Russian voice (the Debian package festvox-ru), "
-            "&copy; 2005 Nickolay V. Shmyrev, with one-syllable words from Debian's Russian "
-            "spelling dictionary (hunspell-ru), the list of words with \u0451 of eyo-kernel, and "
-            "OpenCorpora's morphology to leave out proper names; the file NOTICE gives their "
-            "licences in full, with what was changed.</p>"
-            "<p>How to use each window, the dictionary format and where files go: README.md.</p>")
+           "<p>Writes random Russian verse from a dictionary you keep as a plain text file: "
+           "lines of a given number of syllables with their stresses on the beats of a metre, "
+           "rhymed by identical endings from the stressed vowel on.</p>"
+           "<p>The default dictionary, cool.txt, is made from the Russian stress lexicon of the "
+           "Festival speech synthesiser's Russian voice (the Debian package festvox-ru), "
+           "&copy; 2005 Nickolay V. Shmyrev, with one-syllable words from Debian's Russian "
+           "spelling dictionary (hunspell-ru), the list of words with \u0451 of eyo-kernel, and "
+           "OpenCorpora's morphology to leave out proper names; the file NOTICE gives their "
+           "licences in full, with what was changed.</p>"
+           "<p>How to use each window, the dictionary format and where files go: README.md.</p>")
             .arg(QStringLiteral(STIHOPLET_VERSION)));
 }
 
@@ -262,21 +260,21 @@ void Form1::Command1_Click() {
         spellings_.reset();
         if (rhymes_) rhymes_->refresh();
         if (result.entriesDropped > 0) {
-            services_.notifier.tell(
-                this, tr("The dictionary \"%1\" is written in UTF-8. %2 of its lines "
-                                     "hold characters that Windows-1251 cannot store and were "
-                                     "left out, the first of them %3.")
-                          .arg(name)
-                          .arg(result.entriesDropped)
-                          .arg(edge::describeCharacter(result.firstDropped)));
+            services_.notifier.tell(this,
+                                    tr("The dictionary \"%1\" is written in UTF-8. %2 of its lines "
+                                       "hold characters that Windows-1251 cannot store and were "
+                                       "left out, the first of them %3.")
+                                        .arg(name)
+                                        .arg(result.entriesDropped)
+                                        .arg(edge::describeCharacter(result.firstDropped)));
         }
         return;
     }
     // The word list is as it was; so is the caption, unless there is no list.
     textBox_->setCaption(vocabulary_.exists() ? captionBefore
                                               : std::string(verse::kNotLoadedCaption));
-    services_.notifier.tell(
-        this, tr("Could not load the dictionary \"%1\": %2").arg(name, failure));
+    services_.notifier.tell(this,
+                            tr("Could not load the dictionary \"%1\": %2").arg(name, failure));
 }
 
 void Form1::Command2_Click() {
@@ -289,9 +287,8 @@ void Form1::Command2_Click() {
     const std::string rhyme(vocabulary_.FindRifm(word, services_.random));
     // A word without a rhyme is answered "Unexpected error", which is the
     // core's text, in the language shown.
-    const std::string shown = rhyme == prosody::kUnexpectedError
-                                  ? edge::toWindows1251(edge::coreText(rhyme))
-                                  : rhyme;
+    const std::string shown =
+        rhyme == prosody::kUnexpectedError ? edge::toWindows1251(edge::coreText(rhyme)) : rhyme;
     textBox_->setText(word + " - " + shown);
 }
 
@@ -299,8 +296,7 @@ void Form1::Command3_Click() {
     // Both prompts come up, one after the other, whatever the first answer was.
     const std::optional<QString> name =
         services_.prompter.ask(this, tr("Enter dictionary"), QStringLiteral("cool"));
-    const std::optional<QString> typed =
-        services_.prompter.ask(this, tr("Enter word:"), QString());
+    const std::optional<QString> typed = services_.prompter.ask(this, tr("Enter word:"), QString());
     if (!name || name->isEmpty() || !typed || typed->isEmpty()) return;
 
     QDir::setCurrent(services_.programFolder);
@@ -312,11 +308,10 @@ void Form1::Command3_Click() {
     if (result.ok()) return;
     if (result.readError == lexicon::FileError::NoSuchFile) {
         services_.notifier.tell(
-            this,
-            tr("Could not add the word: there is no dictionary \"%1\".").arg(file));
+            this, tr("Could not add the word: there is no dictionary \"%1\".").arg(file));
         return;
     }
-    const QString why = result.unmappable ? edge::unmappableReason(tr("the word"), word)
+    const QString why = result.unmappable      ? edge::unmappableReason(tr("the word"), word)
                         : !result.written.ok() ? writeFailure(result.written)
                                                : edge::coreText(result.reason());
     services_.notifier.tell(
@@ -340,8 +335,7 @@ void Form1::mnuFilSaveStih_Click() {
         services_.prompter.ask(this, tr("В какой файл?"), QStringLiteral("stih.txt"));
     if (!answer) return;
     if (answer->isEmpty()) {
-        services_.notifier.tell(
-            this, tr("The verses were not saved: no file name was typed."));
+        services_.notifier.tell(this, tr("The verses were not saved: no file name was typed."));
         return;
     }
 
@@ -359,8 +353,9 @@ void Form1::mnuFilSaveStih_Click() {
     const lexicon::WriteResult written =
         services_.writer.write(edge::filePath(*answer), file.bytes);
     if (!written.ok()) {
-        services_.notifier.tell(this, tr("Could not save the verses to \"%1\": %2")
-                                          .arg(*answer, writeFailure(written)));
+        services_.notifier.tell(
+            this,
+            tr("Could not save the verses to \"%1\": %2").arg(*answer, writeFailure(written)));
     }
 }
 
@@ -426,7 +421,8 @@ void Form1::mnuToolRhymes_Click() {
             const QString block = cursor.block().text();
             const int at = cursor.positionInBlock();
             const bool letterBefore = !cursor.hasSelection() && at > 0 && block[at - 1].isLetter();
-            const int after = cursor.hasSelection() ? cursor.selectionEnd() - cursor.block().position() : at;
+            const int after =
+                cursor.hasSelection() ? cursor.selectionEnd() - cursor.block().position() : at;
             const bool letterAfter = after < block.size() && block[after].isLetter();
             Text1->insertPlainText((letterBefore ? QStringLiteral(" ") : QString()) + word +
                                    (letterAfter ? QStringLiteral(" ") : QString()));
@@ -448,8 +444,10 @@ void Form1::mnuToolCheck_Click() {
     }
     if (!marks_) marks_ = new MetreMarks(*Text1);
     std::vector<std::string> labels;
-    for (std::int16_t i = 1; i <= scheme_->StrCount; ++i) labels.push_back(scheme_->StrParams[i].Rifma);
-    const scansion::VerseCheck check = scansion::checkVerse(marks_->lines(), vocabulary_, spellings(), labels);
+    for (std::int16_t i = 1; i <= scheme_->StrCount; ++i)
+        labels.push_back(scheme_->StrParams[i].Rifma);
+    const scansion::VerseCheck check =
+        scansion::checkVerse(marks_->lines(), vocabulary_, spellings(), labels);
     marks_->show(check);
     if (!checkReport_) {
         checkReport_ = new QPlainTextEdit(this);
@@ -460,13 +458,16 @@ void Form1::mnuToolCheck_Click() {
         checkReport_->setLineWrapMode(QPlainTextEdit::NoWrap);
         checkReport_->resize(560, 300);
         connect(marks_, &MetreMarks::cleared, checkReport_, [this] {
-            checkReport_->setPlainText(tr("The text has changed: Tools > Check metre checks it again."));
+            checkReport_->setPlainText(
+                tr("The text has changed: Tools > Check metre checks it again."));
         });
     }
     QStringList report;
     for (const auto& stanza : check.stanzas)
-        for (const auto& line : stanza.lines) report << tr("Line %1: %2").arg(line.index + 1).arg(lineNote(stanza, line));
-    checkReport_->setPlainText(report.isEmpty() ? tr("The text box holds no verse lines.") : report.join(u'\n'));
+        for (const auto& line : stanza.lines)
+            report << tr("Line %1: %2").arg(line.index + 1).arg(lineNote(stanza, line));
+    checkReport_->setPlainText(report.isEmpty() ? tr("The text box holds no verse lines.")
+                                                : report.join(u'\n'));
     checkReport_->show();
     checkReport_->raise();
 }

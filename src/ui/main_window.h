@@ -7,10 +7,9 @@
 // TextBoxWindow -> the caption and Text1. The window keeps the word list and
 // converts between Unicode and Windows-1251 at its edge; it composes nothing.
 
-#include <memory>
-
 #include <QMainWindow>
 #include <QString>
+#include <memory>
 
 #include "lexicon/file_writer.h"
 #include "prosody/random_source.h"
@@ -51,7 +50,7 @@ public:
         Prompter& prompter;
         Notifier& notifier;
         lexicon::FileWriter& writer;  // saves verses, Add word's dictionary, schemes
-        QString programFolder;  // made the current folder; typed names are relative to it
+        QString programFolder;        // made the current folder; typed names are relative to it
     };
 
     explicit Form1(Services services, QWidget* parent = nullptr);
@@ -119,8 +118,8 @@ private:
     Form6* poem_ = nullptr;  // the poem window, a child made on its first opening
     std::unique_ptr<TextBoxWindow> textBox_;
     std::unique_ptr<scansion::SpellingIndex> spellings_;
-    RhymeWindow* rhymes_ = nullptr;      // Tools > Find rhymes, made on its first opening
-    MetreMarks* marks_ = nullptr;        // Tools > Check metre's marks over Text1
+    RhymeWindow* rhymes_ = nullptr;          // Tools > Find rhymes, made on its first opening
+    MetreMarks* marks_ = nullptr;            // Tools > Check metre's marks over Text1
     QPlainTextEdit* checkReport_ = nullptr;  // its report, a window made on first use
 };
 

@@ -6,9 +6,9 @@
 #include <QTextBlock>
 #include <QToolTip>
 
-#include "ui/box_text.h"
 #include "edge/core_texts.h"
 #include "edge/windows1251.h"
+#include "ui/box_text.h"
 
 namespace ui {
 
@@ -29,8 +29,10 @@ BlockBytes bytesOf(const QString& text) {
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         const QString character = text.mid(i, length);
-        block.bytes += character == QChar(kLoneLineFeed) ? std::string("\n") : toWindows1251(character);
-        while (block.charAt.size() < block.bytes.size()) block.charAt.push_back(static_cast<int>(i));
+        block.bytes +=
+            character == QChar(kLoneLineFeed) ? std::string("\n") : toWindows1251(character);
+        while (block.charAt.size() < block.bytes.size())
+            block.charAt.push_back(static_cast<int>(i));
         i += length;
     }
     return block;
@@ -43,8 +45,8 @@ QString wordsOf(const scansion::CheckedLine& line, bool scansion::CheckedWord::*
     return words.join(QStringLiteral(", "));
 }
 
-QTextEdit::ExtraSelection markOf(QTextCursor cursor, QColor colour, QTextCharFormat::UnderlineStyle style,
-                                 const QString& tip) {
+QTextEdit::ExtraSelection markOf(QTextCursor cursor, QColor colour,
+                                 QTextCharFormat::UnderlineStyle style, const QString& tip) {
     QTextEdit::ExtraSelection mark;
     mark.cursor = cursor;
     mark.format.setUnderlineStyle(style);
@@ -59,15 +61,17 @@ QString lineNote(const scansion::CheckedStanza& stanza, const scansion::CheckedL
     QStringList faults;
     if (const QString off = wordsOf(line, &scansion::CheckedWord::offBeat, true); !off.isEmpty())
         faults << MetreMarks::tr("off the beat: %1").arg(off);
-    if (line.rhymeMissing) faults << MetreMarks::tr("does not rhyme with line %1").arg(line.rhymesWith + 1);
+    if (line.rhymeMissing)
+        faults << MetreMarks::tr("does not rhyme with line %1").arg(line.rhymesWith + 1);
     if (faults.isEmpty()) faults << MetreMarks::tr("ok");
-    if (const QString unknown = wordsOf(line, &scansion::CheckedWord::known, false); !unknown.isEmpty())
+    if (const QString unknown = wordsOf(line, &scansion::CheckedWord::known, false);
+        !unknown.isEmpty())
         faults << MetreMarks::tr("not in the dictionary: %1").arg(unknown);
     const QString metre = edge::coreText(scansion::metreName(stanza.metre));
     // English has no plural forms of its own here: one foot is said apart.
-    const QString note = line.feet == 1
-                             ? MetreMarks::tr("%1 syllables, %2, 1 foot, rhyme %3: %4")
-                             : MetreMarks::tr("%1 syllables, %2, %n feet, rhyme %3: %4", nullptr, line.feet);
+    const QString note = line.feet == 1 ? MetreMarks::tr("%1 syllables, %2, 1 foot, rhyme %3: %4")
+                                        : MetreMarks::tr("%1 syllables, %2, %n feet, rhyme %3: %4",
+                                                         nullptr, line.feet);
     return note.arg(line.syllables)
         .arg(metre, fromWindows1251(line.rhymeLabel), faults.join(QStringLiteral("; ")));
 }
@@ -89,7 +93,8 @@ void MetreMarks::show(const scansion::VerseCheck& check) {
     notes_ = QList<QString>(box_.document()->blockCount());
     for (const auto& stanza : check.stanzas) {
         for (const auto& line : stanza.lines) {
-            const QTextBlock block = box_.document()->findBlockByNumber(static_cast<int>(line.index));
+            const QTextBlock block =
+                box_.document()->findBlockByNumber(static_cast<int>(line.index));
             if (!block.isValid()) continue;
             const QString note = lineNote(stanza, line);
             notes_[static_cast<qsizetype>(line.index)] = note;
@@ -100,16 +105,19 @@ void MetreMarks::show(const scansion::VerseCheck& check) {
                 if (!word.offBeat && word.known) continue;
                 QTextCursor cursor(block);
                 cursor.setPosition(block.position() + bytes.charAt[word.start]);
-                cursor.setPosition(block.position() + bytes.charAt[word.start + word.length - 1] + 1,
-                                   QTextCursor::KeepAnchor);
-                marks_ << (word.offBeat ? markOf(cursor, Qt::red, QTextCharFormat::WaveUnderline, note)
-                                        : markOf(cursor, Qt::darkGray, QTextCharFormat::DotLine, note));
+                cursor.setPosition(
+                    block.position() + bytes.charAt[word.start + word.length - 1] + 1,
+                    QTextCursor::KeepAnchor);
+                marks_ << (word.offBeat
+                               ? markOf(cursor, Qt::red, QTextCharFormat::WaveUnderline, note)
+                               : markOf(cursor, Qt::darkGray, QTextCharFormat::DotLine, note));
             }
             if (line.rhymeMissing && last) {
                 QTextCursor cursor(block);
                 cursor.setPosition(block.position() + bytes.charAt[last->start]);
-                cursor.setPosition(block.position() + bytes.charAt[last->start + last->length - 1] + 1,
-                                   QTextCursor::KeepAnchor);
+                cursor.setPosition(
+                    block.position() + bytes.charAt[last->start + last->length - 1] + 1,
+                    QTextCursor::KeepAnchor);
                 marks_ << markOf(cursor, Qt::blue, QTextCharFormat::WaveUnderline, note);
             }
         }

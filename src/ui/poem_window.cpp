@@ -44,10 +44,8 @@ Form6::Form6(QWidget* parent)
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twipsRect(*this, 120, 120, 3015, 1455));
 
-    QRadioButton* Option1 =
-        addOption(Frame1, "Option1", tr("Common"), 240, &Form6::Option1_Click);
-    QRadioButton* Option2 =
-        addOption(Frame1, "Option2", tr("Rubai"), 600, &Form6::Option2_Click);
+    QRadioButton* Option1 = addOption(Frame1, "Option1", tr("Common"), 240, &Form6::Option1_Click);
+    QRadioButton* Option2 = addOption(Frame1, "Option2", tr("Rubai"), 600, &Form6::Option2_Click);
     QRadioButton* Option3 =
         addOption(Frame1, "Option3", tr("Limerick"), 960, &Form6::Option3_Click);
     // The form written until another is chosen is shown as chosen.
@@ -61,8 +59,7 @@ Form6::Form6(QWidget* parent)
     Text1->setToolTip(tr("How many stanzas the poem has"));
 
     QPushButton* Command1 = addButton("Command1", tr("OK"), 120, &Form6::Command1_Click);
-    QPushButton* Command2 =
-        addButton("Command2", tr("Cancel"), 960, &Form6::Command2_Click);
+    QPushButton* Command2 = addButton("Command2", tr("Cancel"), 960, &Form6::Command2_Click);
 
     setTabOrder(Option1, Option2);
     setTabOrder(Option2, Option3);

@@ -1,7 +1,5 @@
 #include "ui/rhyme_window.h"
 
-#include <map>
-
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -9,9 +7,10 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <map>
 
-#include "prosody/syllables.h"
 #include "edge/windows1251.h"
+#include "prosody/syllables.h"
 
 namespace ui {
 
@@ -22,15 +21,19 @@ namespace {
 
 QString kindName(scansion::RhymeKind kind) {
     switch (kind) {
-        case scansion::RhymeKind::Loose: return RhymeWindow::tr("other consonant");
-        case scansion::RhymeKind::SameRoot: return RhymeWindow::tr("same ending word");
-        case scansion::RhymeKind::Close: break;
+        case scansion::RhymeKind::Loose:
+            return RhymeWindow::tr("other consonant");
+        case scansion::RhymeKind::SameRoot:
+            return RhymeWindow::tr("same ending word");
+        case scansion::RhymeKind::Close:
+            break;
     }
     return RhymeWindow::tr("close");
 }
 
 QString syllablesName(int syllables) {
-    return syllables == 1 ? RhymeWindow::tr("1 syllable") : RhymeWindow::tr("%n syllables", nullptr, syllables);
+    return syllables == 1 ? RhymeWindow::tr("1 syllable")
+                          : RhymeWindow::tr("%n syllables", nullptr, syllables);
 }
 
 }  // namespace
@@ -97,7 +100,8 @@ void RhymeWindow::txtWord_Change() {
     lstRhymes->clear();
     const std::optional<scansion::RhymeLookup> lookup = lookup_(toWindows1251(txtWord->text()));
     if (!lookup) {
-        lblStatus->setText(tr("No dictionary is loaded: press Load dictionary in the main window."));
+        lblStatus->setText(
+            tr("No dictionary is loaded: press Load dictionary in the main window."));
         return;
     }
     showLookup(*lookup);
@@ -110,8 +114,9 @@ void RhymeWindow::showLookup(const scansion::RhymeLookup& lookup) {
         return;
     }
     if (lookup.status == Status::NeedsStressMark) {
-        lblStatus->setText(tr("The dictionary lacks this word: mark its stress with \"!\" before the vowel, "
-                              "as in кот!ёнок."));
+        lblStatus->setText(
+            tr("The dictionary lacks this word: mark its stress with \"!\" before the vowel, "
+               "as in кот!ёнок."));
         return;
     }
     QStringList forms;
@@ -129,7 +134,8 @@ void RhymeWindow::showLookup(const scansion::RhymeLookup& lookup) {
     }
     QTreeWidgetItem* best = nullptr;
     for (const scansion::Rhyme& rhyme : lookup.rhymes) {
-        auto* item = new QTreeWidgetItem(groups[rhyme.syllables], {withStressShown(rhyme.entry), kindName(rhyme.kind)});
+        auto* item = new QTreeWidgetItem(groups[rhyme.syllables],
+                                         {withStressShown(rhyme.entry), kindName(rhyme.kind)});
         item->setData(0, Qt::UserRole, fromWindows1251(prosody::Unsign(rhyme.entry)));
         if (!best) best = item;
     }

@@ -8,11 +8,10 @@
 // double-click, or Enter, puts the rhyme without stress marks at the cursor
 // of the main window's text box.
 
+#include <QWidget>
 #include <functional>
 #include <optional>
 #include <string>
-
-#include <QWidget>
 
 #include "scansion/rhyme_finder.h"
 

@@ -175,7 +175,8 @@ WriteResult SaveFileWriter::write(const fs::path& path, const std::string& bytes
     struct stat status {};
     const bool exists = ::stat(target.c_str(), &status) == 0;
     if (!exists && errno != ENOENT) return lexicon::writeErrorOf(errno);
-    if (exists && lexicon::kindOf(status.st_mode) != FileError::None) return lexicon::kindOf(status.st_mode);
+    if (exists && lexicon::kindOf(status.st_mode) != FileError::None)
+        return lexicon::kindOf(status.st_mode);
     if (!target.has_filename()) return FileError::NotWritable;
     const WriteResult::Old untouched = exists ? WriteResult::Old::Kept : WriteResult::Old::None;
 
@@ -206,7 +207,8 @@ WriteResult SaveFileWriter::writeInPlace(const fs::path& target, const std::stri
     if (file.get() < 0) return {lexicon::writeErrorOf(errno), kept};
     struct stat status {};
     if (::fstat(file.get(), &status) != 0) return {lexicon::writeErrorOf(errno), kept};
-    if (lexicon::kindOf(status.st_mode) != FileError::None) return {lexicon::kindOf(status.st_mode), kept};
+    if (lexicon::kindOf(status.st_mode) != FileError::None)
+        return {lexicon::kindOf(status.st_mode), kept};
     // Without its old bytes in hand the file could not be put back.
     std::string oldBytes;
     if (readAll(file.get(), oldBytes) != 0) return {FileError::NotReadable, kept};

@@ -21,10 +21,10 @@
 #include "edge/windows1251.h"
 #include "lexicon/cp1251.h"
 #include "lexicon/file_writer.h"
-#include "lexicon/text_file.h"
-#include "scheme/scheme_state.h"
 #include "lexicon/number_reading.h"
+#include "lexicon/text_file.h"
 #include "scheme/scheme_file.h"
+#include "scheme/scheme_state.h"
 #include "ui/command_button.h"
 #include "ui/seams.h"
 #include "ui/twips.h"
@@ -63,14 +63,14 @@ void Form5::createControls() {
     List1->setGeometry(twipsRect(*this, 120, 120, 3735, 2985));
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    QPushButton* command1 = addButton(this, "Command1", tr("Save"), 120, 3240, 2535,
-                                      375, &Form5::Command1_Click);
-    QPushButton* command2 = addButton(this, "Command2", tr("Load"), 2760, 3240, 2295,
-                                      375, &Form5::Command2_Click);
-    QPushButton* command3 = addButton(this, "Command3", tr("Cancel"), 5160, 3240, 1695,
-                                      375, &Form5::Command3_Click);
-    QPushButton* command4 = addButton(this, "Command4", tr("Start!"), 3960, 2760, 2895,
-                                      375, &Form5::Command4_Click);
+    QPushButton* command1 =
+        addButton(this, "Command1", tr("Save"), 120, 3240, 2535, 375, &Form5::Command1_Click);
+    QPushButton* command2 =
+        addButton(this, "Command2", tr("Load"), 2760, 3240, 2295, 375, &Form5::Command2_Click);
+    QPushButton* command3 =
+        addButton(this, "Command3", tr("Cancel"), 5160, 3240, 1695, 375, &Form5::Command3_Click);
+    QPushButton* command4 =
+        addButton(this, "Command4", tr("Start!"), 3960, 2760, 2895, 375, &Form5::Command4_Click);
     // Start! is the default button: Enter in a text box or the list presses
     // it. A button that has the focus takes Enter itself.
     command4->setDefault(true);
@@ -82,10 +82,10 @@ void Form5::createControls() {
     // The frame's controls, placed within the frame.
     txtRifm = addTextBox("txtRifm", 960, 240, 1815, 285);
     addLabel("Label1", tr("Rhyme"), 120, 240, 615, 255, txtRifm);
-    QPushButton* command5 = addButton(Frame1, "Command5", tr("Add"), 120, 2160, 1335,
-                                      255, &Form5::Command5_Click);
-    QPushButton* command6 = addButton(Frame1, "Command6", tr("Delete"), 1560, 2160,
-                                      1215, 255, &Form5::Command6_Click);
+    QPushButton* command5 =
+        addButton(Frame1, "Command5", tr("Add"), 120, 2160, 1335, 255, &Form5::Command5_Click);
+    QPushButton* command6 =
+        addButton(Frame1, "Command6", tr("Delete"), 1560, 2160, 1215, 255, &Form5::Command6_Click);
     txtSlog = addTextBox("txtSlog", 960, 1680, 1815, 285);
     addLabel("Label2", tr("Syllables"), 120, 1680, 735, 255, txtSlog);
     txtRitm = addTextBox("txtRitm", 960, 720, 1815, 285);
@@ -162,29 +162,28 @@ std::optional<std::int16_t> Form5::readNumberBox(const QLineEdit& box, const QSt
         lexicon::readInteger16(edge::toWindows1251(box.text()));
     if (!value) {
         services_.notifier.tell(
-            this, notAdded(tr("the number in \"%1\" must lie between -32768 and 32767.")
-                               .arg(boxName)));
+            this,
+            notAdded(tr("the number in \"%1\" must lie between -32768 and 32767.").arg(boxName)));
     }
     return value;
 }
 
 void Form5::Command1_Click() {
-    const std::optional<QString> answer = services_.prompter.ask(
-        this, tr("Enter configuration file"), QString(), tr("Save"));
+    const std::optional<QString> answer =
+        services_.prompter.ask(this, tr("Enter configuration file"), QString(), tr("Save"));
     if (!answer || answer->isEmpty()) return;
     QDir::setCurrent(services_.programFolder);
     const lexicon::WriteResult written =
         scheme::SaveScheme(module_, edge::filePath(*answer), services_.writer);
     if (!written.ok()) {
-        services_.notifier.tell(this,
-                                tr("Could not save the configuration to \"%1\": %2")
-                                    .arg(*answer, writeFailure(written)));
+        services_.notifier.tell(this, tr("Could not save the configuration to \"%1\": %2")
+                                          .arg(*answer, writeFailure(written)));
     }
 }
 
 void Form5::Command2_Click() {
-    const std::optional<QString> answer = services_.prompter.ask(
-        this, tr("Enter configuration file"), QString(), tr("Load"));
+    const std::optional<QString> answer =
+        services_.prompter.ask(this, tr("Enter configuration file"), QString(), tr("Load"));
     if (!answer) return;
     QDir::setCurrent(services_.programFolder);
     if (answer->isEmpty()) return;
@@ -201,12 +200,12 @@ void Form5::Command2_Click() {
     }
     listScheme();
     if (result.recordsLeftOut > 0) {
-        services_.notifier.tell(
-            this, tr("The configuration \"%1\" holds more lines than a configuration "
-                                 "can: only the first %2 were loaded, and %3 were left out.")
-                      .arg(*answer)
-                      .arg(scheme::kCapacity)
-                      .arg(static_cast<qulonglong>(result.recordsLeftOut)));
+        services_.notifier.tell(this,
+                                tr("The configuration \"%1\" holds more lines than a configuration "
+                                   "can: only the first %2 were loaded, and %3 were left out.")
+                                    .arg(*answer)
+                                    .arg(scheme::kCapacity)
+                                    .arg(static_cast<qulonglong>(result.recordsLeftOut)));
     }
 }
 
@@ -243,10 +242,10 @@ void Form5::Command5_Click() {
     line.Sdvig = *sdvig;
     line.Rifma = scheme::padLabel(label.bytes);
     if (!scheme::addLine(module_, line)) {
-        services_.notifier.tell(
-            this, notAdded(tr("the configuration already holds %1 lines, as many as "
-                                          "it can.")
-                               .arg(scheme::kCapacity)));
+        services_.notifier.tell(this,
+                                notAdded(tr("the configuration already holds %1 lines, as many as "
+                                            "it can.")
+                                             .arg(scheme::kCapacity)));
         return;
     }
     // The list shows the label as typed until the window is opened again;

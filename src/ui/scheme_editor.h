@@ -9,11 +9,10 @@
 // afresh for every opening; text is converted to Windows-1251 here, at the
 // window's edge.
 
-#include <cstdint>
-#include <optional>
-
 #include <QDialog>
 #include <QString>
+#include <cstdint>
+#include <optional>
 
 class QGroupBox;
 class QKeyEvent;
@@ -28,7 +27,7 @@ class FileWriter;
 namespace scheme {
 struct Module1;
 struct StrParam;
-}
+}  // namespace scheme
 
 namespace ui {
 

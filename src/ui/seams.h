@@ -2,10 +2,9 @@
 // The window's contacts with the outside world that tests replace: the modal
 // one-line prompt, the message box and the time of day.
 
+#include <QString>
 #include <cstdint>
 #include <optional>
-
-#include <QString>
 
 class QWidget;
 

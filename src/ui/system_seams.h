@@ -8,8 +8,7 @@ namespace ui {
 // QInputDialog::getText, titled as asked or with the program's name.
 class DialogPrompter final : public Prompter {
 public:
-    std::optional<QString> ask(QWidget* parent, const QString& prompt,
-                               const QString& defaultAnswer,
+    std::optional<QString> ask(QWidget* parent, const QString& prompt, const QString& defaultAnswer,
                                const QString& title = QString()) override;
 };
 

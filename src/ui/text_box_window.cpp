@@ -1,8 +1,5 @@
 #include "ui/text_box_window.h"
 
-#include <algorithm>
-#include <utility>
-
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPlainTextEdit>
@@ -10,6 +7,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QWidget>
+#include <algorithm>
+#include <utility>
 
 #include "edge/core_texts.h"
 #include "edge/windows1251.h"

@@ -12,15 +12,14 @@
 // yield -> the program's own posted events every time, the platform's
 // events (input, painting) at most once per kPollInterval.
 
+#include <QString>
+#include <QTextCursor>
+#include <QTimer>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include <QString>
-#include <QTextCursor>
-#include <QTimer>
 
 #include "verse/stanza_window.h"
 
@@ -105,12 +104,12 @@ private:
     [[noreturn]] void abandon();
 
     std::string caption_;
-    QString shownCaption_;  // caption_ as the title shows it (or will)
+    QString shownCaption_;         // caption_ as the title shows it (or will)
     bool captionPending_ = false;  // caption_ is not in the title yet
     bool settingTitle_ = false;    // the title being changed is this window's doing
     std::chrono::steady_clock::time_point shownAt_{};  // when the title last changed
-    int batches_ = 0;              // batches running, nested ones counted
-    QTimer captionTimer_;          // shows a caption held back during a batch
+    int batches_ = 0;                                  // batches running, nested ones counted
+    QTimer captionTimer_;                              // shows a caption held back during a batch
     // Closes the edit and brings the newest text into view.
     void showNewText();
 

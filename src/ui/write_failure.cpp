@@ -12,9 +12,11 @@ QString writeFailure(const lexicon::WriteResult& result) {
     QString sentence = edge::coreText(lexicon::describe(result));
     if (result.oldFile != lexicon::WriteResult::Old::Damaged) return sentence;
     if (result.copy.empty()) {
-        return sentence + QCoreApplication::translate("ui::writeFailure", " No copy of its old contents could be kept.");
+        return sentence + QCoreApplication::translate(
+                              "ui::writeFailure", " No copy of its old contents could be kept.");
     }
-    return sentence + QCoreApplication::translate("ui::writeFailure", " A copy of its old contents was kept in \"%1\".")
+    return sentence + QCoreApplication::translate("ui::writeFailure",
+                                                  " A copy of its old contents was kept in \"%1\".")
                           .arg(edge::nameOf(result.copy));
 }
 

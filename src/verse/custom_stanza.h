@@ -9,8 +9,8 @@
 #include "prosody/random_source.h"
 #include "prosody/vocabulary.h"
 #include "scheme/scheme_state.h"
-#include "verse/verse_options.h"
 #include "verse/stanza_window.h"
+#include "verse/verse_options.h"
 
 namespace verse {
 

@@ -13,10 +13,10 @@
 
 #include "prosody/random_source.h"
 #include "prosody/vocabulary.h"
-#include "verse/verse_options.h"
 #include "verse/stanza.h"
 #include "verse/stanza_window.h"
 #include "verse/status.h"
+#include "verse/verse_options.h"
 
 namespace verse {
 

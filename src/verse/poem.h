@@ -12,8 +12,8 @@
 #include "prosody/random_source.h"
 #include "prosody/vocabulary.h"
 #include "verse/fixed_stanza.h"
-#include "verse/verse_options.h"
 #include "verse/stanza_window.h"
+#include "verse/verse_options.h"
 
 namespace verse {
 

@@ -58,7 +58,8 @@ Outcome runScript(const std::string& script, const TempDir& folder) {
     writeFile(folder / "run.sh",
               "cd '" + dir + "' && export HOME='" + dir + "' XDG_CONFIG_HOME='" + dir +
                   "/.config' LANG=C.UTF-8 && unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM LC_ALL "
-                  "LC_MESSAGES LANGUAGE\n" + script + "\n");
+                  "LC_MESSAGES LANGUAGE\n" +
+                  script + "\n");
     const int status = std::system(("bash '" + dir + "/run.sh'").c_str());
     Outcome result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -327,8 +328,8 @@ TEST(CommandLineTest, HelpInRussianHasNoOtherEnglish) {
         for (std::size_t at = help.find(typed); at != std::string::npos; at = help.find(typed)) {
             std::size_t end = at + typed.size();
             if (typed == "--") {
-                while (end < help.size() && (std::isalpha(static_cast<unsigned char>(help[end])) ||
-                                             help[end] == '-')) {
+                while (end < help.size() &&
+                       (std::isalpha(static_cast<unsigned char>(help[end])) || help[end] == '-')) {
                     ++end;
                 }
             }
@@ -344,7 +345,8 @@ TEST(CommandLineTest, HelpInRussianHasNoOtherEnglish) {
 // What the program writes, the program's check passes: 1,000 stanzas of
 // each form and of a ready-made scheme on the default dictionary.
 TEST(CommandLineTest, CheckPassesTheVerseTheProgramWrites) {
-    for (const std::string form : {"--form common", "--form rubai", "--form limerick", "--scheme onegin"}) {
+    for (const std::string form :
+         {"--form common", "--form rubai", "--form limerick", "--scheme onegin"}) {
         SCOPED_TRACE(form);
         TempDir folder;
         const Outcome written = runProgram(form + " --count 1000 --seed 11", folder, "> verse.txt");

@@ -192,7 +192,9 @@ protected:
     // Whether the dictionary holds `entry`, given in UTF-8 with its stress mark.
     static bool holds(std::string_view utf8Entry) { return entries_->contains(cp1251(utf8Entry)); }
     // Whether the dictionary holds `word`, given in UTF-8, with any stress or none.
-    static bool holdsWord(std::string_view utf8Word) { return unsigned_->contains(cp1251(utf8Word)); }
+    static bool holdsWord(std::string_view utf8Word) {
+        return unsigned_->contains(cp1251(utf8Word));
+    }
 
     static inline std::string* bytes_ = nullptr;
     static inline bool ok_ = false;
@@ -231,10 +233,10 @@ TEST_F(DefaultDictionaryTest, EveryEntryIsALowerCaseWordWithOneStressMarkBeforeA
 
 TEST_F(DefaultDictionaryTest, FunctionWordsAreThereWithoutAStressMark) {
     // The prepositions, conjunctions and particles verse cannot do without.
-    for (const char* word : {"на", "за", "по", "до", "из", "от", "под", "над", "без", "для", "при",
-                             "про", "и", "а", "но", "да", "не", "ни", "же", "ли", "бы", "в", "к",
-                             "с", "у", "о", "то", "уж", "вот", "ведь", "лишь", "как", "так",
-                             "где"}) {
+    for (const char* word :
+         {"на", "за", "по", "до", "из",  "от",   "под",  "над", "без", "для", "при", "про",
+          "и",  "а",  "но", "да", "не",  "ни",   "же",   "ли",  "бы",  "в",   "к",   "с",
+          "у",  "о",  "то", "уж", "вот", "ведь", "лишь", "как", "так", "где"}) {
         EXPECT_TRUE(holds(word)) << word << " is missing";
         EXPECT_TRUE(functionWords_->contains(cp1251(word))) << word << " is not in the short words";
     }
@@ -264,15 +266,15 @@ TEST_F(DefaultDictionaryTest, EveryShortWordOfTheListIsAnEntry) {
 TEST_F(DefaultDictionaryTest, OneSyllableWordsAreThereWithTheirStress) {
     // Nouns, adjectives, verbs, numerals, pronouns, adverbs, ё restored;
     // л!ев and льв!а though the lexicon knows лев as a name only.
-    for (const char* entry : {"д!ом", "к!от", "бр!ат", "м!ёд", "л!ёд", "!ёж", "л!ев", "льв!а",
-                              "ж!ёлт", "сл!аб", "взгл!яд", "жд!ал", "ш!ёл", "дв!а", "п!ять",
-                              "ч!ей", "вс!ё", "вн!овь", "н!ет", "гр!ом", "!ах"}) {
+    for (const char* entry : {"д!ом",  "к!от",  "бр!ат", "м!ёд",    "л!ёд",  "!ёж",   "л!ев",
+                              "льв!а", "ж!ёлт", "сл!аб", "взгл!яд", "жд!ал", "ш!ёл",  "дв!а",
+                              "п!ять", "ч!ей",  "вс!ё",  "вн!овь",  "н!ет",  "гр!ом", "!ах"}) {
         EXPECT_TRUE(holds(entry)) << entry << " is missing";
     }
     // Letters' and notes' names, abbreviations, interjections and slang,
     // with any stress.
-    for (const char* word : {"гэ", "эм", "ре", "фа", "кбит", "тыс", "фу", "тьфу", "блядь",
-                             "мед", "ор"}) {
+    for (const char* word :
+         {"гэ", "эм", "ре", "фа", "кбит", "тыс", "фу", "тьфу", "блядь", "мед", "ор"}) {
         EXPECT_FALSE(holdsWord(word)) << word << " is not a word for verse";
     }
 }
@@ -343,12 +345,13 @@ TEST_F(DefaultDictionaryTest, WordsOfTheYoListAreSpelledAsTheListSpellsThem) {
         const std::size_t stressed = entry.find(prosody::kStressMark);
         bool offTheStress = false;
         for (std::size_t k = 0; k < listed->second.size(); ++k) {
-            offTheStress = offTheStress || (listed->second[k] == kYo && k != stressed && word[k] != kYo);
+            offTheStress =
+                offTheStress || (listed->second[k] == kYo && k != stressed && word[k] != kYo);
         }
         if (!offTheStress) misspelt.add(std::string(entry) + " (" + listed->second + ")");
     }
-    EXPECT_EQ(misspelt.count(), 0u) << "entries spelled otherwise than the list of words with ё:"
-                                    << misspelt.str();
+    EXPECT_EQ(misspelt.count(), 0u)
+        << "entries spelled otherwise than the list of words with ё:" << misspelt.str();
 }
 
 TEST_F(DefaultDictionaryTest, EveryYoIsFromTheListOrTheStressedVowel) {
@@ -415,8 +418,8 @@ TEST_F(DefaultDictionaryTest, ProperNamesAreLeftOut) {
     }
     // Names the spelling dictionary accepts in lower case too, which
     // OpenCorpora knows only as names; наполеоне by hand.
-    for (const char* word : {"наполеоне", "кихот", "коровин", "петрарка", "антигону",
-                             "айвазовский", "байрона", "гоголь", "аполлона"}) {
+    for (const char* word : {"наполеоне", "кихот", "коровин", "петрарка", "антигону", "айвазовский",
+                             "байрона", "гоголь", "аполлона"}) {
         EXPECT_FALSE(holdsWord(word)) << word << " is a proper name";
     }
     // Common words spelled like names in lower case stay.
@@ -441,7 +444,8 @@ TEST_F(DefaultDictionaryTest, ReviewedStressesAreApplied) {
     ASSERT_GT(rows.size(), 300u) << STIHOPLET_STRESS_REVIEW << " is missing or unreadable";
     Offenders wrong;
     for (const ReviewRow& row : rows) {
-        if (!entries_->contains(row.newForm)) wrong.add(row.newForm + " missing (" + row.verdict + ")");
+        if (!entries_->contains(row.newForm))
+            wrong.add(row.newForm + " missing (" + row.verdict + ")");
         if (row.verdict == "REPLACE" && entries_->contains(row.entry)) {
             wrong.add(row.entry + " still there (REPLACE)");
         }

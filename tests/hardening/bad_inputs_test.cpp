@@ -11,23 +11,23 @@
 #include <string>
 #include <vector>
 
+#include "constant_random.h"
 #include "lexicon/cp1251.h"
 #include "lexicon/dictionary_encoding.h"
 #include "lexicon/dictionary_file.h"
 #include "lexicon/text_file.h"
 #include "prosody/random_source.h"
 #include "prosody/vocabulary.h"
-#include "scheme/scheme_state.h"
 #include "scheme/scheme_file.h"
-#include "constant_random.h"
+#include "scheme/scheme_state.h"
 #include "support/cp1251_literal.h"
+#include "support/table_rows.h"
 #include "support/temp_dir.h"
 #include "verse/custom_stanza.h"
 #include "verse/fixed_stanza.h"
 #include "verse/line_composer.h"
 #include "verse/poem.h"
 #include "verse/verse_fixtures.h"
-#include "support/table_rows.h"
 
 namespace {
 
@@ -109,7 +109,8 @@ TEST_P(Garbage, LoadsAsADictionaryAndWritesStanzasOrSaysWhyNot) {
     const prosody::Vocabulary vocabulary(std::move(loaded.glossary));
     prosody::SystemRandom random;
     random.seed(GetParam().seed);
-    for (const verse::FixedForm kind : {verse::FixedForm::Common, verse::FixedForm::Rubai, verse::FixedForm::Limerick}) {
+    for (const verse::FixedForm kind :
+         {verse::FixedForm::Common, verse::FixedForm::Rubai, verse::FixedForm::Limerick}) {
         FakeWindow window;
         const auto written = verse::runPoem(kind, 2, vocabulary, random, window);
         if (written == 2) {
@@ -148,7 +149,8 @@ TEST(BadDictionary, AUtf8FileLoadsAsItsWindows1251Twin) {
     EXPECT_EQ(utf8.entriesDropped, 1u) << "the line with a character Windows-1251 lacks";
     EXPECT_EQ(utf8.firstDropped, U'😀');
     ASSERT_EQ(utf8.glossary.size(), plain.glossary.size());
-    for (std::int32_t i = 0; i <= plain.glossary.GlossaryLast(); ++i) EXPECT_EQ(utf8.glossary[i], plain.glossary[i]);
+    for (std::int32_t i = 0; i <= plain.glossary.GlossaryLast(); ++i)
+        EXPECT_EQ(utf8.glossary[i], plain.glossary[i]);
 }
 
 struct MetreCase {
@@ -171,8 +173,8 @@ TEST_P(RefusedMetre, IsRefusedAtOnceWithAReason) {
     int yields = 0;
     const verse::Composer composer{vocabulary, random, [&yields] { ++yields; }};
     std::string rhyme = cp("ма!ма");
-    const verse::LineOutcome outcome = verse::WriteStr(GetParam().Slog, GetParam().Ritm, GetParam().Sdvig,
-                                                       GetParam().Rifmed, rhyme, composer);
+    const verse::LineOutcome outcome = verse::WriteStr(
+        GetParam().Slog, GetParam().Ritm, GetParam().Sdvig, GetParam().Rifmed, rhyme, composer);
     EXPECT_FALSE(outcome.built);
     EXPECT_EQ(outcome.fault, GetParam().fault);
     EXPECT_NE(outcome.reason.find(GetParam().reasonHolds), std::string::npos) << outcome.reason;
@@ -210,7 +212,8 @@ TEST_P(RefusedMetre, StopsTheCustomStanzaWithOneMessage) {
     verse::runCustomStanza(*module, vocabulary, random, window);
     EXPECT_EQ(window.text(), "");
     ASSERT_EQ(window.messages.size(), 1u);
-    EXPECT_NE(window.messages[0].find(GetParam().reasonHolds), std::string::npos) << window.messages[0];
+    EXPECT_NE(window.messages[0].find(GetParam().reasonHolds), std::string::npos)
+        << window.messages[0];
     EXPECT_EQ(window.yields, 0);
     EXPECT_EQ(random.drawsMade(), 0u);
 }
@@ -228,7 +231,8 @@ class SchemeSize : public ::testing::TestWithParam<SchemeSizeCase> {};
 TEST_P(SchemeSize, LoadsTheWholeRecords) {
     TempDir folder;
     std::string bytes;
-    for (std::size_t k = 0; k < GetParam().bytes; ++k) bytes += static_cast<char>(k % scheme::kRecordSize == 0 ? 8 : 0);
+    for (std::size_t k = 0; k < GetParam().bytes; ++k)
+        bytes += static_cast<char>(k % scheme::kRecordSize == 0 ? 8 : 0);
     writeFile(folder / "s.cfg", bytes);
     auto module = std::make_unique<scheme::Module1>();
     module->StrCount = 7;

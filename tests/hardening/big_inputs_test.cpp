@@ -10,19 +10,19 @@
 #include <vector>
 
 #include "lexicon/dictionary_file.h"
+#include "lexicon/number_reading.h"
 #include "prosody/random_source.h"
 #include "prosody/syllables.h"
 #include "prosody/vocabulary.h"
-#include "scheme/scheme_state.h"
-#include "lexicon/number_reading.h"
 #include "scheme/scheme_file.h"
+#include "scheme/scheme_state.h"
 #include "support/cp1251_literal.h"
+#include "support/table_rows.h"
 #include "support/temp_dir.h"
 #include "verse/fixed_stanza.h"
 #include "verse/line_composer.h"
 #include "verse/poem.h"
 #include "verse/verse_fixtures.h"
-#include "support/table_rows.h"
 
 namespace {
 
@@ -103,7 +103,8 @@ TEST_P(LongLine, LoadsAndFindsRhymes) {
     prosody::SystemRandom random;
     random.seed(3);
     for (int k = 0; k < 8; ++k) {
-        const auto index = prosody::scaledIndex(random.draw(), static_cast<std::size_t>(list.GlossaryLast()));
+        const auto index =
+            prosody::scaledIndex(random.draw(), static_cast<std::size_t>(list.GlossaryLast()));
         const std::string word(list[static_cast<std::int32_t>(index)]);
         const std::string_view rhyme = vocabulary.FindRifm(word, random);
         ASSERT_FALSE(rhyme.empty()) << "a word rhymes at least with itself";
@@ -180,15 +181,17 @@ TEST(BigPoem, ABillionStanzasStopAtTheTextLimitWithOneMessage) {
     window.extraLength = verse::kPoemTextLimit - kRoom;
     const double count = lexicon::readNumber("1e9");
     ASSERT_EQ(count, 1e9);
-    const auto written = verse::runPoem(verse::FixedForm::Common, count, vocabulary, random, window);
+    const auto written =
+        verse::runPoem(verse::FixedForm::Common, count, vocabulary, random, window);
 
     EXPECT_GT(written, 0u);
     // Every stanza takes at least its separator line: the room holds few.
     EXPECT_LE(written, kRoom / verse::kSeparatorLine.size() + 1);
     EXPECT_GE(window.textLength(), verse::kPoemTextLimit);
     ASSERT_EQ(window.messages.size(), 1u);
-    EXPECT_NE(window.messages[0].find("The poem stopped after " + std::to_string(written) + " stanzas"),
-              std::string::npos)
+    EXPECT_NE(
+        window.messages[0].find("The poem stopped after " + std::to_string(written) + " stanzas"),
+        std::string::npos)
         << window.messages[0];
 }
 

@@ -12,7 +12,8 @@ namespace hardening {
 class ConstantRandom final : public prosody::RandomSource {
 public:
     // `allowed` false: any draw throws, for a search that must not start.
-    explicit ConstantRandom(float value = 0.5f, bool allowed = true) : value_(value), allowed_(allowed) {}
+    explicit ConstantRandom(float value = 0.5f, bool allowed = true)
+        : value_(value), allowed_(allowed) {}
     void seed(std::uint64_t) override {}
     float draw() override {
         ++draws_;

@@ -10,9 +10,9 @@
 
 #include "constant_random.h"
 #include "lexicon/dictionary_file.h"
+#include "lexicon/number_reading.h"
 #include "prosody/random_source.h"
 #include "prosody/vocabulary.h"
-#include "lexicon/number_reading.h"
 #include "support/table_rows.h"
 
 namespace {
@@ -67,8 +67,9 @@ TEST_P(EmptyEntries, AreEntriesOfNoSyllables) {
     for (const float r : {0.0f, 0.5f, 0.99f}) {
         hardening::ConstantRandom random(r);
         const std::string_view word = vocabulary.FindSlLen(0, random);
-        EXPECT_TRUE(word.empty() || word.find_first_of("\xE0\xE5\xE8\xEE\xF3\xFB\xFD\xFE\xFF\xB8") ==
-                                        std::string_view::npos)
+        EXPECT_TRUE(word.empty() ||
+                    word.find_first_of("\xE0\xE5\xE8\xEE\xF3\xFB\xFD\xFE\xFF\xB8") ==
+                        std::string_view::npos)
             << word;
     }
     hardening::ConstantRandom more;

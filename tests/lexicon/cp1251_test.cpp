@@ -45,7 +45,8 @@ TEST(Cp1251Test, EveryByteRoundTripsThroughUtf8) {
 TEST(Cp1251Test, CodePointsAreDistinct) {
     for (int a = 0; a < 256; ++a) {
         for (int b = a + 1; b < 256; ++b) {
-            ASSERT_NE(toUnicode(static_cast<unsigned char>(a)), toUnicode(static_cast<unsigned char>(b)))
+            ASSERT_NE(toUnicode(static_cast<unsigned char>(a)),
+                      toUnicode(static_cast<unsigned char>(b)))
                 << a << " " << b;
         }
     }

@@ -8,8 +8,8 @@
 
 #include "lexicon/dictionary_file.h"
 #include "support/cp1251_literal.h"
-#include "support/temp_dir.h"
 #include "support/table_rows.h"
+#include "support/temp_dir.h"
 
 namespace {
 

@@ -1,9 +1,5 @@
 #include "lexicon/dictionary_file.h"
 
-#include "../support/as_nobody.h"
-#include "../support/table_rows.h"
-#include "../support/temp_dir.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,6 +9,10 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "../support/as_nobody.h"
+#include "../support/table_rows.h"
+#include "../support/temp_dir.h"
 
 namespace {
 
@@ -83,17 +83,18 @@ std::string highBytes() {
     return s;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, DictionaryFixtureTest,
-    ::testing::Values(FixtureCase{"dict_cr_only.txt", {"abc", "d!ef", "gh"}},
-                      FixtureCase{"dict_lf_only.txt", {"one\ntwo\nthree@\n"}},
-                      FixtureCase{"dict_no_final_end.txt", {"\xEC!\xE0\xEC\xE0", "\xF0!\xE0\xEC\xE0"}},
-                      FixtureCase{"dict_high_bytes.txt", {highBytes(), "x"}}),
-    [](const auto& info) {
-        std::string name = fs::path(info.param.file).stem().string();
-        for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Files, DictionaryFixtureTest,
+                         ::testing::Values(FixtureCase{"dict_cr_only.txt", {"abc", "d!ef", "gh"}},
+                                           FixtureCase{"dict_lf_only.txt", {"one\ntwo\nthree@\n"}},
+                                           FixtureCase{"dict_no_final_end.txt",
+                                                       {"\xEC!\xE0\xEC\xE0", "\xF0!\xE0\xEC\xE0"}},
+                                           FixtureCase{"dict_high_bytes.txt", {highBytes(), "x"}}),
+                         [](const auto& info) {
+                             std::string name = fs::path(info.param.file).stem().string();
+                             for (char& c : name)
+                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
 
 class LoadFailureTest : public ::testing::Test {
 protected:

@@ -1,10 +1,11 @@
 #include "lexicon/line_reader.h"
-#include "support/table_rows.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "support/table_rows.h"
 
 namespace {
 
@@ -26,21 +27,21 @@ struct LineCase {
 
 class LineReaderTest : public ::testing::TestWithParam<LineCase> {};
 
-TEST_P(LineReaderTest, SplitsAtCrLfAndLoneCr) { EXPECT_EQ(linesOf(GetParam().text), GetParam().lines); }
+TEST_P(LineReaderTest, SplitsAtCrLfAndLoneCr) {
+    EXPECT_EQ(linesOf(GetParam().text), GetParam().lines);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LineReaderTest,
-    ::testing::Values(
-        LineCase{"Empty", "", {}},
-        LineCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
-        LineCase{"LastLineWithoutEnd", "a\r\nb", {"a", "b"}},
-        LineCase{"LoneCr", "a\rb\r", {"a", "b"}},
-        LineCase{"LfIsOrdinary", "a\nb\n", {"a\nb\n"}},
-        LineCase{"CrThenCrLf", "a\r\r\n", {"a", ""}},
-        LineCase{"LfCr", "a\n\rb", {"a\n", "b"}},
-        LineCase{"OnlyCrLf", "\r\n", {""}},
-        LineCase{"EmptyLinesKept", "\r\n\r\nx", {"", "", "x"}},
-        LineCase{"NothingTrimmed", " a \t\r\n", {" a \t"}}),
-    testing_support::rowName);
+INSTANTIATE_TEST_SUITE_P(Cases, LineReaderTest,
+                         ::testing::Values(LineCase{"Empty", "", {}},
+                                           LineCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
+                                           LineCase{"LastLineWithoutEnd", "a\r\nb", {"a", "b"}},
+                                           LineCase{"LoneCr", "a\rb\r", {"a", "b"}},
+                                           LineCase{"LfIsOrdinary", "a\nb\n", {"a\nb\n"}},
+                                           LineCase{"CrThenCrLf", "a\r\r\n", {"a", ""}},
+                                           LineCase{"LfCr", "a\n\rb", {"a\n", "b"}},
+                                           LineCase{"OnlyCrLf", "\r\n", {""}},
+                                           LineCase{"EmptyLinesKept", "\r\n\r\nx", {"", "", "x"}},
+                                           LineCase{"NothingTrimmed", " a \t\r\n", {" a \t"}}),
+                         testing_support::rowName);
 
 }  // namespace

@@ -1,6 +1,4 @@
 #include "lexicon/number_reading.h"
-#include "support/table_rows.h"
-#include "support/typed_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +6,9 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "support/table_rows.h"
+#include "support/typed_numbers.h"
 
 namespace {
 
@@ -31,7 +32,8 @@ TEST_P(TypedNumberTest, ReadsTheValueAndItsRounding) {
     EXPECT_EQ(lexicon::readInteger16(GetParam().text), GetParam().rounded);
 }
 
-INSTANTIATE_TEST_SUITE_P(Typed, TypedNumberTest, ::testing::ValuesIn(testing_support::kTypedNumbers),
+INSTANTIATE_TEST_SUITE_P(Typed, TypedNumberTest,
+                         ::testing::ValuesIn(testing_support::kTypedNumbers),
                          testing_support::rowName);
 
 TEST_P(ReadNumberTest, ReadsTheNumberAtTheStart) {

@@ -12,9 +12,9 @@ namespace {
 using testing_support::cp;
 
 struct WordCase {
-    const char* word;   // UTF-8
+    const char* word;  // UTF-8
     int slogs;
-    const char* tail;   // Aftersign(word, "!"), UTF-8
+    const char* tail;  // Aftersign(word, "!"), UTF-8
     int numOfUd;
     friend void PrintTo(const WordCase& c, std::ostream* os) { *os << c.word; }
 };
@@ -36,21 +36,18 @@ TEST_P(SyllablesTest, CountsStressAndTail) {
 
 INSTANTIATE_TEST_SUITE_P(
     Words, SyllablesTest,
-    ::testing::Values(
-        WordCase{"молок!о", 3, "о", 3},
-        WordCase{"дор!ога", 3, "ога", 2},
-        WordCase{"кот", 1, "", 2},                   // no mark: one past the count
-        WordCase{"!кот", 1, "кот", 1},               // mark before a consonant
-        WordCase{"к!от!", 1, "", 2},                 // last mark at the end: unusable
-        WordCase{"м!ол!око", 3, "око", 2},           // only the last mark counts
-        WordCase{"вес!ёлый", 3, "ёлый", 2},          // ё is a vowel
-        WordCase{"Ол!еся", 2, "еся", 1},             // capital vowel is not
-        WordCase{"ОЛЕСЯ", 0, "", 1},
-        WordCase{"й!од", 1, "од", 1},                // й is not a vowel
-        WordCase{"д,а", 1, "", 2},                   // a comma is not a syllable
-        WordCase{"", 0, "", 1},
-        WordCase{"Unexpected error", 0, "", 1},
-        WordCase{"!", 0, "", 1}));
+    ::testing::Values(WordCase{"молок!о", 3, "о", 3}, WordCase{"дор!ога", 3, "ога", 2},
+                      WordCase{"кот", 1, "", 2},           // no mark: one past the count
+                      WordCase{"!кот", 1, "кот", 1},       // mark before a consonant
+                      WordCase{"к!от!", 1, "", 2},         // last mark at the end: unusable
+                      WordCase{"м!ол!око", 3, "око", 2},   // only the last mark counts
+                      WordCase{"вес!ёлый", 3, "ёлый", 2},  // ё is a vowel
+                      WordCase{"Ол!еся", 2, "еся", 1},     // capital vowel is not
+                      WordCase{"ОЛЕСЯ", 0, "", 1},
+                      WordCase{"й!од", 1, "од", 1},  // й is not a vowel
+                      WordCase{"д,а", 1, "", 2},     // a comma is not a syllable
+                      WordCase{"", 0, "", 1}, WordCase{"Unexpected error", 0, "", 1},
+                      WordCase{"!", 0, "", 1}));
 
 TEST(SyllablesTest, LineCountIsTheSumOfItsWords) {
     EXPECT_EQ(prosody::Slogs(cp("вес!ёлый к!от гул!яет д!ома")), 9);

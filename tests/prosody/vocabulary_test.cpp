@@ -27,18 +27,18 @@ namespace {
 
 using testing_support::PrintTo;
 
-using testing_support::ScriptedRandom;
 using prosody::Vocabulary;
 using testing_support::cp;
 using testing_support::FullScanDraws;
+using testing_support::ScriptedRandom;
 
 using testing_support::vocabularyOf;
 
 const float kLargest = std::nextafter(1.0f, 0.0f);
 
 // Entries: 0 к!от, 1 д!ом, 2 м!ама, 3 д!ом, 4 (empty), 5 шш, 6 !кот, 7 К!ОТ, 8 кот
-const std::vector<std::string> kSmall = {"к!от", "д!ом", "м!ама", "д!ом", "", "шш",
-                                         "!кот", "К!ОТ", "кот"};
+const std::vector<std::string> kSmall = {"к!от", "д!ом", "м!ама", "д!ом", "",
+                                         "шш",   "!кот", "К!ОТ",  "кот"};
 
 // The two makers of the word draws, held to the same hand-written answers:
 // the vocabulary's index, and a full scan of its list.
@@ -69,7 +69,7 @@ private:
 
 struct DrawCase {
     const char* name;
-    int slog;       // for FindSlLen; ignored when `word` is set
+    int slog;  // for FindSlLen; ignored when `word` is set
     const char* word;
     float r;
     const char* expected;
@@ -94,18 +94,17 @@ TEST_P(FindSlLenTest, DrawsAmongEntriesOfThatCountInListOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FindSlLenTest,
-    ::testing::Combine(
-        ::testing::Values(
-            // One syllable: к!от д!ом д!ом !кот кот (К!ОТ has capital vowels only).
-            DrawCase{"FirstCandidate", 1, nullptr, 0.0f, "к!от"},
-            DrawCase{"SecondOfFive", 1, nullptr, 0.2f, "д!ом"},
-            DrawCase{"DuplicateCountsTwice", 1, nullptr, 0.4f, "д!ом"},
-            DrawCase{"LastCandidate", 1, nullptr, kLargest, "кот"},
-            DrawCase{"NoVowelsEmptyEntryFirst", 0, nullptr, 0.0f, ""},
-            DrawCase{"NoVowelsCapitals", 0, nullptr, kLargest, "К!ОТ"},
-            DrawCase{"NoSuchCountIsEmpty", 5, nullptr, 0.5f, ""},
-            DrawCase{"NegativeCountIsEmpty", -1, nullptr, 0.5f, ""}),
-        ::testing::ValuesIn(kMakers)),
+    ::testing::Combine(::testing::Values(
+                           // One syllable: к!от д!ом д!ом !кот кот (К!ОТ has capital vowels only).
+                           DrawCase{"FirstCandidate", 1, nullptr, 0.0f, "к!от"},
+                           DrawCase{"SecondOfFive", 1, nullptr, 0.2f, "д!ом"},
+                           DrawCase{"DuplicateCountsTwice", 1, nullptr, 0.4f, "д!ом"},
+                           DrawCase{"LastCandidate", 1, nullptr, kLargest, "кот"},
+                           DrawCase{"NoVowelsEmptyEntryFirst", 0, nullptr, 0.0f, ""},
+                           DrawCase{"NoVowelsCapitals", 0, nullptr, kLargest, "К!ОТ"},
+                           DrawCase{"NoSuchCountIsEmpty", 5, nullptr, 0.5f, ""},
+                           DrawCase{"NegativeCountIsEmpty", -1, nullptr, 0.5f, ""}),
+                       ::testing::ValuesIn(kMakers)),
     drawCaseName);
 
 class FindRifmTest : public ::testing::TestWithParam<DrawParam> {};
@@ -185,8 +184,8 @@ TEST(FindRifmLimitTest, NoListGivesErrorWithoutDraw) {
 }
 
 TEST(VocabularyTest, ReplacingTheListLeavesNothingOfTheOld) {
-    Vocabulary v = vocabularyOf({"к!от", "д!ом", "м!ама", "р!ама", "л!ама", "г!ам", "с!ом",
-                                 "т!ом", "п!от", "н!ос"});
+    Vocabulary v = vocabularyOf(
+        {"к!от", "д!ом", "м!ама", "р!ама", "л!ама", "г!ам", "с!ом", "т!ом", "п!от", "н!ос"});
     const Vocabulary& seenByComposer = v;
     v = vocabularyOf({"сл!он", "б!ок"});
     EXPECT_EQ(seenByComposer.glossary().GlossaryLast(), 1);
@@ -204,7 +203,8 @@ TEST(VocabularyTest, FillableBudgetsAreTheSumsOfTheCountsTheListHas) {
     ASSERT_EQ(fillable.size(), 32768u);
     EXPECT_TRUE(fillable[0]);
     for (int b : {1, 2, 4, 7}) EXPECT_FALSE(fillable[static_cast<std::size_t>(b)]) << b;
-    for (int b : {3, 5, 6, 8, 9, 10, 11, 32767}) EXPECT_TRUE(fillable[static_cast<std::size_t>(b)]) << b;
+    for (int b : {3, 5, 6, 8, 9, 10, 11, 32767})
+        EXPECT_TRUE(fillable[static_cast<std::size_t>(b)]) << b;
     EXPECT_EQ(v.fillableBudgets(7), std::vector<char>(fillable.begin(), fillable.begin() + 8));
     EXPECT_TRUE(v.fillableBudgets(-3).empty());
     EXPECT_TRUE(v.hasSyllableCount(0));
@@ -216,9 +216,12 @@ std::string tailOf(std::string_view w) { return std::string(prosody::rhymeTail(w
 TEST(VocabularyDifferentialTest, IndexAnswersAsAFullScanDoes) {
     std::mt19937 gen(20261223);
     const std::string letters = cp("аоуэкмтрлн");
-    auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(gen); };
+    auto pick = [&](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(gen);
+    };
     std::vector<float> draws;
-    for (int i = 0; i < 4000; ++i) draws.push_back(std::generate_canonical<float, 24>(gen) * 0.999f);
+    for (int i = 0; i < 4000; ++i)
+        draws.push_back(std::generate_canonical<float, 24>(gen) * 0.999f);
 
     for (int round = 0; round < 200; ++round) {
         // Short words over few letters, so tails and counts collide often;
@@ -251,13 +254,15 @@ TEST(VocabularyDifferentialTest, IndexAnswersAsAFullScanDoes) {
             ASSERT_EQ(index.FindSlLen(static_cast<std::int16_t>(slog), indexed),
                       scan.FindSlLen(static_cast<std::int16_t>(slog), scanned))
                 << "round " << round << " slog " << slog;
-            const std::string word = pick(3) == 0 ? std::string(g[static_cast<std::int32_t>(pick(g.size()))])
-                                                  : words[pick(words.size())] + (pick(2) ? "" : "!");
+            const std::string word = pick(3) == 0
+                                         ? std::string(g[static_cast<std::int32_t>(pick(g.size()))])
+                                         : words[pick(words.size())] + (pick(2) ? "" : "!");
             ASSERT_EQ(index.FindRifm(word, indexed), scan.FindRifm(word, scanned))
                 << "round " << round;
             // The stress the index keeps is the one a walk over the word finds.
             const auto kept = index.drawBySyllables(static_cast<std::int16_t>(slog), indexed);
-            const std::string_view walked = scan.FindSlLen(static_cast<std::int16_t>(slog), scanned);
+            const std::string_view walked =
+                scan.FindSlLen(static_cast<std::int16_t>(slog), scanned);
             ASSERT_EQ(kept.word, walked) << "round " << round << " slog " << slog;
             ASSERT_EQ(kept.stressed, prosody::NumOfUd(walked)) << "round " << round;
             ASSERT_EQ(indexed.drawsMade(), scanned.drawsMade());
@@ -288,8 +293,8 @@ std::vector<std::tuple<int, int, int>> patternsOf(const prosody::Vocabulary& v) 
 }
 
 TEST(StressPatternTest, DistinctPatternsBySyllablesWhateverTheLongestEntry) {
-    const std::vector<std::string> words = {"м!ама", "к!от", "кот",  "п!апа",
-                                            "молок!о", "",  "в!от", "м!ама"};
+    const std::vector<std::string> words = {"м!ама",   "к!от", "кот",  "п!апа",
+                                            "молок!о", "",     "в!от", "м!ама"};
     const std::vector<std::tuple<int, int, int>> expected = {
         {0, 1, 1}, {1, 1, 2}, {1, 2, 1}, {2, 1, 3}, {3, 3, 1}};
     EXPECT_EQ(patternsOf(vocabularyOf(words)), expected);
@@ -344,7 +349,8 @@ std::vector<std::string> shortKeyCollisions() {
     std::vector<std::string> words;
     for (int zeros = 0; zeros <= 8; ++zeros) {
         for (const char* head : {"к!", "т!", "п!"}) {
-            words.push_back(cp(head) + cp("а") + std::string(static_cast<std::size_t>(zeros), '\0'));
+            words.push_back(cp(head) + cp("а") +
+                            std::string(static_cast<std::size_t>(zeros), '\0'));
             words.push_back(cp(head) + std::string(static_cast<std::size_t>(zeros), '\0'));
         }
     }
@@ -354,15 +360,29 @@ std::vector<std::string> shortKeyCollisions() {
 std::vector<std::string> emptyTailsAndNoMarks() {
     // A mark at the end leaves an empty tail (the whole word is its tail);
     // no mark at all, the same; an empty entry's tail is empty.
-    return {cp("кот!"), cp("кот"), cp("!кот"), "", cp("!"), cp("!!"), "", cp("к!от!"),
-            cp("от"), cp("к!от"), cp("кот!"), cp("ко!т!"), cp("!"), cp("абвгдежзик"),
-            cp("абвгдежзик!"), cp("!абвгдежзик")};
+    return {cp("кот!"),
+            cp("кот"),
+            cp("!кот"),
+            "",
+            cp("!"),
+            cp("!!"),
+            "",
+            cp("к!от!"),
+            cp("от"),
+            cp("к!от"),
+            cp("кот!"),
+            cp("ко!т!"),
+            cp("!"),
+            cp("абвгдежзик"),
+            cp("абвгдежзик!"),
+            cp("!абвгдежзик")};
 }
 
 std::vector<std::string> duplicates() {
     std::vector<std::string> words;
     for (int round = 0; round < 5; ++round) {
-        for (const char* w : {"д!ом", "д!ом", "с!ом", "к!от", "д!ом", "абв!гдежзикл", "абв!гдежзикл"}) {
+        for (const char* w :
+             {"д!ом", "д!ом", "с!ом", "к!от", "д!ом", "абв!гдежзикл", "абв!гдежзикл"}) {
             words.push_back(cp(w));
         }
     }
@@ -400,7 +420,8 @@ std::vector<std::string> aroundSixteenBytes() {
             words.push_back(w);
         }
     }
-    for (const char* w : {"!ааааааааааааааа", "ааааааааааааааа!", "а!", "!"}) words.push_back(cp(w));
+    for (const char* w : {"!ааааааааааааааа", "ааааааааааааааа!", "а!", "!"})
+        words.push_back(cp(w));
     return words;
 }
 
@@ -427,7 +448,8 @@ struct Build {
     const char* lineEnd;
     bool fromFile;
 };
-const Build kBuilds[] = {{"Parsed", "\r\n", false}, {"Loaded", "\r\n", true}, {"LoadedLoneCr", "\r", true}};
+const Build kBuilds[] = {
+    {"Parsed", "\r\n", false}, {"Loaded", "\r\n", true}, {"LoadedLoneCr", "\r", true}};
 
 Vocabulary built(const std::vector<std::string>& words, const Build& build) {
     std::string bytes;
@@ -463,7 +485,8 @@ TEST_P(TailShapeTest, GroupsAreThoseOfAPlainScan) {
     const Vocabulary v = vocabulary(words);
     const lexicon::Glossary& g = v.glossary();
     ASSERT_EQ(g.size(), words.size());
-    for (std::int32_t i = 0; i <= g.GlossaryLast(); ++i) ASSERT_EQ(g[i], words[static_cast<std::size_t>(i)]);
+    for (std::int32_t i = 0; i <= g.GlossaryLast(); ++i)
+        ASSERT_EQ(g[i], words[static_cast<std::size_t>(i)]);
 
     // Every entry's group, and words that are no entry: each entry with a
     // byte more or less at either end.
@@ -497,7 +520,8 @@ TEST_P(TailShapeTest, EveryCandidateIsDrawnAsTheScanDrawsIt) {
     const auto drawsFor = [](std::size_t count) {
         std::vector<float> draws;
         for (std::size_t k = 0; k < count; ++k) {
-            draws.push_back(static_cast<float>((static_cast<double>(k) + 0.5) / static_cast<double>(count)));
+            draws.push_back(
+                static_cast<float>((static_cast<double>(k) + 0.5) / static_cast<double>(count)));
         }
         return draws;
     };
@@ -513,9 +537,11 @@ TEST_P(TailShapeTest, EveryCandidateIsDrawnAsTheScanDrawsIt) {
             // The word, and the stress the index keeps for it: the one a
             // walk over the word finds.
             const auto drawn = index.drawBySyllables(static_cast<std::int16_t>(slog), indexed);
-            const std::string_view scannedWord = scan.FindSlLen(static_cast<std::int16_t>(slog), scanned);
+            const std::string_view scannedWord =
+                scan.FindSlLen(static_cast<std::int16_t>(slog), scanned);
             ASSERT_EQ(drawn.word, scannedWord) << name() << " slog " << slog << " #" << k;
-            ASSERT_EQ(drawn.stressed, prosody::NumOfUd(scannedWord)) << name() << ": " << testing::PrintToString(std::string(scannedWord));
+            ASSERT_EQ(drawn.stressed, prosody::NumOfUd(scannedWord))
+                << name() << ": " << testing::PrintToString(std::string(scannedWord));
         }
     }
     // Each tail's candidates, up to 40 of them, for the first 200 tails.

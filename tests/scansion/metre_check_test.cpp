@@ -1,12 +1,11 @@
 #include "scansion/metre_check.h"
 
-#include "scansion/check_report.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "scansion/check_report.h"
 #include "support/cp1251_literal.h"
 #include "support/table_rows.h"
 #include "support/vocabulary_of.h"
@@ -20,9 +19,9 @@ using testing_support::utf8;
 // Words of every stress of two and three syllables, two stressings of one
 // spelling, monosyllables with and without a mark.
 const std::vector<std::string> kWords = {
-    "м!ама",  "р!ама",   "сто!ит",  "кот!ёнок", "дор!ога", "мол!оть", "з!амок", "зам!ок",
-    "к!от",   "в!от",    "и",       "на",       "д!ом",    "гр!ом",   "л!ето",  "с!ето",
-    "вод!а",  "бед!а",   "рек!а",   "тоск!а",   "сир!ень", "м!олоко", "молок!о",
+    "м!ама", "р!ама", "сто!ит", "кот!ёнок", "дор!ога", "мол!оть", "з!амок",  "зам!ок",
+    "к!от",  "в!от",  "и",      "на",       "д!ом",    "гр!ом",   "л!ето",   "с!ето",
+    "вод!а", "бед!а", "рек!а",  "тоск!а",   "сир!ень", "м!олоко", "молок!о",
 };
 
 std::vector<std::string> linesOf(const std::vector<std::string>& utf8Lines) {
@@ -43,8 +42,8 @@ struct LineCase {
     std::vector<std::string> stanza;
     scansion::Metre metre;
     std::string order;
-    std::vector<std::string> offBeat;    // the words off the beat, over the stanza
-    std::vector<std::size_t> unrhymed;   // the lines (from 0) that should rhyme and do not
+    std::vector<std::string> offBeat;   // the words off the beat, over the stanza
+    std::vector<std::size_t> unrhymed;  // the lines (from 0) that should rhyme and do not
     std::vector<int> feet;
 };
 
@@ -73,35 +72,64 @@ TEST_P(CheckVerseTest, NamesTheMetreAndTheFaults) {
 
 using scansion::Metre;
 
-INSTANTIATE_TEST_SUITE_P(
-    Stanzas, CheckVerseTest,
-    ::testing::ValuesIn(std::vector<LineCase>{
-        {"IambRhymedAbab",
-         {"Дорога, мама, и вода", "Котёнок, мама, кот", "И рама, мама, и беда", "Дорога, мама, вот"},
-         Metre::Iamb, "ABAB", {}, {}, {4, 3, 4, 3}},
-        {"TrocheeRhymedAabba",
-         {"мама рама лето", "рама мама сето", "мама дом", "мама гром", "рама мама лето"},
-         Metre::Trochee, "AABBA", {}, {}, {3, 3, 2, 2, 3}},
-        // The second line's "дорога" stands with its stress on syllable 3.
-        {"WordOffTheBeatIsNamed",
-         {"Дорога, мама, и вода", "Котёнок, дорога, кот", "И рама, мама, и беда", "Дорога, мама, вот"},
-         Metre::Iamb, "ABAB", {"дорога"}, {}, {4, 3, 4, 3}},
-        {"LineThatShouldRhymeAndDoesNot",
-         {"Дорога, мама, и вода", "Котёнок, мама, рама, кот", "И рама, мама, и сирень",
-          "Дорога, мама, вот"},
-         Metre::Iamb, "ABAB", {}, {2}, {4, 4, 4, 3}},
-        // молоко has two stresses; either fits where one falls on the beat,
-        // and замок fits by its second.
-        {"OneOfSeveralStressesFits",
-         {"замок и молоко", "и замок молоко"}, Metre::Iamb, "AA", {}, {}, {3, 3}},
-        // A word the dictionary lacks fits anywhere and rhymes with anything.
-        {"UnknownWordsFitAnywhere", {"мама абырвалг", "рама мама"}, Metre::Trochee, "AB", {}, {},
-         {3, 2}},
-    }),
-    testing_support::rowName);
+INSTANTIATE_TEST_SUITE_P(Stanzas, CheckVerseTest,
+                         ::testing::ValuesIn(std::vector<LineCase>{
+                             {"IambRhymedAbab",
+                              {"Дорога, мама, и вода", "Котёнок, мама, кот", "И рама, мама, и беда",
+                               "Дорога, мама, вот"},
+                              Metre::Iamb,
+                              "ABAB",
+                              {},
+                              {},
+                              {4, 3, 4, 3}},
+                             {"TrocheeRhymedAabba",
+                              {"мама рама лето", "рама мама сето", "мама дом", "мама гром",
+                               "рама мама лето"},
+                              Metre::Trochee,
+                              "AABBA",
+                              {},
+                              {},
+                              {3, 3, 2, 2, 3}},
+                             // The second line's "дорога" stands with its stress on syllable 3.
+                             {"WordOffTheBeatIsNamed",
+                              {"Дорога, мама, и вода", "Котёнок, дорога, кот",
+                               "И рама, мама, и беда", "Дорога, мама, вот"},
+                              Metre::Iamb,
+                              "ABAB",
+                              {"дорога"},
+                              {},
+                              {4, 3, 4, 3}},
+                             {"LineThatShouldRhymeAndDoesNot",
+                              {"Дорога, мама, и вода", "Котёнок, мама, рама, кот",
+                               "И рама, мама, и сирень", "Дорога, мама, вот"},
+                              Metre::Iamb,
+                              "ABAB",
+                              {},
+                              {2},
+                              {4, 4, 4, 3}},
+                             // молоко has two stresses; either fits where one falls on the beat,
+                             // and замок fits by its second.
+                             {"OneOfSeveralStressesFits",
+                              {"замок и молоко", "и замок молоко"},
+                              Metre::Iamb,
+                              "AA",
+                              {},
+                              {},
+                              {3, 3}},
+                             // A word the dictionary lacks fits anywhere and rhymes with anything.
+                             {"UnknownWordsFitAnywhere",
+                              {"мама абырвалг", "рама мама"},
+                              Metre::Trochee,
+                              "AB",
+                              {},
+                              {},
+                              {3, 2}},
+                         }),
+                         testing_support::rowName);
 
 TEST(CheckVerseTest, SplitsStanzasAtSeparatorsAndBlankLines) {
-    const auto result = check({"", "                   ***", "мама рама", "рама мама", "", "дорога", "   "});
+    const auto result =
+        check({"", "                   ***", "мама рама", "рама мама", "", "дорога", "   "});
     ASSERT_EQ(result.stanzas.size(), 2u);
     EXPECT_EQ(result.stanzas[0].lines.size(), 2u);
     EXPECT_EQ(result.stanzas[0].lines[0].index, 2u);
@@ -123,21 +151,22 @@ TEST(CheckVerseTest, TheUsersSchemeIsARhymeOrderToo) {
     const std::vector<std::string> stanza = {"мама", "рама", "лето", "сето", "мама", "рама"};
     EXPECT_EQ(check(stanza).stanzas.at(0).rhymeOrder, "AABBAA");
     EXPECT_FALSE(check(stanza).stanzas.at(0).orderExpected);
-    const auto withScheme = check({"мама", "лето", "сето", "рама", "дом", "гром"},
-                                  {cp("A    "), cp("b    "), cp("b    "), cp("A    "), cp("c    "),
-                                   cp("c    ")});
+    const auto withScheme =
+        check({"мама", "лето", "сето", "рама", "дом", "гром"},
+              {cp("A    "), cp("b    "), cp("b    "), cp("A    "), cp("c    "), cp("c    ")});
     EXPECT_TRUE(withScheme.stanzas.at(0).orderExpected);
     EXPECT_EQ(withScheme.stanzas.at(0).rhymeOrder, "AbbAcc");
     EXPECT_TRUE(withScheme.allScan());
 }
 
 TEST(CheckReportTest, OneLineForEachVerseLine) {
-    const auto result = check({"", "Дорога, мама, и вода", "Котёнок, дорога, кот абырвалг", "",
-                               "И рама, мама, и беда"});
-    EXPECT_EQ(testing_support::utf8(scansion::reportOf(result)),
-              "2\t8 syllables\tiamb, 4 feet\tA\tok\n"
-              "3\t10 syllables\tiamb, 5 feet\tB\toff the beat: дорога; not in the dictionary: абырвалг\n"
-              "5\t8 syllables\tiamb, 4 feet\tA\tok\n");
+    const auto result = check(
+        {"", "Дорога, мама, и вода", "Котёнок, дорога, кот абырвалг", "", "И рама, мама, и беда"});
+    EXPECT_EQ(
+        testing_support::utf8(scansion::reportOf(result)),
+        "2\t8 syllables\tiamb, 4 feet\tA\tok\n"
+        "3\t10 syllables\tiamb, 5 feet\tB\toff the beat: дорога; not in the dictionary: абырвалг\n"
+        "5\t8 syllables\tiamb, 4 feet\tA\tok\n");
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ using testing_support::utf8;
 // Rhymes of every kind for кот and кос!а, a word with two stressings, and
 // words the lookup must leave out.
 const std::vector<std::string> kWords = {
-    "к!от",      "в!от",     "пол!ёт",  "кот!ёнок", "рот",      "эшаф!от",  "кос!а",
-    "полос!а",   "вин!а",    "рос!а",   "з!амок",   "зам!ок",   "п!олок",   "ост!ок",
-    "н!ос",      "замок!",   "кр!от",   "нав!ек",   "самол!ёт", "водом!ёт", "оп!ёнок",
+    "к!от",    "в!от",   "пол!ёт", "кот!ёнок", "рот",      "эшаф!от",  "кос!а",
+    "полос!а", "вин!а",  "рос!а",  "з!амок",   "зам!ок",   "п!олок",   "ост!ок",
+    "н!ос",    "замок!", "кр!от",  "нав!ек",   "самол!ёт", "водом!ёт", "оп!ёнок",
 };
 
 std::vector<std::string> rhymesOf(const std::string& typed, const prosody::Vocabulary& vocabulary,
@@ -59,21 +59,35 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::ValuesIn(std::vector<LookupCase>{
         // One syllable first, then two, three; the word itself left out;
         // "рот" has no mark, so its tail is the whole word and it is no rhyme.
-        {"UnmarkedWordTakesTheDictionarysStress", "кот", Status::Found, {"к!от"},
+        {"UnmarkedWordTakesTheDictionarysStress",
+         "кот",
+         Status::Found,
+         {"к!от"},
          {"в!от", "кр!от", "эшаф!от"}},
         {"MarkedWordAsTyped", "кот!ёнок", Status::Found, {"кот!ёнок"}, {"оп!ёнок"}},
-        {"CapitalsAndPunctuationIgnored", "  Кот, ", Status::Found, {"к!от"},
+        {"CapitalsAndPunctuationIgnored",
+         "  Кот, ",
+         Status::Found,
+         {"к!от"},
          {"в!от", "кр!от", "эшаф!от"}},
         // An open tail: the same letter before the vowel first (полос!а), the
         // others after it.
-        {"OpenTailPrefersTheSameConsonant", "кос!а", Status::Found, {"кос!а"},
+        {"OpenTailPrefersTheSameConsonant",
+         "кос!а",
+         Status::Found,
+         {"кос!а"},
          {"рос!а", "полос!а", "вин!а"}},
         // Both stressings of замок, each with its own rhymes.
-        {"EveryStressingOfTheSpelling", "замок", Status::Found, {"з!амок", "зам!ок"},
-         {"ост!ок"}},
-        {"UnknownMonosyllableTakesItsVowel", "дрот", Status::Found, {"др!от"},
+        {"EveryStressingOfTheSpelling", "замок", Status::Found, {"з!амок", "зам!ок"}, {"ост!ок"}},
+        {"UnknownMonosyllableTakesItsVowel",
+         "дрот",
+         Status::Found,
+         {"др!от"},
          {"в!от", "к!от", "кр!от", "эшаф!от"}},
-        {"UnknownWordWithYoTakesTheYo", "бабаёт", Status::Found, {"баба!ёт"},
+        {"UnknownWordWithYoTakesTheYo",
+         "бабаёт",
+         Status::Found,
+         {"баба!ёт"},
          {"водом!ёт", "самол!ёт", "пол!ёт"}},
         {"UnknownWordNeedsItsMark", "абырвалг", Status::NeedsStressMark, {}, {}},
         {"NothingTyped", "  ", Status::NoWord, {}, {}},

@@ -27,9 +27,9 @@
 
 namespace {
 
+using scansion::Metre;
 using testing_support::cp;
 using testing_support::PrintTo;
-using scansion::Metre;
 
 class DefaultDictionary : public ::testing::Test {
 protected:
@@ -85,29 +85,35 @@ INSTANTIATE_TEST_SUITE_P(
     Poems, ClassicalVerseTest,
     ::testing::ValuesIn(std::vector<ClassicalCase>{
         {"PushkinOneginIamb",
-         {"Мой дядя самых честных правил,", "Когда не в шутку занемог,",
-          "Он уважать себя заставил", "И лучше выдумать не мог."},
-         Metre::Iamb, 4},
+         {"Мой дядя самых честных правил,", "Когда не в шутку занемог,", "Он уважать себя заставил",
+          "И лучше выдумать не мог."},
+         Metre::Iamb,
+         4},
         {"LermontovSailIamb",
          {"Белеет парус одинокой", "В тумане моря голубом!..", "Что ищет он в стране далекой?",
           "Что кинул он в краю родном?.."},
-         Metre::Iamb, 4},
+         Metre::Iamb,
+         4},
         {"PushkinWinterEveningTrochee",
          {"Буря мглою небо кроет,", "Вихри снежные крутя;", "То, как зверь, она завоет,",
           "То заплачет, как дитя,"},
-         Metre::Trochee, 4},
+         Metre::Trochee,
+         4},
         {"LermontovCloudsDactyl",
          {"Тучки небесные, вечные странники!", "Степью лазурною, цепью жемчужною",
           "Мчитесь вы, будто как я же, изгнанники,", "С милого севера в сторону южную."},
-         Metre::Dactyl, 4},
+         Metre::Dactyl,
+         4},
         {"LermontovPineAmphibrach",
          {"На севере диком стоит одиноко", "На голой вершине сосна",
           "И дремлет, качаясь, и снегом сыпучим", "Одета, как ризой, она."},
-         Metre::Amphibrach, 4},
+         Metre::Amphibrach,
+         4},
         {"NekrasovVolgaAnapaest",
          {"Выдь на Волгу: чей стон раздается", "Над великою русской рекой?",
           "Этот стон у нас песней зовется —", "То бурлаки идут бечевой!"},
-         Metre::Anapaest, 3},
+         Metre::Anapaest,
+         3},
     }),
     testing_support::rowName);
 
@@ -118,7 +124,8 @@ struct Written {
     std::vector<int> feet;  // one per line
 };
 
-std::vector<Written> writeFixed(verse::FixedForm form, int count, const prosody::Vocabulary& vocabulary) {
+std::vector<Written> writeFixed(verse::FixedForm form, int count,
+                                const prosody::Vocabulary& vocabulary) {
     prosody::SystemRandom random;
     random.seed(static_cast<std::uint64_t>(form) + 1);
     std::vector<Written> stanzas;
@@ -216,8 +223,8 @@ TEST_P(WrittenVerseTest, LinesWithAWordPutOffTheBeatAreFlagged) {
     int caught = 0;
     for (const auto& stanza : stanzas) {
         for (std::size_t i = 0; i < stanza.lines.size(); ++i) {
-            const auto swapped =
-                testing_support::offBeatSwap(stanza.lines[i], stanza.feet[i], *vocabulary_, *spellings_, pick);
+            const auto swapped = testing_support::offBeatSwap(stanza.lines[i], stanza.feet[i],
+                                                              *vocabulary_, *spellings_, pick);
             if (!swapped) continue;
             std::vector<std::string> lines = stanza.lines;
             lines[i] = *swapped;
@@ -229,7 +236,8 @@ TEST_P(WrittenVerseTest, LinesWithAWordPutOffTheBeatAreFlagged) {
         }
     }
     ASSERT_GT(changed, 0);
-    EXPECT_GE(caught * 100, changed * 95) << caught << " of " << changed << " changed lines flagged";
+    EXPECT_GE(caught * 100, changed * 95)
+        << caught << " of " << changed << " changed lines flagged";
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, WrittenVerseTest, ::testing::ValuesIn(formCases()),

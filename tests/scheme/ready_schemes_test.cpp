@@ -19,8 +19,8 @@
 #include "prosody/random_source.h"
 #include "prosody/syllables.h"
 #include "prosody/vocabulary.h"
-#include "scheme/scheme_state.h"
 #include "scheme/scheme_file.h"
+#include "scheme/scheme_state.h"
 #include "verse/custom_stanza.h"
 #include "verse/verse_fixtures.h"
 
@@ -34,8 +34,8 @@ using prosody::Slogs;
 using prosody::Unsign;
 using scheme::ReadyLine;
 using scheme::ReadyScheme;
-using verse_testing::FakeWindow;
 using testing_support::PrintTo;
+using verse_testing::FakeWindow;
 using verse_testing::split;
 using verse_testing::stanzasIn;
 using verse_testing::utf8;

@@ -14,8 +14,8 @@
 #include "scheme/module_state.h"
 #include "support/cp1251_literal.h"
 #include "support/plain_writer.h"
-#include "support/temp_dir.h"
 #include "support/table_rows.h"
+#include "support/temp_dir.h"
 
 namespace {
 

@@ -32,18 +32,22 @@ inline std::optional<std::string> offBeatSwap(const std::string& line, int foot,
     const auto& word = words[polysyllables[pick() % polysyllables.size()]];
     const auto& list = vocabulary.glossary();
     std::vector<int> own;
-    for (const auto e : spellings.entriesSpelled(word.lower)) own.push_back(prosody::NumOfUd(list[e]));
+    for (const auto e : spellings.entriesSpelled(word.lower))
+        own.push_back(prosody::NumOfUd(list[e]));
     const int syllables = prosody::Slogs(word.lower);
     for (int tries = 0; tries < 2000; ++tries) {
         const auto candidate = list[static_cast<std::int32_t>(pick() % list.size())];
-        if (prosody::Slogs(candidate) != syllables || prosody::NumOfUd(candidate) > syllables) continue;
+        if (prosody::Slogs(candidate) != syllables || prosody::NumOfUd(candidate) > syllables)
+            continue;
         bool offEverywhere = true;
         for (const auto e : spellings.entriesSpelled(candidate)) {
             const int s = prosody::NumOfUd(list[e]);
-            for (const int o : own) offEverywhere = offEverywhere && (s > syllables || (s - o) % foot != 0);
+            for (const int o : own)
+                offEverywhere = offEverywhere && (s > syllables || (s - o) % foot != 0);
         }
         if (offEverywhere)
-            return line.substr(0, word.start) + prosody::Unsign(candidate) + line.substr(word.start + word.length);
+            return line.substr(0, word.start) + prosody::Unsign(candidate) +
+                   line.substr(word.start + word.length);
     }
     return std::nullopt;
 }

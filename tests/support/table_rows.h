@@ -11,7 +11,9 @@
 namespace testing_support {
 
 template <typename Row>
-concept NamedRow = requires(const Row& row) { row.name; };
+concept NamedRow = requires(const Row& row) {
+    row.name;
+};
 
 // The case name of a row: its `name`.
 inline constexpr auto rowName = [](const auto& info) { return std::string(info.param.name); };

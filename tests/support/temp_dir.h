@@ -13,7 +13,8 @@ namespace testing_support {
 class TempDir {
 public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "stihoplet-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "stihoplet-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
     }
     ~TempDir() {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "cp1251_literal.h"
 #include "lexicon/dictionary_file.h"
 #include "prosody/vocabulary.h"
-#include "cp1251_literal.h"
 
 namespace testing_support {
 

@@ -1,8 +1,7 @@
 // The main window driven through its buttons and menu items, with a scripted
 // prompt, a recording message box and a fixed clock.
 
-#include <memory>
-#include <optional>
+#include "main_window_test.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,14 +16,14 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-
-#include "main_window_test.h"
-
 #include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "configuration.h"
 #include "edge/file_names.h"
 #include "edge/windows1251.h"
 #include "lexicon/text_file.h"
-#include "configuration.h"
 #include "rig.h"
 #include "scheme/scheme_state.h"
 #include "support/scripted_random.h"
@@ -39,19 +38,17 @@ using ui_testing::u;
 using ui_testing::vowels;
 using namespace Qt::StringLiterals;
 
-
 namespace {
 
+using ui_testing::formSyllables;
 using ui_testing::kNotLoaded;
 using ui_testing::kSeparator;
 using ui_testing::stanzasAfter;
-using ui_testing::formSyllables;
 using ui_testing::syllablesOf;
 
 std::unique_ptr<prosody::RandomSource> scripted(std::vector<float> draws) {
     return std::make_unique<testing_support::ScriptedRandom>(std::move(draws));
 }
-
 
 // A command that a button and a menu item both run.
 struct Twin {
@@ -83,7 +80,6 @@ void addForBothTriggers(const Twin& twin, const QString& name, Rest rest) {
     }
 }
 
-
 }  // namespace
 
 // ---------------------------------------------------------------- start-up
@@ -106,13 +102,20 @@ void Form1Test::controls_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("twips");
-    QTest::newRow("Text1") << "Text1" << "" << QRect(0, 1200, 4695, 3495);
-    QTest::newRow("Command1") << "Command1" << "Load dictionary" << QRect(120, 120, 2175, 255);
-    QTest::newRow("Command2") << "Command2" << "Test" << QRect(120, 840, 2175, 255);
-    QTest::newRow("Command3") << "Command3" << "Add word" << QRect(120, 480, 2175, 255);
-    QTest::newRow("Command4") << "Command4" << "Common verse" << QRect(2400, 120, 2295, 255);
-    QTest::newRow("Command5") << "Command5" << "Rubai" << QRect(2400, 480, 2295, 255);
-    QTest::newRow("Command6") << "Command6" << "Limerick" << QRect(2400, 840, 2295, 255);
+    QTest::newRow("Text1") << "Text1"
+                           << "" << QRect(0, 1200, 4695, 3495);
+    QTest::newRow("Command1") << "Command1"
+                              << "Load dictionary" << QRect(120, 120, 2175, 255);
+    QTest::newRow("Command2") << "Command2"
+                              << "Test" << QRect(120, 840, 2175, 255);
+    QTest::newRow("Command3") << "Command3"
+                              << "Add word" << QRect(120, 480, 2175, 255);
+    QTest::newRow("Command4") << "Command4"
+                              << "Common verse" << QRect(2400, 120, 2295, 255);
+    QTest::newRow("Command5") << "Command5"
+                              << "Rubai" << QRect(2400, 480, 2295, 255);
+    QTest::newRow("Command6") << "Command6"
+                              << "Limerick" << QRect(2400, 840, 2295, 255);
 }
 
 void Form1Test::controls() {
@@ -183,18 +186,18 @@ void Form1Test::menus_data() {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QStringList>("items");
-    QTest::newRow("File") << "mnuFil" << "&File"
+    QTest::newRow("File") << "mnuFil"
+                          << "&File"
                           << QStringList{"mnuFilLoadGl &Load dictionary",
                                          "mnuFilSaveStih &Save verses",
                                          "mnuNull1 -",
                                          "mnuFilCustPoem &Verse parameters",
                                          "mnuNull2 -",
                                          "mnuFilExit E&xit"};
-    QTest::newRow("Verse") << "mnuStih" << "&Verse"
-                           << QStringList{"mnuSthCustom &User",
-                                          "mnuSthRubai &Rubai",
-                                          "mnuSthLimerick &Limerick",
-                                          "mnuStandard &Common",
+    QTest::newRow("Verse") << "mnuStih"
+                           << "&Verse"
+                           << QStringList{"mnuSthCustom &User", "mnuSthRubai &Rubai",
+                                          "mnuSthLimerick &Limerick", "mnuStandard &Common",
                                           "mnuSthPoem &Poem"};
     QTest::newRow("Settings") << "mnuSettings"
                               << "&Settings"
@@ -204,10 +207,12 @@ void Form1Test::menus_data() {
                                              "mnuCloseRhymes &Close rhymes",
                                              "mnuFollowNewStanzas Follow &new stanzas",
                                              "mnuSaveVersesUtf8 Save verses in &UTF-8"};
-    QTest::newRow("Tools") << "mnuTool" << "&Tools"
+    QTest::newRow("Tools") << "mnuTool"
+                           << "&Tools"
                            << QStringList{"mnuToolRhymes Find &rhymes\u2026",
                                           "mnuToolCheck Check &metre"};
-    QTest::newRow("Help") << "mnuHelp" << "&Help"
+    QTest::newRow("Help") << "mnuHelp"
+                          << "&Help"
                           << QStringList{"mnuHelpAbout &About stihoplet",
                                          "mnuHelpAboutQt About &Qt"};
 }
@@ -225,7 +230,8 @@ void Form1Test::menus() {
         QString item =
             action->objectName() + u' ' + (action->isSeparator() ? u"-"_s : action->text());
         if (!action->shortcut().isEmpty()) {
-            item += QStringLiteral(" [%1]").arg(action->shortcut().toString(QKeySequence::PortableText));
+            item += QStringLiteral(" [%1]").arg(
+                action->shortcut().toString(QKeySequence::PortableText));
         }
         actual << item;
     }
@@ -243,12 +249,17 @@ void Form1Test::keys_data() {
     QTest::addColumn<QString>("keys");    // pressed in turn
     QTest::addColumn<QString>("prompt");  // the prompt that comes up; empty: none
     QTest::addColumn<bool>("closes");
-    QTest::newRow("Ctrl+L") << "Ctrl+L" << "" << false;
-    QTest::newRow("Ctrl+S") << "Ctrl+S" << "" << false;
-    QTest::newRow("Ctrl+Q") << "Ctrl+Q" << "" << false;
-    QTest::newRow("Alt+F, L") << "Alt+F, L" << "Enter dictionary file (without extension)" << false;
+    QTest::newRow("Ctrl+L") << "Ctrl+L"
+                            << "" << false;
+    QTest::newRow("Ctrl+S") << "Ctrl+S"
+                            << "" << false;
+    QTest::newRow("Ctrl+Q") << "Ctrl+Q"
+                            << "" << false;
+    QTest::newRow("Alt+F, L") << "Alt+F, L"
+                              << "Enter dictionary file (without extension)" << false;
     QTest::newRow("Alt+F, S") << "Alt+F, S" << QString::fromUtf8("В какой файл?") << false;
-    QTest::newRow("Alt+F, X") << "Alt+F, X" << "" << true;
+    QTest::newRow("Alt+F, X") << "Alt+F, X"
+                              << "" << true;
 }
 
 void Form1Test::keys() {
@@ -439,8 +450,7 @@ void Form1Test::load_data() {
     add("empty file keeps a list", true, answer("empty"), "Ready", before,
         notLoaded + "\"empty.txt\": ");
     add("empty answer", false, answer(""), kNotLoaded, QStringList(), notLoaded + "\".txt\": ");
-    add("empty answer keeps a list", true, answer(""), "Ready", before,
-        notLoaded + "\".txt\": ");
+    add("empty answer keeps a list", true, answer(""), "Ready", before, notLoaded + "\".txt\": ");
     add("cancel", false, cancel, kNotLoaded, QStringList(), "");
     add("cancel keeps a list", true, cancel, "Ready", before, "");
 }
@@ -471,8 +481,9 @@ void Form1Test::load() {
     rig.writeFile(QStringLiteral(".txt"), cp("т!ут@"));
     QVERIFY(QDir(rig.dir.path()).mkdir(QStringLiteral("folder.txt")));
     if (loadedBefore) {
-        rig.load(QStringLiteral("ten"), "дом\r\nкот\r\nсад\r\nлес\r\nмак\r\nрак\r\nбак\r\nсок\r\n"
-                                        "лук\r\nдуб@");
+        rig.load(QStringLiteral("ten"),
+                 "дом\r\nкот\r\nсад\r\nлес\r\nмак\r\nрак\r\nбак\r\nсок\r\n"
+                 "лук\r\nдуб@");
         QCOMPARE(rig.caption(), u"Ready!"_s);
         // The caption a stanza leaves: a failed load must bring it back.
         rig.form->setWindowTitle(QStringLiteral("Ready"));
@@ -559,9 +570,8 @@ void Form1Test::testCommand_data() {
         << QByteArray("к!от\r\nр!от@") << QList<float>{0.0f, 0.0f} << u("к!от - к!от");
     QTest::newRow("two entries, high draws")
         << QByteArray("к!от\r\nр!от@") << QList<float>{0.99f, 0.99f} << u("к!от - р!от");
-    QTest::newRow("index scales by GlossaryLast")
-        << QByteArray("сл!он\r\nк!от\r\nр!от\r\nм!ак@") << QList<float>{0.5f, 0.6f}
-        << u("к!от - р!от");
+    QTest::newRow("index scales by GlossaryLast") << QByteArray("сл!он\r\nк!от\r\nр!от\r\nм!ак@")
+                                                  << QList<float>{0.5f, 0.6f} << u("к!от - р!от");
     QTest::newRow("no rhyme draw past the limit")
         << QByteArray(QByteArray("к!от\r\n").repeated(1002) + "м!ак@") << QList<float>{0.3f}
         << u("к!от - Unexpected error");
@@ -580,7 +590,8 @@ void Form1Test::testCommand() {
     QCOMPARE(rig.text(), shown);
     QCOMPARE(rig.text1()->document()->blockCount(), 1);
     QCOMPARE(rig.caption(), u"Ready"_s);
-    QCOMPARE(static_cast<testing_support::ScriptedRandom&>(rig.random()).drawsLeft(), std::size_t{0});
+    QCOMPARE(static_cast<testing_support::ScriptedRandom&>(rig.random()).drawsLeft(),
+             std::size_t{0});
 }
 
 // ----------------------------------------------------------------- Add word
@@ -771,7 +782,8 @@ void Form1Test::addWordLeavesLoadedList() {
     rig.run(QStringLiteral("Command1"));
     rig.run(QStringLiteral("Command2"));
     QCOMPARE(rig.text(), u("к!от - р!от"));
-    QCOMPARE(static_cast<testing_support::ScriptedRandom&>(rig.random()).drawsLeft(), std::size_t{0});
+    QCOMPARE(static_cast<testing_support::ScriptedRandom&>(rig.random()).drawsLeft(),
+             std::size_t{0});
 }
 
 // ------------------------------------------------------------- Save verses
@@ -782,19 +794,21 @@ void Form1Test::save_data() {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QByteArray>("bytes");  // of the file `answer` afterwards
 
-    QTest::newRow("empty box") << "" << "" << "stih.txt" << QByteArray("\r\n");
-    QTest::newRow("lines get CR LF")
-        << u("\n                   ***\nя!ма тьм!а") << "" << "stih.txt"
-        << QByteArray("\r\n                   ***\r\n") + QByteArray::fromStdString(cp("я!ма тьм!а"))
-               + "\r\n";
+    QTest::newRow("empty box") << ""
+                               << ""
+                               << "stih.txt" << QByteArray("\r\n");
+    QTest::newRow("lines get CR LF") << u("\n                   ***\nя!ма тьм!а") << ""
+                                     << "stih.txt"
+                                     << QByteArray("\r\n                   ***\r\n") +
+                                            QByteArray::fromStdString(cp("я!ма тьм!а")) + "\r\n";
     QTest::newRow("empty lines kept")
-        << u("а\n\n\nб\n") << "" << "verse.txt"
-        << QByteArray::fromStdString(cp("а\r\n\r\n\r\nб\r\n\r\n"));
+        << u("а\n\n\nб\n") << ""
+        << "verse.txt" << QByteArray::fromStdString(cp("а\r\n\r\n\r\nб\r\n\r\n"));
     QTest::newRow("edits kept") << u("дом") << u(" и сад") << "stih.txt"
                                 << QByteArray::fromStdString(cp("дом и сад\r\n"));
     QTest::newRow("no-break space and Windows-1251 signs kept")
-        << u("а\u00a0б — «в» №1 €") << "" << "stih.txt"
-        << QByteArray::fromStdString(cp("а\u00a0б — «в» №1 €\r\n"));
+        << u("а\u00a0б — «в» №1 €") << ""
+        << "stih.txt" << QByteArray::fromStdString(cp("а\u00a0б — «в» №1 €\r\n"));
     QTest::newRow("Cyrillic file name")
         << u("ёж") << "" << u("стихи.txt") << QByteArray::fromStdString(cp("ёж\r\n"));
 }
@@ -1048,18 +1062,15 @@ void Form1Test::stanza_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("form");
     for (const StanzaTwin& stanza : kStanzaTwins) {
-        addForBothTriggers(stanza.triggers, QString(), [&](QTestData& row) {
-            row << QString::fromLatin1(stanza.form);
-        });
+        addForBothTriggers(stanza.triggers, QString(),
+                           [&](QTestData& row) { row << QString::fromLatin1(stanza.form); });
     }
 }
 
 namespace {
 
 // The position of the first character the box shows.
-int firstShown(const QPlainTextEdit& box) {
-    return box.cursorForPosition(QPoint(2, 2)).position();
-}
+int firstShown(const QPlainTextEdit& box) { return box.cursorForPosition(QPoint(2, 2)).position(); }
 
 // Whether the box shows the character at `position`.
 bool shows(const QPlainTextEdit& box, int position) {
@@ -1098,7 +1109,8 @@ void Form1Test::followNewStanzas() {
         rig.run(QStringLiteral("Command4"));
         // The stanza's separator line, after its line break.
         if (follow) {
-            QTRY_VERIFY2(shows(box, start + 1), qPrintable(QStringLiteral("stanza %1").arg(stanza)));
+            QTRY_VERIFY2(shows(box, start + 1),
+                         qPrintable(QStringLiteral("stanza %1").arg(stanza)));
         } else {
             QTest::qWait(200);  // longer than the box waits before it shows new text
             QCOMPARE(firstShown(box), shownBefore);
@@ -1150,7 +1162,8 @@ void Form1Test::stanzaWithoutStressMarks() {
     bool markedWordSeen = false;
     for (int i = 0; i < 20 && !markedWordSeen; ++i) {
         rig.run(QStringLiteral("Command4"));
-        for (const QString& word : marked) markedWordSeen = markedWordSeen || rig.text().contains(word);
+        for (const QString& word : marked)
+            markedWordSeen = markedWordSeen || rig.text().contains(word);
     }
     QVERIFY(markedWordSeen);
     QVERIFY2(!rig.text().contains(u'!'), qPrintable(rig.text()));
@@ -1163,10 +1176,13 @@ void Form1Test::nested_data() {
     QTest::addColumn<QString>("textBefore");  // what the inner command leaves above the stanzas
     QTest::addColumn<QStringList>("forms");   // the stanzas in the box, top down
     QTest::newRow("limerick inside a common stanza")
-        << "Command6" << "typed by the user" << QStringList{"Limerick", "Common"};
+        << "Command6"
+        << "typed by the user" << QStringList{"Limerick", "Common"};
     QTest::newRow("rubai menu item inside a common stanza")
-        << "mnuSthRubai" << "typed by the user" << QStringList{"Rubai", "Common"};
-    QTest::newRow("Test inside a common stanza") << "Command2" << "*" << QStringList{"Common"};
+        << "mnuSthRubai"
+        << "typed by the user" << QStringList{"Rubai", "Common"};
+    QTest::newRow("Test inside a common stanza") << "Command2"
+                                                 << "*" << QStringList{"Common"};
 }
 
 void Form1Test::nested() {
@@ -1238,7 +1254,8 @@ void Form1Test::loadInsideComposition() {
 void Form1Test::otherDictionaryAtARhymedLine() {
     Rig rig;
     rig.load(QStringLiteral("plain"), ui_testing::kPlainWords);
-    QStringList reversed = u(ui_testing::kPlainWords).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QStringList reversed =
+        u(ui_testing::kPlainWords).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     std::reverse(reversed.begin(), reversed.end());
     for (QString& word : reversed) word.remove(u'@');
     std::string other;
@@ -1323,8 +1340,7 @@ void Form1Test::trueEndingsReachesTheCommands() {
     QFETCH(QString, control);
     QFETCH(int, freeLines);
     Rig rig;
-    rig.load(QStringLiteral("endings"),
-             "дор!ога\r\nк!аша\r\nп!уговица\r\nвод!а\r\nм!ельница@\r\n");
+    rig.load(QStringLiteral("endings"), "дор!ога\r\nк!аша\r\nп!уговица\r\nвод!а\r\nм!ельница@\r\n");
     rig.run(QStringLiteral("mnuNaturalLines"));
     // The user's scheme: one line of nine syllables in a two-syllable foot.
     QVERIFY(ui_testing::configure(rig, [](ui::Form5& form5) {
@@ -1455,8 +1471,8 @@ void Form1Test::exitDuringComposition() {
                 },
                 Qt::QueuedConnection);
         } else {
-            QMetaObject::invokeMethod(rig.form.get(), [&, i] { level(i + 1); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                rig.form.get(), [&, i] { level(i + 1); }, Qt::QueuedConnection);
         }
         rig.run(QString::fromLatin1(commands[(i - 1) % 3]));
         ++returned;

@@ -2,11 +2,10 @@
 // Driving a modal window that a command of the main window opens: the
 // command runs, and once its window is up `act` gets it.
 
-#include <functional>
-
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
+#include <functional>
 
 #include "rig.h"
 

@@ -1,16 +1,14 @@
 #include "poem_window_test.h"
 
-#include <QTest>
-
-#include <functional>
-
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 
 #include "modal.h"
 #include "rig.h"
@@ -84,8 +82,7 @@ void Form6Test::layout() {
         if (window.logicalDpiX() == 96 && window.logicalDpiY() == 96) {
             QCOMPARE(window.size(), QSize(434, 112));
             QCOMPARE(control<QLineEdit>(window, "Text1")->geometry(), QRect(120, 62, 57, 19));
-            QCOMPARE(control<QPushButton>(window, "Command2")->geometry(),
-                     QRect(216, 64, 209, 41));
+            QCOMPARE(control<QPushButton>(window, "Command2")->geometry(), QRect(216, 64, 209, 41));
         }
         control<QPushButton>(window, "Command2")->click();
     }));
@@ -141,8 +138,8 @@ void Form6Test::forms() {
     Rig rig;
     rig.load(QStringLiteral("plain"), ui_testing::kPlainWords);
     const QByteArray name = option.toLatin1();
-    QVERIFY(openPoem(rig, writePoem(option.isEmpty() ? nullptr : name.constData(),
-                                    QStringLiteral("2"))));
+    QVERIFY(openPoem(
+        rig, writePoem(option.isEmpty() ? nullptr : name.constData(), QStringLiteral("2"))));
     bool ok = false;
     const QList<QStringList> written = stanzasIn(rig.text(), &ok);
     QCOMPARE(written.size(), 2);
@@ -158,9 +155,12 @@ void Form6Test::optionTakesAClickAnywhere_data() {
     QTest::addColumn<QString>("option");
     QTest::addColumn<int>("top");
     QTest::addColumn<QString>("form");
-    QTest::newRow("Common, after Limerick") << "Option3" << "Option1" << 240 << "Common";
-    QTest::newRow("Rubai") << "Option1" << "Option2" << 600 << "Rubai";
-    QTest::newRow("Limerick") << "Option1" << "Option3" << 960 << "Limerick";
+    QTest::newRow("Common, after Limerick") << "Option3"
+                                            << "Option1" << 240 << "Common";
+    QTest::newRow("Rubai") << "Option1"
+                           << "Option2" << 600 << "Rubai";
+    QTest::newRow("Limerick") << "Option1"
+                              << "Option3" << 960 << "Limerick";
 }
 
 void Form6Test::optionTakesAClickAnywhere() {
@@ -249,7 +249,8 @@ void Form6Test::keys_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("outcome");
     for (const char* where : {"Option2", "Text1", "Command1", "Command2"}) {
-        QTest::addRow("Esc on %s", where) << QString::fromLatin1(where) << "Esc" << "stays";
+        QTest::addRow("Esc on %s", where) << QString::fromLatin1(where) << "Esc"
+                                          << "stays";
     }
     // A focused button takes Enter and Space; with the focus elsewhere Enter
     // presses nothing, as the window has no default button.
@@ -257,9 +258,15 @@ void Form6Test::keys_data() {
         QTest::addRow("%s on OK", key) << "Command1" << key << "writes";
         QTest::addRow("%s on Cancel", key) << "Command2" << key << "hides";
     }
-    QTest::newRow("Return in the count box") << "Text1" << "Return" << "stays";
-    QTest::newRow("Enter in the count box") << "Text1" << "Enter" << "stays";
-    QTest::newRow("Return on an option") << "Option2" << "Return" << "stays";
+    QTest::newRow("Return in the count box") << "Text1"
+                                             << "Return"
+                                             << "stays";
+    QTest::newRow("Enter in the count box") << "Text1"
+                                            << "Enter"
+                                            << "stays";
+    QTest::newRow("Return on an option") << "Option2"
+                                         << "Return"
+                                         << "stays";
 }
 
 void Form6Test::keys() {

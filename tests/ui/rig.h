@@ -2,10 +2,6 @@
 // A fresh main window with fakes around it, its program folder a temporary
 // folder, and short ways to reach its controls.
 
-#include <memory>
-#include <string>
-#include <string_view>
-
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
@@ -17,8 +13,11 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTextDocument>
 #include <QTest>
+#include <QTextDocument>
+#include <memory>
+#include <string>
+#include <string_view>
 
 #include "edge/file_names.h"
 #include "edge/windows1251.h"
@@ -26,9 +25,8 @@
 #include "prosody/random_source.h"
 #include "prosody/syllables.h"
 #include "support/cp1251_literal.h"
-#include "ui/main_window.h"
-
 #include "support/special_files.h"
+#include "ui/main_window.h"
 
 // The kind of special file a table row stands for, as Qt Test columns take it.
 Q_DECLARE_METATYPE(testing_support::Special)
@@ -159,7 +157,9 @@ public:
     QAction* item(const char* name) const {
         return form->findChild<QAction*>(QString::fromLatin1(name));
     }
-    QPlainTextEdit* text1() const { return form->findChild<QPlainTextEdit*>(QStringLiteral("Text1")); }
+    QPlainTextEdit* text1() const {
+        return form->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    }
 
     // Clicks the button or triggers the menu item of that name.
     void run(const QString& control) const {

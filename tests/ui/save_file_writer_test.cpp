@@ -18,11 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "edge/file_names.h"
 #include "lexicon/file_writer.h"
 #include "lexicon/text_file.h"
 #include "row_as_nobody.h"
 #include "support/special_files.h"
-#include "edge/file_names.h"
 #include "ui/save_file_writer.h"
 #include "ui/write_failure.h"
 

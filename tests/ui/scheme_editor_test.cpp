@@ -21,41 +21,27 @@
 #include <optional>
 #include <vector>
 
-#include <QApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QTimer>
-#include <QWindow>
-
-#include "fakes.h"
-#include "scheme_editor_test.h"
 #include "configuration.h"
+#include "edge/file_names.h"
+#include "fakes.h"
 #include "modal.h"
 #include "rig.h"
-#include "support/typed_numbers.h"
-#include "edge/file_names.h"
 #include "scheme/scheme_state.h"
+#include "scheme_editor_test.h"
 #include "support/cp1251_literal.h"
 #include "support/special_files.h"
+#include "support/typed_numbers.h"
 #include "ui/scheme_editor.h"
 
-using ui_testing::cp;
 using ui_testing::addLine;
 using ui_testing::closeBy;
 using ui_testing::configure;
+using ui_testing::cp;
 using ui_testing::Rig;
 using ui_testing::Typed;
 using ui_testing::u;
 using ui_testing::vowels;
 using namespace Qt::StringLiterals;
-
 
 namespace {
 
@@ -138,7 +124,6 @@ public:
 };
 
 QList<QStringList> stanzasIn(const QString& text) { return ui_testing::stanzasAfter(text); }
-
 
 QString lastWord(const QString& line) { return line.section(u' ', -1); }
 
@@ -265,9 +250,8 @@ void Form5Test::window() {
         if (next->focusPolicy() & Qt::TabFocus) order << next->objectName();
         next = next->nextInFocusChain();
     } while (next != e.list());
-    QCOMPARE(order, (QStringList{"List1", "Command1", "Command2", "Command3", "Command4",
-                                 "txtRifm", "Command5", "Command6", "txtSlog", "txtRitm",
-                                 "txtSdvig"}));
+    QCOMPARE(order, (QStringList{"List1", "Command1", "Command2", "Command3", "Command4", "txtRifm",
+                                 "Command5", "Command6", "txtSlog", "txtRitm", "txtSdvig"}));
 }
 
 // The list shows every scheme line's whole label, nothing selected; the
@@ -299,11 +283,16 @@ void Form5Test::formLoad() {
 void Form5Test::addShowsLabel_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("reopened");
-    QTest::newRow("shorter") << "ab" << "ab   ";
-    QTest::newRow("five") << "abcde" << "abcde";
-    QTest::newRow("longer") << "abcdefg" << "abcde";
-    QTest::newRow("empty") << "" << "     ";
-    QTest::newRow("spaces kept") << " a b " << " a b ";
+    QTest::newRow("shorter") << "ab"
+                             << "ab   ";
+    QTest::newRow("five") << "abcde"
+                          << "abcde";
+    QTest::newRow("longer") << "abcdefg"
+                            << "abcde";
+    QTest::newRow("empty") << ""
+                           << "     ";
+    QTest::newRow("spaces kept") << " a b "
+                                 << " a b ";
     QTest::newRow("Cyrillic, longer") << u("созвучие") << u("созву");
 }
 
@@ -339,7 +328,8 @@ void Form5Test::addReadsNumbers_data() {
         for (const auto& number : testing_support::kTypedNumbers) {
             if (!number.rounded) continue;  // refused, as Add's refusals test
             QTest::addRow("%s %s", box, number.name)
-                << QString::fromLatin1(box) << QString::fromLatin1(number.text) << int(*number.rounded);
+                << QString::fromLatin1(box) << QString::fromLatin1(number.text)
+                << int(*number.rounded);
         }
     }
 }
@@ -369,11 +359,16 @@ void Form5Test::addReadsNumbers() {
 void Form5Test::addRefusesNumber_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("Rhythm 32768") << "Rhythm" << "32768";
-    QTest::newRow("Shift -32769") << "Shift" << "-32769";
-    QTest::newRow("Syllables 1e10") << "Syllables" << "1e10";
-    QTest::newRow("Syllables 32767.5") << "Syllables" << "32767.5";
-    QTest::newRow("Rhythm beyond a double") << "Rhythm" << "1e999";
+    QTest::newRow("Rhythm 32768") << "Rhythm"
+                                  << "32768";
+    QTest::newRow("Shift -32769") << "Shift"
+                                  << "-32769";
+    QTest::newRow("Syllables 1e10") << "Syllables"
+                                    << "1e10";
+    QTest::newRow("Syllables 32767.5") << "Syllables"
+                                       << "32767.5";
+    QTest::newRow("Rhythm beyond a double") << "Rhythm"
+                                            << "1e999";
 }
 
 void Form5Test::addRefusesNumber() {
@@ -528,8 +523,8 @@ void Form5Test::enterPressesStart_data() {
     QTest::newRow("Return in txtRitm") << "txtRitm" << int(Qt::Key_Return);
     QTest::newRow("Return in txtSdvig") << "txtSdvig" << int(Qt::Key_Return);
     QTest::newRow("Return in the list") << "List1" << int(Qt::Key_Return);
-    QTest::newRow("Return in the list after a button") << "List1 after Command5"
-                                                       << int(Qt::Key_Return);
+    QTest::newRow("Return in the list after a button")
+        << "List1 after Command5" << int(Qt::Key_Return);
 }
 
 void Form5Test::enterPressesStart() {
@@ -549,9 +544,9 @@ void Form5Test::enterPressesStart() {
 
     QVERIFY(!e.form->isVisible());
     QCOMPARE(e.form->result(), int(QDialog::Accepted));
-    QCOMPARE(e.module->RifmGroupCount, 1);  // grouped by Start!
-    QCOMPARE(e.module->StrCount, 2);        // no Add
-    QVERIFY(!e.module->SchemeCancelled);    // no Cancel
+    QCOMPARE(e.module->RifmGroupCount, 1);              // grouped by Start!
+    QCOMPARE(e.module->StrCount, 2);                    // no Add
+    QVERIFY(!e.module->SchemeCancelled);                // no Cancel
     QCOMPARE(e.prompter.asked.size(), std::size_t{0});  // no Save
     QCOMPARE(e.notifier.told, QStringList());
 }
@@ -561,7 +556,7 @@ void Form5Test::enterPressesStart() {
 void Form5Test::focusedButtonTakesKeys_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("key");
-    QTest::addColumn<int>("lines");      // in the scheme afterwards
+    QTest::addColumn<int>("lines");       // in the scheme afterwards
     QTest::addColumn<QString>("prompt");  // the title of the prompt asked; empty: none
     QTest::addColumn<QString>("closed");  // "Start!", "Cancel" or empty: still open
     struct Button {
@@ -571,12 +566,10 @@ void Form5Test::focusedButtonTakesKeys_data() {
         const char* prompt;
         const char* closed;
     };
-    const Button buttons[] = {{"Command5", "Add", 3, "", ""},
-                              {"Command6", "Delete", 1, "", ""},
-                              {"Command1", "Save", 2, "Save", ""},
-                              {"Command2", "Load", 2, "Load", ""},
-                              {"Command3", "Cancel", 2, "", "Cancel"},
-                              {"Command4", "Start!", 2, "", "Start!"}};
+    const Button buttons[] = {
+        {"Command5", "Add", 3, "", ""},          {"Command6", "Delete", 1, "", ""},
+        {"Command1", "Save", 2, "Save", ""},     {"Command2", "Load", 2, "Load", ""},
+        {"Command3", "Cancel", 2, "", "Cancel"}, {"Command4", "Start!", 2, "", "Start!"}};
     const std::pair<const char*, int> keys[] = {
         {"Return", Qt::Key_Return}, {"keypad Enter", Qt::Key_Enter}, {"Space", Qt::Key_Space}};
     for (const Button& b : buttons) {

@@ -3,12 +3,11 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
-
 #include <chrono>
 #include <functional>
 
@@ -51,7 +50,8 @@ struct Window {
     // A clock that moves only when told, an hour after its start.
     std::chrono::steady_clock::time_point now{1h};
     TitleLog log{window};
-    ui::TextBoxWindow view{window, *box, notifier, [this] { return closing; }, [this] { return now; }};
+    ui::TextBoxWindow view{window, *box, notifier, [this] { return closing; },
+                           [this] { return now; }};
 };
 
 }  // namespace
@@ -329,9 +329,9 @@ private:
 };
 
 const prosody::Vocabulary& plainWords() {
-    static const prosody::Vocabulary words = testing_support::vocabularyOf(
-        {"д!ом", "к!от", "с!ад", "л!ес", "вод!а", "гор!а", "окн!о", "молок!о", "дор!ога",
-         "соб!ака", "огор!оды", "череп!аха"});
+    static const prosody::Vocabulary words =
+        testing_support::vocabularyOf({"д!ом", "к!от", "с!ад", "л!ес", "вод!а", "гор!а", "окн!о",
+                                       "молок!о", "дор!ога", "соб!ака", "огор!оды", "череп!аха"});
     return words;
 }
 
@@ -370,8 +370,7 @@ void TextBoxWindowTest::poemIsTheSameAsInAPlainWindow() {
     prosody::SystemRandom random;
     random.seed(11);
     const auto kind = static_cast<verse::FixedForm>(form);
-    QCOMPARE(verse::runPoem(kind, stanzas, plainWords(), random, w.view),
-             std::uint64_t(stanzas));
+    QCOMPARE(verse::runPoem(kind, stanzas, plainWords(), random, w.view), std::uint64_t(stanzas));
     running = false;
     QCoreApplication::processEvents();
 
@@ -409,9 +408,12 @@ void TextBoxWindowTest::textGatheredInABatchIsReadBack() {
 void TextBoxWindowTest::userActsAfterTheGatheredText_data() {
     QTest::addColumn<QString>("act");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("a key typed where the cursor was") << "type" << "oldX\nstanza";
-    QTest::newRow("a click, then a key at the end") << "click" << "old\nstanzaX";
-    QTest::newRow("Undo") << "undo" << "old";
+    QTest::newRow("a key typed where the cursor was") << "type"
+                                                      << "oldX\nstanza";
+    QTest::newRow("a click, then a key at the end") << "click"
+                                                    << "old\nstanzaX";
+    QTest::newRow("Undo") << "undo"
+                          << "old";
 }
 
 void TextBoxWindowTest::userActsAfterTheGatheredText() {
@@ -479,7 +481,8 @@ void TextBoxWindowTest::platformTurnsArePaced() {
     QObject::connect(&timer, &QTimer::timeout, [&] { ++timed; });
     timer.start(0);
     for (int i = 0; i < 5; ++i) {
-        QMetaObject::invokeMethod(&w.window, [&] { ++queued; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &w.window, [&] { ++queued; }, Qt::QueuedConnection);
         w.view.yieldToEvents();
         QCOMPARE(queued, i + 1);
         w.now += ui::TextBoxWindow::kPollInterval / 4;

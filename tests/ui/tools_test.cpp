@@ -1,10 +1,10 @@
 #include "tools_test.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QTextBlock>
 #include <QTreeWidget>
-#include <QLabel>
-#include <QLineEdit>
 
 #include "rig.h"
 #include "ui/rhyme_window.h"
@@ -39,7 +39,9 @@ void ToolsTest::withoutDictionarySaysSo() {
     Rig rig;
     auto* window = openRhymes(rig);
     QVERIFY(window && window->isVisible());
-    QVERIFY(window->findChild<QLabel*>(u"lblStatus"_s)->text().startsWith(u"No dictionary is loaded"_s));
+    QVERIFY(window->findChild<QLabel*>(u"lblStatus"_s)
+                ->text()
+                .startsWith(u"No dictionary is loaded"_s));
     rig.run(u"mnuToolCheck"_s);
     QCOMPARE(rig.notifier.told.size(), std::size_t{1});
     QVERIFY(rig.notifier.told[0].startsWith(u"No dictionary is loaded"_s));
@@ -67,8 +69,10 @@ void ToolsTest::findRhymesInsertsAtTheCursor_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("cursor");
     QTest::addColumn<QString>("result");
-    QTest::newRow("double-click between spaces") << false << u"Стоит  горит"_s << 6 << u"Стоит крот горит"_s;
-    QTest::newRow("Enter between spaces") << true << u"Стоит  горит"_s << 6 << u"Стоит крот горит"_s;
+    QTest::newRow("double-click between spaces")
+        << false << u"Стоит  горит"_s << 6 << u"Стоит крот горит"_s;
+    QTest::newRow("Enter between spaces")
+        << true << u"Стоит  горит"_s << 6 << u"Стоит крот горит"_s;
     QTest::newRow("right after a word") << false << u"Стоит"_s << 5 << u"Стоит крот"_s;
     QTest::newRow("right before a word") << false << u"горит"_s << 0 << u"крот горит"_s;
     QTest::newRow("after a comma") << false << u"Стоит,"_s << 6 << u"Стоит,крот"_s;
@@ -114,8 +118,9 @@ void ToolsTest::checkMetreMarksTheBrokenLineAlone() {
     Rig rig;
     rig.load(u"words"_s, kWords);
     // Iambic lines rhymed ABAB; the third has "мама" off the beat.
-    rig.text1()->setPlainText(u"\n                   ***\nДорога, мама, и вода\nКотёнок, вечер, кот\n"
-                              u"И мама, и мама, беда\nДорога, мама, вот"_s);
+    rig.text1()->setPlainText(
+        u"\n                   ***\nДорога, мама, и вода\nКотёнок, вечер, кот\n"
+        u"И мама, и мама, беда\nДорога, мама, вот"_s);
     rig.run(u"mnuToolCheck"_s);
     const auto marks = rig.text1()->extraSelections();
     QCOMPARE(marks.size(), 1);
@@ -123,12 +128,14 @@ void ToolsTest::checkMetreMarksTheBrokenLineAlone() {
     QCOMPARE(marks[0].cursor.selectedText(), u"мама"_s);
     QCOMPARE(marks[0].cursor.selectionStart() - marks[0].cursor.block().position(), 10);
     QCOMPARE(marks[0].format.underlineStyle(), QTextCharFormat::WaveUnderline);
-    QVERIFY2(marks[0].format.toolTip().contains(u"off the beat: мама"_s), qPrintable(marks[0].format.toolTip()));
+    QVERIFY2(marks[0].format.toolTip().contains(u"off the beat: мама"_s),
+             qPrintable(marks[0].format.toolTip()));
     auto* report = rig.form->findChild<QPlainTextEdit*>(u"CheckReport"_s);
     QVERIFY(report && report->isVisible());
     const QStringList lines = report->toPlainText().split(u'\n');
     QCOMPARE(lines.size(), 4);
-    QVERIFY2(lines[0].startsWith(u"Line 3: 8 syllables, iamb, 4 feet, rhyme A: ok"_s), qPrintable(lines[0]));
+    QVERIFY2(lines[0].startsWith(u"Line 3: 8 syllables, iamb, 4 feet, rhyme A: ok"_s),
+             qPrintable(lines[0]));
     QVERIFY2(lines[2].contains(u"off the beat: мама"_s), qPrintable(lines[2]));
 }
 
@@ -145,7 +152,9 @@ void ToolsTest::checkMetreLeavesTextAndUndoAlone() {
     rig.text1()->undo();
     QVERIFY(rig.text() != before);
     QVERIFY(rig.text1()->extraSelections().isEmpty());
-    QVERIFY(rig.form->findChild<QPlainTextEdit*>(u"CheckReport"_s)->toPlainText().startsWith(u"The text has changed"_s));
+    QVERIFY(rig.form->findChild<QPlainTextEdit*>(u"CheckReport"_s)
+                ->toPlainText()
+                .startsWith(u"The text has changed"_s));
 }
 
 void ToolsTest::withStressShown_data() {

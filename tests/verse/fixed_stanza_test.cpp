@@ -6,22 +6,22 @@
 #include <string>
 #include <vector>
 
-#include "verse/line_composer.h"
 #include "verse/known_words.h"
+#include "verse/line_composer.h"
 #include "verse/verse_fixtures.h"
 
 namespace {
 
-using testing_support::ScriptedRandom;
 using prosody::SystemRandom;
 using prosody::Vocabulary;
+using testing_support::PrintTo;
+using testing_support::ScriptedRandom;
 using verse::FixedForm;
 using verse::runFixedStanza;
 using verse_testing::cp;
 using verse_testing::FakeWindow;
 using verse_testing::knownDictionary;
 using verse_testing::pick;
-using testing_support::PrintTo;
 using verse_testing::split;
 using verse_testing::stanzasIn;
 using verse_testing::utf8;
@@ -49,7 +49,6 @@ const std::vector<FormCase> kForms = {
       "Thinking... 80%"}},
 };
 // clang-format on
-
 
 using verse_testing::kAllPrintAsI;
 

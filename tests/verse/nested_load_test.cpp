@@ -46,7 +46,8 @@ TEST(NestedLoadTest, FixedStanzaSurvivesADifferentDictionaryAtEveryRhymedYield) 
         FakeWindow window;
         bool other = false;
         window.onYield = [&] {
-            if (window.caption() != "Thinking... 50%" && window.caption() != "Thinking... 75%") return;
+            if (window.caption() != "Thinking... 50%" && window.caption() != "Thinking... 75%")
+                return;
             vocabulary = vocabularyOf(other ? knownDictionary() : otherDictionary());
             other = !other;
         };

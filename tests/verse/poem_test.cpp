@@ -15,10 +15,10 @@ namespace {
 
 using prosody::SystemRandom;
 using prosody::Vocabulary;
+using testing_support::PrintTo;
 using verse::FixedForm;
 using verse::runPoem;
 using verse_testing::FakeWindow;
-using testing_support::PrintTo;
 using verse_testing::stanzasIn;
 using verse_testing::utf8;
 using verse_testing::vocabularyOf;
@@ -33,8 +33,8 @@ TEST_P(PoemCountTest, WritesTheWholePartOfTheTypedCount) {
     random.seed(4);
     FakeWindow window;
     window.setText("the old verse");
-    const auto written = runPoem(FixedForm::Rubai, lexicon::readNumber(GetParam().text),
-                                 vocabulary, random, window);
+    const auto written =
+        runPoem(FixedForm::Rubai, lexicon::readNumber(GetParam().text), vocabulary, random, window);
 
     EXPECT_EQ(written, testing_support::stanzasFor(GetParam()));
     std::string before;
@@ -116,9 +116,9 @@ TEST(PoemTest, FullTextBoxStopsAnEndlessCountWithOneMessage) {
     EXPECT_EQ(stanzasIn(window.text()).size(), written);
     EXPECT_GE(window.textLength(), verse::kPoemTextLimit);
     ASSERT_EQ(window.messages.size(), 1u);
-    EXPECT_NE(window.messages[0].find("The poem stopped after " + std::to_string(written) +
-                                      " stanzas"),
-              std::string::npos)
+    EXPECT_NE(
+        window.messages[0].find("The poem stopped after " + std::to_string(written) + " stanzas"),
+        std::string::npos)
         << window.messages[0];
 }
 
@@ -143,8 +143,8 @@ TEST_P(PoemBatchTest, ThePoemIsOneBatchHoweverItEnds) {
     FakeWindow window;
     window.extraLength = row.extraLength;
     window.onYield = [&] {
-        const auto begun = std::count(window.captions.begin(), window.captions.end(),
-                                      "Thinking... 0%");
+        const auto begun =
+            std::count(window.captions.begin(), window.captions.end(), "Thinking... 0%");
         if (row.abandonAtStanza != 0 && begun == row.abandonAtStanza) throw verse::Abandoned{};
     };
     try {
