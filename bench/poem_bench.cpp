@@ -15,32 +15,17 @@
 #include "dictionaries.h"
 #include "prosody/random_source.h"
 #include "registration.h"
+#include "silent_window.h"
 #include "ui/seams.h"
 #include "ui/text_box_window.h"
 #include "verse/poem.h"
-#include "verse/stanza_window.h"
 
 namespace bench {
 namespace {
 
 constexpr double kRubais = 10'000;
 
-// A main window that keeps its caption and counts the text it is given.
-class SilentWindow final : public verse::StanzaWindow {
-public:
-    std::string caption() const override { return caption_; }
-    void setCaption(const std::string& caption) override { caption_ = caption; }
-    std::string text() const override { return {}; }
-    void setText(const std::string&) override { length_ = 0; }
-    std::size_t textLength() const override { return length_; }
-    void appendText(const std::string& text) override { length_ += text.size(); }
-    void yieldToEvents() override {}
-    void showMessage(const std::string&) override {}
-
-private:
-    std::string caption_ = "Ready!";
-    std::size_t length_ = 0;
-};
+using bench::SilentWindow;
 
 class QuietNotifier final : public ui::Notifier {
 public:

@@ -17,7 +17,7 @@
 #include "scansion/rhyme_finder.h"
 #include "scansion/spelling_index.h"
 #include "verse/fixed_stanza.h"
-#include "verse/stanza_window.h"
+#include "verse/verse_fixtures.h"
 
 namespace bench {
 namespace {
@@ -50,29 +50,13 @@ void findRhymes(benchmark::State& state, Dictionary dictionary) {
         static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
 }
 
-// A window that keeps the stanza's text and nothing else.
-class TextOnly final : public verse::StanzaWindow {
-public:
-    std::string caption() const override { return "Ready!"; }
-    void setCaption(const std::string&) override {}
-    std::string text() const override { return text_; }
-    void setText(const std::string& text) override { text_ = text; }
-    std::size_t textLength() const override { return text_.size(); }
-    void appendText(const std::string& text) override { text_ += text; }
-    void yieldToEvents() override {}
-    void showMessage(const std::string&) override {}
-
-private:
-    std::string text_;
-};
-
 void checkStanza(benchmark::State& state, Dictionary dictionary) {
     const prosody::Vocabulary* vocabulary = vocabularyOrSkip(state, dictionary);
     if (vocabulary == nullptr) return;
     const scansion::SpellingIndex spellings(vocabulary->glossary());
     prosody::SystemRandom random;
     random.seed(3);
-    TextOnly window;
+    verse_testing::FakeWindow window;
     verse::writeFixedStanza(verse::FixedForm::Common, *vocabulary, random, window);
     std::vector<std::string> lines;
     const std::string text = window.text();

@@ -22,6 +22,7 @@
 #include "registration.h"
 #include "scheme/ready_schemes.h"
 #include "scheme/scheme_state.h"
+#include "silent_window.h"
 #include "support/counting_random.h"
 #include "support/full_scan_draws.h"
 #include "support/scripted_random.h"
@@ -29,7 +30,6 @@
 #include "verse/fixed_stanza.h"
 #include "verse/line_composer.h"
 #include "verse/stanza.h"
-#include "verse/stanza_window.h"
 
 namespace bench {
 namespace {
@@ -47,26 +47,7 @@ double median(std::vector<double> values) {
     return *middle;
 }
 
-// A main window that keeps its caption and counts the text it is given.
-class SilentWindow final : public verse::StanzaWindow {
-public:
-    std::string caption() const override { return caption_; }
-    void setCaption(const std::string& caption) override { caption_ = caption; }
-    std::string text() const override { return {}; }
-    void setText(const std::string&) override {}
-    std::size_t textLength() const override { return 0; }
-    void appendText(const std::string& text) override { appended_ += text.size(); }
-    void yieldToEvents() override {}
-    void showMessage(const std::string&) override { ++messages_; }
-
-    std::uint64_t appended() const { return appended_; }
-    std::uint64_t messages() const { return messages_; }
-
-private:
-    std::string caption_ = "Ready!";
-    std::uint64_t appended_ = 0;
-    std::uint64_t messages_ = 0;
-};
+using bench::SilentWindow;
 
 using testing_support::CountingRandom;
 

@@ -31,29 +31,18 @@
 #include "scansion/metre_check.h"
 #include "scansion/spelling_index.h"
 #include "scheme/ready_schemes.h"
+#include "silent_window.h"
 #include "support/off_beat_swap.h"
 #include "verse/fixed_stanza.h"
 #include "verse/line_composer.h"
 #include "verse/stanza.h"
-#include "verse/stanza_window.h"
 
 namespace {
 
 constexpr int kStanzas = 1000;
 constexpr std::uint64_t kSeed = 1234;
 
-// A main window that shows nothing.
-class SilentWindow final : public verse::StanzaWindow {
-public:
-    std::string caption() const override { return "Ready!"; }
-    void setCaption(const std::string&) override {}
-    std::string text() const override { return {}; }
-    void setText(const std::string&) override {}
-    std::size_t textLength() const override { return 0; }
-    void appendText(const std::string&) override {}
-    void yieldToEvents() override {}
-    void showMessage(const std::string&) override {}
-};
+using bench::SilentWindow;
 
 // A stanza form as the engine takes it: its lines and how many rhyme slots
 // they use.
