@@ -373,11 +373,11 @@ Without --form or --scheme it opens its window.</source>
         <translation>%1 Файл записывался на месте, и вернуть его прежнее содержимое не удалось: файл повреждён.</translation>
     </message>
     <message>
-        <source>no line of %1 in its metre came out of this dictionary&apos;s words in the second of search a line is given</source>
+        <source>no line of %1 in its metre came out of this dictionary&apos;s words within the second of searching a line is given</source>
         <translation>из слов этого словаря не вышло ни одной строки в %1 в её размере за секунду поиска, отведённую на строку</translation>
     </message>
     <message>
-        <source>no line of %1 in its metre rhyming with %2 came out of this dictionary&apos;s words in the second of search a line is given</source>
+        <source>no line of %1 in its metre rhyming with %2 came out of this dictionary&apos;s words within the second of searching a line is given</source>
         <translation>из слов этого словаря не вышло ни одной строки в %1 в её размере с рифмой к %2 за секунду поиска, отведённую на строку</translation>
     </message>
     <message>

@@ -118,15 +118,15 @@ const Shape kShapes[] = {
                          "dictionary's words, however often it was tried")
              .arg(syllables(m, 1), part(m.captured(2)));
      }},
-    {R"(no line of (-?\d+) syllables? in its metre came out of this dictionary's words in the )"
-     R"(second of search a line is given)", [](const Match& m) {
-         return Core::tr("no line of %1 in its metre came out of this dictionary's words in the "
-                         "second of search a line is given").arg(syllables(m, 1));
+    {R"(no line of (-?\d+) syllables? in its metre came out of this dictionary's words within )"
+     R"(the second of searching a line is given)", [](const Match& m) {
+         return Core::tr("no line of %1 in its metre came out of this dictionary's words within "
+                         "the second of searching a line is given").arg(syllables(m, 1));
      }},
     {R"(no line of (-?\d+) syllables? in its metre rhyming with (.*) came out of this )"
-     R"(dictionary's words in the second of search a line is given)", [](const Match& m) {
+     R"(dictionary's words within the second of searching a line is given)", [](const Match& m) {
          return Core::tr("no line of %1 in its metre rhyming with %2 came out of this "
-                         "dictionary's words in the second of search a line is given")
+                         "dictionary's words within the second of searching a line is given")
              .arg(syllables(m, 1), part(m.captured(2)));
      }},
     {R"((.*); a random division of so many syllables seldom gives every word some, and )"

@@ -45,7 +45,7 @@ LineOutcome workBoundReached(std::int16_t Slog, bool rhymed, const std::string& 
                              bool natural) {
     std::string reason = "no line of " + syllablesText(Slog) + " in its metre";
     if (rhymed) reason += " rhyming with " + rhymeText(Rifma);
-    reason += " came out of this dictionary's words in the second of search a line is given";
+    reason += " came out of this dictionary's words within the second of searching a line is given";
     if (!natural) {
         reason +=
             "; a random division of so many syllables seldom gives every word some, "

@@ -538,11 +538,12 @@ void RussianTest::coreSentences_data() {
     row(u"The poem stopped after 1000 stanzas: the text box holds as much verse as it can take. "
         u"Save it, and write the rest as another poem."_s);
     row(u"Could not write a limerick: no line of 11 syllables in its metre came out of this "
-        u"dictionary's words in the second of search a line is given."_s,
+        u"dictionary's words within the second of searching a line is given."_s,
         u"Не удалось написать лимерик: из слов этого словаря не вышло ни одной строки в 11 "
         u"слогов в её размере за секунду поиска, отведённую на строку."_s);
     row(u"Could not write a stanza to the scheme: line 4 of 4: no line of 40 syllables in its "
-        u"metre rhyming with \"кот\" came out of this dictionary's words in the second of search "
+        u"metre rhyming with \"кот\" came out of this dictionary's words within the second of "
+        u"searching "
         u"a line is given; a random division of so many syllables seldom gives every word some, "
         u"and Natural lines divides long lines in time."_s);
 }
