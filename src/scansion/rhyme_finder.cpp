@@ -6,6 +6,7 @@
 
 #include "prosody/syllables.h"
 #include "scansion/text_words.h"
+#include "verse/rhyme_rules.h"
 
 namespace scansion {
 
@@ -16,10 +17,6 @@ char letterBeforeStress(std::string_view word) {
     const std::size_t mark = word.rfind(prosody::kStressMark);
     if (mark == std::string_view::npos || mark == 0) return 0;
     return word[mark - 1];
-}
-
-bool endsWith(std::string_view text, std::string_view end) {
-    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
 // A typed word's stressed forms: its own mark, else the dictionary's
@@ -53,9 +50,7 @@ std::vector<std::string> stressingsOf(const std::string& word,
 }  // namespace
 
 RhymeKind rhymeKindOf(std::string_view word, std::string_view rhyme) {
-    const std::string a = prosody::Unsign(word);
-    const std::string b = prosody::Unsign(rhyme);
-    if (endsWith(a, b) || endsWith(b, a)) return RhymeKind::SameRoot;
+    if (verse::sameWordEnding(word, rhyme)) return RhymeKind::SameRoot;
     const std::string_view tail = prosody::rhymeTail(word);
     const bool open = tail.size() == 1 && prosody::isVowel(static_cast<unsigned char>(tail[0]));
     if (open && letterBeforeStress(word) != letterBeforeStress(rhyme)) return RhymeKind::Loose;

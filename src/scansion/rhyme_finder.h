@@ -24,7 +24,8 @@ enum class RhymeKind : std::uint8_t {
     Close,
     // An open tail whose letter before the stressed vowel differs (кос!а / вин!а).
     Loose,
-    // One word ends with the other (пользовалась / использовалась).
+    // One word ends with the other (пользовалась / использовалась), or both
+    // end in one stem (старшеклассников / первоклассников).
     SameRoot,
 };
 

@@ -1,5 +1,7 @@
 #include "verse/rhyme_rules.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "prosody/syllables.h"
@@ -21,6 +23,21 @@ bool endsWithUnmarked(std::string_view word, std::string_view end) {
     }
 }
 
+// The letters `a` and `b` share at their ends, stress marks passed over.
+std::size_t sharedEnding(std::string_view a, std::string_view b) {
+    std::size_t i = a.size();
+    std::size_t j = b.size();
+    std::size_t shared = 0;
+    for (;;) {
+        while (i > 0 && a[i - 1] == prosody::kStressMark) --i;
+        while (j > 0 && b[j - 1] == prosody::kStressMark) --j;
+        if (i == 0 || j == 0 || a[i - 1] != b[j - 1]) return shared;
+        --i;
+        --j;
+        ++shared;
+    }
+}
+
 bool hasLetters(std::string_view word) {
     return word.find_first_not_of(prosody::kStressMark) != std::string_view::npos;
 }
@@ -36,10 +53,19 @@ int onsetOf(std::string_view word) {
 
 }  // namespace
 
+bool sameWordEnding(std::string_view a, std::string_view b) {
+    if (endsWithUnmarked(a, b) || endsWithUnmarked(b, a)) return true;
+    // Two letters shared before the rhyme's tail, six in all, are a stem
+    // the words share (старшеклассников / первоклассников), where a rich
+    // rhyme shares one letter (рука / мука) or a short ending (коса / полоса).
+    const std::string tail = prosody::Unsign(prosody::rhymeTail(a));
+    return sharedEnding(a, b) >= std::max<std::size_t>(tail.size() + 2, 6);
+}
+
 bool freshRhyme(std::string_view word, std::string_view Rifma,
                 std::span<const std::string> groupEnds) {
     const auto clashes = [word](std::string_view end) {
-        return hasLetters(end) && (endsWithUnmarked(word, end) || endsWithUnmarked(end, word));
+        return hasLetters(end) && sameWordEnding(word, end);
     };
     if (clashes(Rifma)) return false;
     for (const std::string& end : groupEnds) {
@@ -78,7 +104,7 @@ bool freshRhymesFor(std::string_view word, int wanted, bool close,
         if (!freshRhyme(rhyme, word, {})) continue;
         bool apart = true;
         for (const std::string_view other : found) {
-            apart = apart && !endsWithUnmarked(rhyme, other) && !endsWithUnmarked(other, rhyme);
+            apart = apart && !sameWordEnding(rhyme, other);
         }
         if (!apart) continue;
         if (static_cast<int>(found.size()) + 1 >= wanted) return true;

@@ -11,9 +11,14 @@
 
 namespace verse {
 
+// Whether two words end alike beyond their rhyme, read without stress
+// marks: one ends with the other (the same word included), or they share
+// a stem, two letters or more before the rhyme's tail and six in all.
+bool sameWordEnding(std::string_view a, std::string_view b);
+
 // Whether `word` is a fresh rhyme: neither it nor any word already ending a
-// line of its group (`Rifma` and `groupEnds`) ends with the other, compared
-// without stress marks, which takes in the word itself. Ends without letters
+// line of its group (`Rifma` and `groupEnds`) ends the same way
+// (sameWordEnding), which takes in the word itself. Ends without letters
 // (a rhymed line that found no rhyme) stand for no word.
 bool freshRhyme(std::string_view word, std::string_view Rifma,
                 std::span<const std::string> groupEnds);

@@ -101,6 +101,9 @@ TEST(RhymeKindTest, SharedRootIsTheWeakest) {
     EXPECT_EQ(scansion::rhymeKindOf(cp("кос!а"), cp("вин!а")), scansion::RhymeKind::Loose);
     EXPECT_EQ(scansion::rhymeKindOf(cp("кос!а"), cp("полос!а")), scansion::RhymeKind::Close);
     EXPECT_EQ(scansion::rhymeKindOf(cp("х!од"), cp("в!ыход")), scansion::RhymeKind::SameRoot);
+    EXPECT_EQ(scansion::rhymeKindOf(cp("старшекл!ассников"), cp("первокл!ассников")),
+              scansion::RhymeKind::SameRoot);
+    EXPECT_EQ(scansion::rhymeKindOf(cp("р!ука"), cp("м!ука")), scansion::RhymeKind::Close);
     EXPECT_EQ(scansion::rhymeKindOf(cp("пол!ёт"), cp("водом!ёт")), scansion::RhymeKind::Close);
 }
 
