@@ -71,11 +71,13 @@ The rhyme tail of a word is its text after the "!", taken once ё is written
 its own tail. No tail may have more than 1001 entries: the program's rhyme
 draw cannot hold more candidates and would answer "Unexpected error" in
 place of a word. Where a tail has more words, its one-syllable words and the
-entries the stress review wrote are all kept; the others are sorted in
-alphabetical order (ё counted as е, ties by the letter itself) and, n of
-them sharing the k places left, the words at the positions i * n // k for
-i = 0 .. k - 1 are kept. That spreads the kept words evenly over the
-alphabet and gives the same choice every time.
+entries the stress review wrote are all kept; of the others the shorter
+words go first, a syllable count at a time, and the count that no longer
+fits whole is sorted in alphabetical order (ё counted as е, ties by the
+letter itself) and, n of them sharing the k places left, the words at the
+positions i * n // k for i = 0 .. k - 1 are kept. That keeps the everyday
+words, spreads the rest evenly over the alphabet and gives the same choice
+every time.
 
 The entries from the lexicon stay in its own order, the one-syllable words
 of the spelling dictionary follow in its order, then the short words in the
@@ -571,15 +573,26 @@ def cap_tails(entries, kept_first):
         if len(words) <= RHYME_CAPACITY:
             continue
         capped += 1
-        others = sorted((w for w in words if w not in kept_first),
-                        key=alphabetical)
+        others = [w for w in words if w not in kept_first]
         room = RHYME_CAPACITY - (len(words) - len(others))
         if room < 0:
             raise SystemExit(f"more than {RHYME_CAPACITY} entries to keep "
                              f"rhyme on -{tail}")
-        n = len(others)
-        kept = {i * n // room for i in range(room)}
-        dropped.update(w for i, w in enumerate(others) if i not in kept)
+        # The shorter words first, the everyday ones most verse is made of;
+        # the length that no longer fits whole shares the places left,
+        # spread over the alphabet.
+        by_length = defaultdict(list)
+        for w in others:
+            by_length[syllables(w)].append(w)
+        for length in sorted(by_length):
+            group = sorted(by_length[length], key=alphabetical)
+            if len(group) <= room:
+                room -= len(group)
+                continue
+            n = len(group)
+            kept = {i * n // room for i in range(room)}
+            dropped.update(w for i, w in enumerate(group) if i not in kept)
+            room = 0
     return [e for e in entries if e not in dropped], capped
 
 
