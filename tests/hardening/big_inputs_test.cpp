@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "lexicon/dictionary_file.h"
-#include "lexicon/number_reading.h"
 #include "prosody/random_source.h"
 #include "prosody/syllables.h"
 #include "prosody/vocabulary.h"
@@ -21,8 +20,6 @@
 #include "support/temp_dir.h"
 #include "verse/fixed_stanza.h"
 #include "verse/line_composer.h"
-#include "verse/poem.h"
-#include "verse/verse_fixtures.h"
 
 namespace {
 
@@ -30,7 +27,6 @@ using testing_support::PrintTo;
 
 using testing_support::cp;
 using testing_support::TempDir;
-using verse_testing::FakeWindow;
 
 void writeFile(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -165,34 +161,6 @@ TEST(BigScheme, TwentyThousandRecordsLoadTheFirstThousand) {
         ASSERT_EQ(module->StrParams[i].Slog, 1 + (i - 1) % 12) << "line " << i;
         ASSERT_EQ(module->StrParams[i].Rifmed, scheme::kTrue) << "line " << i;
     }
-}
-
-// Words that fit any metre and rhyme only with themselves.
-const std::vector<std::string> kAnyMetre = {"и!", "и и!", "и и и!", "и и и и!", "и и и и и!"};
-
-TEST(BigPoem, ABillionStanzasStopAtTheTextLimitWithOneMessage) {
-    const prosody::Vocabulary vocabulary = verse_testing::vocabularyOf(kAnyMetre);
-    prosody::SystemRandom random;
-    random.seed(7);
-    FakeWindow window;
-    // The box reports itself a few stanzas short of full; its length grows
-    // with every stanza appended.
-    constexpr std::size_t kRoom = 400;
-    window.extraLength = verse::kPoemTextLimit - kRoom;
-    const double count = lexicon::readNumber("1e9");
-    ASSERT_EQ(count, 1e9);
-    const auto written =
-        verse::runPoem(verse::FixedForm::Common, count, vocabulary, random, window);
-
-    EXPECT_GT(written, 0u);
-    // Every stanza takes at least its separator line: the room holds few.
-    EXPECT_LE(written, kRoom / verse::kSeparatorLine.size() + 1);
-    EXPECT_GE(window.textLength(), verse::kPoemTextLimit);
-    ASSERT_EQ(window.messages.size(), 1u);
-    EXPECT_NE(
-        window.messages[0].find("The poem stopped after " + std::to_string(written) + " stanzas"),
-        std::string::npos)
-        << window.messages[0];
 }
 
 }  // namespace

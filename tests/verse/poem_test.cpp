@@ -104,15 +104,25 @@ TEST(PoemTest, ClosingTheProgramLeavesThePoemAtOnce) {
     EXPECT_TRUE(window.messages.empty());
 }
 
-TEST(PoemTest, FullTextBoxStopsAnEndlessCountWithOneMessage) {
+// A count the box cannot hold, typed as a number or endless: the poem stops
+// at the text limit with one message that counts what it wrote.
+class PoemLimitTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(PoemLimitTest, FullTextBoxStopsTheCountWithOneMessage) {
     const Vocabulary vocabulary = vocabularyOf(kAllPrintAsI);
     SystemRandom random;
+    random.seed(7);
     FakeWindow window;
-    // The box reports itself a few stanzas short of full.
-    window.extraLength = verse::kPoemTextLimit - 200;
-    const auto written = runPoem(FixedForm::Common, std::numeric_limits<double>::infinity(),
-                                 vocabulary, random, window);
+    // The box reports itself a few stanzas short of full; its length grows
+    // with every stanza appended.
+    constexpr std::size_t kRoom = 400;
+    window.extraLength = verse::kPoemTextLimit - kRoom;
+    const auto written =
+        runPoem(FixedForm::Common, lexicon::readNumber(GetParam()), vocabulary, random, window);
+
     EXPECT_GT(written, 0u);
+    // Every stanza takes at least its separator line: the room holds few.
+    EXPECT_LE(written, kRoom / verse::kSeparatorLine.size() + 1);
     EXPECT_EQ(stanzasIn(window.text()).size(), written);
     EXPECT_GE(window.textLength(), verse::kPoemTextLimit);
     ASSERT_EQ(window.messages.size(), 1u);
@@ -121,6 +131,11 @@ TEST(PoemTest, FullTextBoxStopsAnEndlessCountWithOneMessage) {
         std::string::npos)
         << window.messages[0];
 }
+
+INSTANTIATE_TEST_SUITE_P(Counts, PoemLimitTest, ::testing::Values("1e9", "1e999"),
+                         [](const auto& info) {
+                             return info.param == "1e9" ? "ABillion" : "Overflowing";
+                         });
 
 // However the poem ends, it is one batch from the emptying of the box to its
 // last caption, so that the window may show its captions less often.
