@@ -76,6 +76,9 @@ RhymeLookup findRhymes(std::string_view typed, const prosody::Vocabulary& vocabu
     for (const std::string& form : lookup.stressings) {
         for (const std::int32_t entry : vocabulary.rhymeCandidates(form)) {
             const std::string_view candidate = vocabulary.glossary()[entry];
+            // A word written without a stress mark (от, на) carries no
+            // stress of its own to rhyme with, whatever its letters.
+            if (prosody::NumOfUd(candidate) > prosody::Slogs(candidate)) continue;
             if (spellingKey(candidate) == ownKey || !seen.insert(std::string(candidate)).second)
                 continue;
             lookup.rhymes.push_back(

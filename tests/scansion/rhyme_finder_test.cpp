@@ -16,11 +16,11 @@ using testing_support::PrintTo;
 using testing_support::utf8;
 
 // Rhymes of every kind for кот and кос!а, a word with two stressings, and
-// words the lookup must leave out.
+// words the lookup must leave out (рот and от have no stress mark).
 const std::vector<std::string> kWords = {
-    "к!от",    "в!от",   "пол!ёт", "кот!ёнок", "рот",      "эшаф!от",  "кос!а",
-    "полос!а", "вин!а",  "рос!а",  "з!амок",   "зам!ок",   "п!олок",   "ост!ок",
-    "н!ос",    "замок!", "кр!от",  "нав!ек",   "самол!ёт", "водом!ёт", "оп!ёнок",
+    "к!от",  "в!от",   "пол!ёт",   "кот!ёнок", "рот",     "эшаф!от", "кос!а", "полос!а",
+    "вин!а", "рос!а",  "з!амок",   "зам!ок",   "п!олок",  "ост!ок",  "н!ос",  "замок!",
+    "кр!от", "нав!ек", "самол!ёт", "водом!ёт", "оп!ёнок", "от",      "на",
 };
 
 std::vector<std::string> rhymesOf(const std::string& typed, const prosody::Vocabulary& vocabulary,
