@@ -44,7 +44,8 @@ What goes into the dictionary:
     uncertain ("все" or "всё") are not in that list and keep their spelling;
   * the word is written with "!" just before the stressed vowel; ё and е are
     both vowels, so putting one for the other keeps the mark in place;
-  * the reviewed stresses of data/stress_review.tsv are applied to the
+  * the reviewed stresses of data/stress_review.tsv, and the program's own
+    corrections in data/stress_fixes.tsv, are applied to the
     entries so spelled: a REPLACE row writes its new form in place of the
     entry (where the new form is an entry already, the wrong one just goes);
     an ADD row keeps the entry and adds the new form after it. Where an ADD
@@ -139,6 +140,8 @@ DEFAULT_PARSES = os.path.join(DATA_DIR, "opencorpora", "parses.tsv")
 DEFAULT_SHORT_WORDS = os.path.join(DATA_DIR, "short_words.txt")
 DEFAULT_LEFT_OUT = os.path.join(DATA_DIR, "left_out.txt")
 DEFAULT_REVIEW = os.path.join(DATA_DIR, "stress_review.tsv")
+# The program's own corrections, in the review's format, applied with it.
+DEFAULT_FIXES = os.path.join(DATA_DIR, "stress_fixes.tsv")
 
 VOWELS = frozenset("аеиоуыэюяё")
 PROPER_NAME_TAGS = frozenset({"name", "surname", "sname"})
@@ -597,14 +600,14 @@ def cap_tails(entries, kept_first):
 
 
 def build(source, spelling, yo_list, parses_path, short_path, left_out_path,
-          review_path):
+          review_paths):
     """The dictionary file's bytes and a few counts about it."""
     lexicon = read_lexicon(source)
     yo_words = read_yo_list(yo_list)
     parses = read_parses(parses_path)
     short_words = read_short_words(short_path)
     left_out = set(read_words(left_out_path))
-    review = read_review(review_path)
+    review = [row for path in review_paths for row in read_review(path)]
     function_words = {w for w in short_words if STRESS_MARK not in w}
     from_lexicon = usable_entries(lexicon)
     names = proper_names([word for word, _ in from_lexicon], spelling)
@@ -773,7 +776,7 @@ def main(argv=None):
 
     data, counts = build(args.source, args.spelling, args.yo_list,
                          DEFAULT_PARSES, DEFAULT_SHORT_WORDS, DEFAULT_LEFT_OUT,
-                         DEFAULT_REVIEW)
+                         (DEFAULT_REVIEW, DEFAULT_FIXES))
     output = os.path.normpath(args.output)
 
     if args.check:

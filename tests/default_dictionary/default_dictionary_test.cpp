@@ -122,12 +122,12 @@ struct ReviewRow {
     std::string newForm;
 };
 
-// The rows of data/stress_review.tsv: lines starting with "#" are notes, the
-// first other line names the columns, then entry, verdict, new form and a
-// note, separated by tabs.
-std::vector<ReviewRow> readReview() {
+// The rows of a stress review (data/stress_review.tsv, data/stress_fixes.tsv):
+// lines starting with "#" are notes, the first other line names the columns,
+// then entry, verdict, new form and a note, separated by tabs.
+std::vector<ReviewRow> readReview(const char* path) {
     std::vector<ReviewRow> rows;
-    std::istringstream in(readBytes(STIHOPLET_STRESS_REVIEW));
+    std::istringstream in(readBytes(path));
     std::string line;
     bool header = true;
     while (std::getline(in, line)) {
@@ -440,8 +440,11 @@ TEST_F(DefaultDictionaryTest, FormsLeftOutByHandAreNotThere) {
 }
 
 TEST_F(DefaultDictionaryTest, ReviewedStressesAreApplied) {
-    const auto rows = readReview();
+    auto rows = readReview(STIHOPLET_STRESS_REVIEW);
     ASSERT_GT(rows.size(), 300u) << STIHOPLET_STRESS_REVIEW << " is missing or unreadable";
+    const auto fixes = readReview(STIHOPLET_STRESS_FIXES);
+    ASSERT_FALSE(fixes.empty()) << STIHOPLET_STRESS_FIXES << " is missing or unreadable";
+    rows.insert(rows.end(), fixes.begin(), fixes.end());
     Offenders wrong;
     for (const ReviewRow& row : rows) {
         if (!entries_->contains(row.newForm))
