@@ -67,6 +67,9 @@ struct ClassicalCase {
     std::vector<std::string> lines;  // UTF-8
     Metre metre;
     int feet;  // of the first line
+    // Every word's stress on a beat. Nekrasov's "Этот стон" stresses the
+    // first syllable of an anapaest, a licence the check rightly reports.
+    bool onTheBeats = true;
 };
 
 class ClassicalVerseTest : public DefaultDictionary,
@@ -79,6 +82,9 @@ TEST_P(ClassicalVerseTest, NamesItsKnownMetre) {
     ASSERT_EQ(result.stanzas.size(), 1u);
     EXPECT_EQ(scansion::metreName(result.stanzas[0].metre), scansion::metreName(GetParam().metre));
     EXPECT_EQ(result.stanzas[0].lines[0].feet, GetParam().feet);
+    if (!GetParam().onTheBeats) return;
+    for (std::size_t i = 0; i < result.stanzas[0].lines.size(); ++i)
+        EXPECT_FALSE(result.stanzas[0].lines[i].offBeat()) << GetParam().lines[i];
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
          {"Выдь на Волгу: чей стон раздается", "Над великою русской рекой?",
           "Этот стон у нас песней зовется —", "То бурлаки идут бечевой!"},
          Metre::Anapaest,
-         3},
+         3,
+         false},
     }),
     testing_support::rowName);
 
