@@ -1,5 +1,8 @@
 #include "ui/box_text.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
+
 #include "edge/windows1251.h"
 
 namespace ui {
@@ -47,6 +50,29 @@ std::string boxTextToUtf8(const QString& rawText) {
 
 lexicon::cp1251::Encoded boxTextTo1251(const QString& rawText) {
     return lexicon::cp1251::fromUtf8(boxTextToUtf8(rawText));
+}
+
+lexicon::cp1251::Encoded verseFileOf(const QTextDocument& document,
+                                     lexicon::VerseEncoding encoding) {
+    // The whole text's file is its blocks' files one after another: a block's
+    // file ends in one line end, which stands for the separator after it (and
+    // after the last block, for the file's own). The text is split only where
+    // a line end was, so no character, CR LF or UTF-8 sequence spans a split.
+    lexicon::cp1251::Encoded file;
+    // Bytes enough for any text, so that the string never moves while it
+    // grows; capacity never written to takes no memory.
+    const auto characters = static_cast<std::size_t>(document.characterCount());
+    file.bytes.reserve(encoding == lexicon::VerseEncoding::Utf8 ? 3 * characters : 2 * characters);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const lexicon::cp1251::Encoded line =
+            lexicon::verseFileBytes(boxTextToUtf8(block.text()), encoding);
+        for (lexicon::cp1251::Encoded::Unmappable missing : line.unmappable) {
+            missing.offset += file.bytes.size();
+            file.unmappable.push_back(missing);
+        }
+        file.bytes += line.bytes;
+    }
+    return file;
 }
 
 }  // namespace ui

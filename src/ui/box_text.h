@@ -7,6 +7,9 @@
 #include <string_view>
 
 #include "lexicon/cp1251.h"
+#include "lexicon/verse_file.h"
+
+class QTextDocument;
 
 namespace ui {
 // How the box shows a LF byte that does not follow a CR: the dictionary
@@ -30,5 +33,12 @@ std::string boxTextToUtf8(const QString& rawText);
 // The same as Windows-1251; the characters the code page lacks become "?"
 // and are listed.
 lexicon::cp1251::Encoded boxTextTo1251(const QString& rawText);
+
+// The verse file of a document: the bytes and the characters listed that
+// lexicon::verseFileBytes gives for boxTextToUtf8(document.toRawText()),
+// written straight from the document one line at a time, so that a box at
+// its limit is not held over again as one string for each step of the way.
+lexicon::cp1251::Encoded verseFileOf(const QTextDocument& document,
+                                     lexicon::VerseEncoding encoding);
 
 }  // namespace ui

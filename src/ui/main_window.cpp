@@ -339,9 +339,9 @@ void Form1::mnuFilSaveStih_Click() {
         return;
     }
 
-    const lexicon::cp1251::Encoded file = lexicon::verseFileBytes(
-        boxTextToUtf8(Text1->document()->toRawText()),
-        saveVersesUtf8_ ? lexicon::VerseEncoding::Utf8 : lexicon::VerseEncoding::Windows1251);
+    const lexicon::cp1251::Encoded file =
+        verseFileOf(*Text1->document(), saveVersesUtf8_ ? lexicon::VerseEncoding::Utf8
+                                                        : lexicon::VerseEncoding::Windows1251);
     if (!file.complete()) {
         const QString question = file.unmappable.size() == 1
                                      ? tr("\n\nSave it with \"?\" in its place?")

@@ -493,4 +493,47 @@ void TextBoxWindowTest::platformTurnsArePaced() {
     QCOMPARE(timed, 2);
 }
 
+// The verse file written straight from a document is the one the whole text
+// gave through UTF-8, in either encoding: the same bytes, and the same
+// characters listed at the same places for the "?" question.
+void TextBoxWindowTest::verseFileOfADocument_data() {
+    QTest::addColumn<QString>("text");  // inserted, so each line end starts a block
+
+    std::string everyByte;
+    for (int byte = 0; byte < 256; ++byte) everyByte += static_cast<char>(byte);
+
+    QTest::newRow("empty") << QString();
+    QTest::newRow("lines and empty lines") << u("\n\nя!ма тьм!а\n\n");
+    QTest::newRow("CR and CR LF typed") << u("а\r\nб\rв\r\r\n");
+    QTest::newRow("every Windows-1251 character") << ui::boxTextFrom1251(everyByte);
+    QTest::newRow("lone line feeds") << u("\u2424к!о\u2424т\u2424\n\u2424");
+    QTest::newRow("line and paragraph separators") << u("а\u2028б\u2029\u2028\nв\u2029");
+    QTest::newRow("characters the code page lacks") << u("кот 中 ä \uFFFD\u0098\nдом ǅ\uFFFE");
+    QTest::newRow("surrogate pairs") << u("😀\n😀😀 x 😀");
+    QTest::newRow("surrogates alone")
+        << (u"a"_s + QChar(0xD83D) + u"b"_s + QChar(0xDE00) + u"\n"_s + QChar(0xDE00) +
+            QChar(0xD83D) + u"\n"_s + QChar(0xD83D) + QChar(0xD83D) + QChar(0xDE00) + u"\n"_s +
+            QChar(0xD83D));
+}
+
+void TextBoxWindowTest::verseFileOfADocument() {
+    QFETCH(QString, text);
+    QTextDocument document;
+    QTextCursor(&document).insertText(text);
+
+    for (const auto encoding :
+         {lexicon::VerseEncoding::Windows1251, lexicon::VerseEncoding::Utf8}) {
+        const lexicon::cp1251::Encoded expected =
+            lexicon::verseFileBytes(ui::boxTextToUtf8(document.toRawText()), encoding);
+        const lexicon::cp1251::Encoded written = ui::verseFileOf(document, encoding);
+        QCOMPARE(QByteArray::fromStdString(written.bytes),
+                 QByteArray::fromStdString(expected.bytes));
+        QCOMPARE(written.unmappable.size(), expected.unmappable.size());
+        for (std::size_t i = 0; i < expected.unmappable.size(); ++i) {
+            QCOMPARE(written.unmappable[i].offset, expected.unmappable[i].offset);
+            QCOMPARE(written.unmappable[i].codePoint, expected.unmappable[i].codePoint);
+        }
+    }
+}
+
 QTEST_MAIN(TextBoxWindowTest)

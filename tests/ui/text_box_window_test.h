@@ -31,4 +31,6 @@ private slots:
     void userActsAfterTheGatheredText();
     void boxIsLaidOutBeforeItPaints();
     void platformTurnsArePaced();
+    void verseFileOfADocument_data();
+    void verseFileOfADocument();
 };
