@@ -181,7 +181,12 @@ void TextBoxWindow::insertAtEnd(const QString& text, qsizetype newestAt) {
     const QTextCursor user = box_.textCursor();
     const int userPosition = user.position();
     const int userAnchor = user.anchor();
-    edit_->movePosition(QTextCursor::End);
+    // Placed, not moved: within the open edit placing lays nothing out,
+    // where a move lays out the line the cursor stood on; and laying out the
+    // line the box had taken for its widest can make it measure every line
+    // of the document again, giving each a layout of its own of some 300
+    // bytes: over 100 MB for a box at the poem's text limit.
+    edit_->setPosition(box_.document()->characterCount() - 1);
     newTextAt_ = edit_->position() + static_cast<int>(newestAt);
     edit_->insertText(text);
     if (box_.textCursor().position() != userPosition || box_.textCursor().anchor() != userAnchor) {
