@@ -7,26 +7,35 @@ Run inside an X server, as `make bench` does:
 
 For each form, a fresh program (stihoplet_poem_window) loads FOLDER/cool.txt
 and writes a poem of 1e9 stanzas, which stops at the text box's limit; the
-last run then saves the verses. Reports each run's peak resident memory and
-exits 1 when one reaches 400 MB.
+last two runs then save the verses, in Windows-1251 and in UTF-8. Each run
+has settings of its own (a fresh XDG_CONFIG_HOME), all at their defaults but
+what the run sets. Reports each run's stanzas, characters and peak resident
+memory and exits 1 when one reaches 400 MB.
 """
 
 import argparse
 import os
+import re
 import resource
 import subprocess
 import sys
 import tempfile
 
 TARGET_MB = 400
-FORMS = [("common stanzas", "Option1", False), ("rubais", "Option2", False),
-         ("limericks", "Option3", False), ("limericks, then Save verses", "Option3", True)]
+# Each run: what it is called, the form's option in the Poem window, and how
+# the verses are saved after it (None: not saved, else the Save verses in
+# UTF-8 setting).
+FORMS = [("common stanzas", "Option1", None), ("rubais", "Option2", None),
+         ("limericks", "Option3", None),
+         ("limericks, then Save verses in Windows-1251", "Option3", "off"),
+         ("limericks, then Save verses in UTF-8", "Option3", "on")]
 
 
-def run_poem(program, folder, option, save, saved_to):
+def run_poem(program, folder, option, utf8, scratch):
     """Runs the program through one poem (and a save); the lines it said."""
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=scratch)
     child = subprocess.Popen([program, folder], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                             text=True, env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
+                             text=True, env=env)
     said = []
     for line in child.stdout:
         line = line.rstrip("\n")
@@ -34,7 +43,10 @@ def run_poem(program, folder, option, save, saved_to):
         if line.startswith("window "):
             child.stdin.write(f"poem 1e9 {option}\n")
         elif line.startswith("ended "):
-            child.stdin.write((f"save {saved_to}\n" if save else "") + "quit\n")
+            if utf8 is not None:
+                saved_to = os.path.join(scratch, "stih.txt")
+                child.stdin.write(f"utf8 {utf8}\nsave {saved_to}\n")
+            child.stdin.write("quit\n")
         else:
             continue
         child.stdin.flush()
@@ -51,13 +63,16 @@ def main():
 
     if args.one is not None:
         # A run of its own, so that the peak reported is this run's alone.
-        _, option, save = FORMS[int(args.one)]
-        with tempfile.TemporaryDirectory() as folder:
-            said = run_poem(args.program, args.folder, option, save,
-                               os.path.join(folder, "stih.txt"))
+        _, option, utf8 = FORMS[int(args.one)]
+        with tempfile.TemporaryDirectory() as scratch:
+            said = run_poem(args.program, args.folder, option, utf8, scratch)
+            saved = os.path.join(scratch, "stih.txt")
+            saved_mb = os.path.getsize(saved) / 2**20 if os.path.exists(saved) else 0
         peak_mb = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss / 1024
         ended = next((line for line in said if line.startswith("ended ")), "ended ?")
-        print(f"{peak_mb:.0f} {ended.split()[1]}")
+        stopped = next((m.group(1) for line in said
+                        if (m := re.search(r"stopped after (\d+) stanzas", line))), "?")
+        print(f"{peak_mb:.0f} {ended.split()[1]} {stopped} {saved_mb:.1f}")
         return 0
 
     failed = False
@@ -68,9 +83,10 @@ def main():
             print(f"poem of 1e9 {name}: the run failed\n{run.stderr}")
             failed = True
             continue
-        peak_mb, characters = run.stdout.split()
-        print(f"poem of 1e9 {name}: stopped at {characters} characters, peak resident "
-              f"{peak_mb} MB (target under {TARGET_MB})")
+        peak_mb, characters, stanzas, saved_mb = run.stdout.split()
+        file = f", a file of {saved_mb} MiB" if float(saved_mb) else ""
+        print(f"poem of 1e9 {name}: stopped after {stanzas} stanzas at {characters} "
+              f"characters{file}, peak resident {peak_mb} MB (target under {TARGET_MB})")
         failed = failed or float(peak_mb) >= TARGET_MB
     return 1 if failed else 0
 

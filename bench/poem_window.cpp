@@ -11,6 +11,7 @@
 //            count N: prints "begun" as OK is pressed and "ended
 //            <characters in the box>" when the poem returns
 //   follow on|off   Settings > Follow new stanzas
+//   utf8 on|off     Settings > Save verses in UTF-8
 //   save FILE  File > Save verses, answering FILE; prints "saved"
 //   quit     File > Exit
 // Prompts after the first are the program's own dialogs; messages are
@@ -30,9 +31,14 @@
 #include <QTimer>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "edge/program_name.h"
 #include "prosody/random_source.h"
@@ -76,6 +82,12 @@ public:
 }  // namespace
 
 int main(int argc, char* argv[]) {
+#if defined(__GLIBC__)
+    // The program's own allocator settings (src/main.cpp), so that the
+    // memory measured is the program's.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+#endif
     QApplication app(argc, argv);
     if (argc != 2) {
         std::cerr << "usage: stihoplet_poem_window FOLDER (which holds cool.txt)\n";
@@ -99,6 +111,11 @@ int main(int argc, char* argv[]) {
     }
     say("window " + std::to_string(form.winId()));
 
+    // Checks or unchecks an item of the Settings menu.
+    const auto setItem = [&form](const char* name, bool on) {
+        form.findChild<QAction*>(QString::fromLatin1(name))->setChecked(on);
+    };
+
     // Read a byte at a time, so that a line not yet taken stays in the pipe
     // and wakes the notifier again.
     std::setvbuf(stdin, nullptr, _IONBF, 0);
@@ -111,8 +128,11 @@ int main(int argc, char* argv[]) {
             return;
         }
         if (command == "follow on" || command == "follow off") {
-            form.findChild<QAction*>(QStringLiteral("mnuFollowNewStanzas"))
-                ->setChecked(command == "follow on");
+            setItem("mnuFollowNewStanzas", command == "follow on");
+            return;
+        }
+        if (command == "utf8 on" || command == "utf8 off") {
+            setItem("mnuSaveVersesUtf8", command == "utf8 on");
             return;
         }
         if (command.rfind("save ", 0) == 0) {

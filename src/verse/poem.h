@@ -19,10 +19,15 @@ namespace verse {
 
 // A poem stops once the text box holds this many characters, so that a
 // count of a billion ends cleanly instead of exhausting memory. A text box
-// takes about 11 bytes for each character it holds (the text, a record for
-// each line and the undo history), so at this limit the whole program stays
-// near 220 MB; a poem of 100,000 stanzas of any form still fits.
-inline constexpr std::size_t kPoemTextLimit = std::size_t{16} * 1024 * 1024;
+// takes about 14 bytes for each character it holds (its text, a record and
+// an undo record for each line, and what their growth leaves behind): at
+// this limit the whole program peaked at up to 300 MB, and at 308 and
+// 325 MB when limericks were then saved in Windows-1251 and in UTF-8; at
+// 360 MB with the shortest lines a dictionary can give (a poem of "и"). The
+// limit holds about 110,000 rubais, 122,000 limericks or 141,000 common
+// stanzas, so a poem of 100,000 stanzas of any form fits (rubais, the
+// longest, take 17.1 million characters).
+inline constexpr std::size_t kPoemTextLimit = std::size_t{18} * 1024 * 1024;
 
 // Empties the text box, then writes stanzas of `form` for k = 1, 2, ... as
 // long as k <= `count` (a fractional count gives its whole part; none for a
