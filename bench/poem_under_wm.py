@@ -16,11 +16,14 @@ the prompt and for Exit.
 """
 
 import argparse
+import atexit
 import bisect
 import os
 import queue
+import shutil
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
@@ -79,7 +82,11 @@ def main():
 
     wm = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     time.sleep(1.0)
-    env = dict(os.environ, QT_QPA_PLATFORM="xcb")
+    # Settings of its own, at their defaults, so that what it checks in the
+    # Settings menu never reaches the user's.
+    scratch = tempfile.mkdtemp(prefix="stihoplet-wm-")
+    atexit.register(shutil.rmtree, scratch, ignore_errors=True)
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=scratch)
     program = subprocess.Popen([args.program, args.folder], stdin=subprocess.PIPE,
                                stdout=subprocess.PIPE, text=True, env=env)
     out = reader(program.stdout)
