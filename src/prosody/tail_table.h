@@ -1,12 +1,16 @@
 #pragma once
 // The table from a rhyme tail to its group, shared by the tail index that
 // reads it and the build that fills it: open addressing with linear probing
-// over a power-of-two number of slots. A tail of up to kInlineBytes bytes is
-// kept in its slot itself, so that finding it needs no compare with any
-// entry; a longer one by a hash of its bytes, confirmed against an entry of
-// its group.
+// over a power-of-two number of slots, a tail's search starting at the slot
+// its hash's top bits name. Tails whose hashes share their top bits thus lie
+// in one stretch of the table, whatever its size: the build can fill a large
+// table stretch by stretch, and a resize walks both tables in step. A tail
+// of up to kInlineBytes bytes is kept in its slot itself, so that finding it
+// needs no compare with any entry; a longer one by a hash of its bytes,
+// confirmed against an entry of its group.
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -100,14 +104,14 @@ public:
 
     // Asks for the slot where the search for `k` starts to be brought into
     // the cache, so that a find a little later need not wait for it.
-    void prefetch(const Key& k) const { __builtin_prefetch(&slots_[k.home & (size_ - 1)]); }
+    void prefetch(const Key& k) const { __builtin_prefetch(&slots_[homeOf(k.home)]); }
 
     // The slot that holds the tail of key `k` or, when none does, the free
     // slot where it would go. `sameLong(group)` confirms a long tail's bytes.
     template <typename SameLong>
     const Slot& find(const Key& k, SameLong sameLong) const {
         const std::size_t mask = size_ - 1;
-        for (std::size_t i = k.home & mask;; i = (i + 1) & mask) {
+        for (std::size_t i = homeOf(k.home);; i = (i + 1) & mask) {
             const Slot& slot = slots_[i];
             if (slot.group == kFree) return slot;
             if (slot.key == k.key && slot.length == k.length &&
@@ -131,7 +135,7 @@ public:
         for (std::size_t j = 0; j < oldSize; ++j) {
             const Slot& slot = old[j];
             if (slot.group == kFree) continue;
-            std::size_t i = keyWith(slot.key, slot.length).home & mask;
+            std::size_t i = homeOf(keyWith(slot.key, slot.length).home);
             while (slots_[i].group != kFree) i = (i + 1) & mask;
             slots_[i] = slot;
         }
@@ -140,14 +144,21 @@ public:
     std::size_t memoryUsed() const { return size_ * sizeof(Slot); }
 
 private:
+    // The slot where the search for a tail of hash `home` starts.
+    std::size_t homeOf(std::uint64_t home) const {
+        return static_cast<std::size_t>(home >> shift_);
+    }
+
     void reset(std::size_t size) {
         slots_ = std::make_unique_for_overwrite<Slot[]>(size);
         std::fill_n(slots_.get(), size, Slot{0, 0, kFree});
         size_ = size;
+        shift_ = 64 - std::countr_zero(static_cast<std::uint64_t>(size));
     }
 
     std::unique_ptr<Slot[]> slots_;
     std::size_t size_ = 0;
+    int shift_ = 63;  // 64 - log2(size_): a hash's top bits name its home
 };
 
 }  // namespace prosody::tails
