@@ -1,7 +1,9 @@
 #include "prosody/index_build.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -102,18 +104,59 @@ tails::Key keyInText(std::string_view tail, std::size_t end, const char* text) {
 void IndexBuild::begin(std::size_t entries) {
     count_ = 0;
     shapes_ = std::make_unique_for_overwrite<EntryShape[]>(entries);
-    groupOf_ = std::make_unique_for_overwrite<std::uint32_t[]>(entries);
     firstTail_.clear();
+    inParts_ = entries > 0 && entries >= partsFrom_;
+    if (inParts_) {
+        beginParts(entries);
+        return;
+    }
+    groupOf_ = std::make_unique_for_overwrite<std::uint32_t[]>(entries);
     // A real dictionary has about a tail for every four entries; the table
     // doubles when that is not enough.
     table_ = tails::Table(tails::slotsFor(entries / 4));
+}
+
+void IndexBuild::beginParts(std::size_t entries) {
+    groupOf_.reset();
+    // The table is made once the walk has told its size; until then the
+    // walk's requests for slots go to a table of none.
+    table_ = tails::Table(tails::slotsFor(0));
+    const std::size_t parts = std::bit_ceil(std::max<std::size_t>(entries / kPartEntries, 4));
+    partShift_ = 64 - std::countr_zero(parts);
+    // Each part leaves less than one run unfilled.
+    store_ = std::make_unique_for_overwrite<Keyed[]>(entries + parts * kRun);
+    storeUsed_ = 0;
+    runs_.assign(parts, {});
+    partNext_.assign(parts, 0);
+    partCount_.assign(parts, 0);
+    sample_.fill(0);
+    starts_.clear();
+}
+
+[[gnu::always_inline]] inline std::uint32_t IndexBuild::groupFor(const tails::Key& key,
+                                                                 std::uint32_t tailAt) {
+    const std::string_view tail(text_ + tailAt, key.length);
+    const auto sameLong = [&](std::uint32_t group) {
+        return std::string_view(text_ + firstTail_[group], key.length) == tail;
+    };
+    const tails::Slot* slot = &table_.find(key, sameLong);
+    if (slot->group != tails::kFree) return slot->group;
+    if (!tails::fits(firstTail_.size() + 1, table_.size())) {
+        table_.resize(table_.size() * 2);
+        slot = &table_.find(key, sameLong);
+    }
+    // Groups are numbered in the order their tails are first placed.
+    const auto group = static_cast<std::uint32_t>(firstTail_.size());
+    table_.put(*slot, key, group);
+    firstTail_.push_back(tailAt);
+    return group;
 }
 
 void IndexBuild::entry(std::string_view entry, std::size_t readable) {
     if (count_ == 0) text_ = entry.data();
     const Shape shape = shapeIn(entry, readable);
     shapes_[count_] = {shape.syllables, shape.stressed};
-    if (count_ >= kAhead) place(count_ - kAhead);
+    if (count_ >= kAhead) settle(count_ - kAhead);
 
     const std::string_view tail = entry.substr(shape.tailStart);
     const auto tailAt = static_cast<std::size_t>(tail.data() - text_);
@@ -128,29 +171,133 @@ void IndexBuild::entry(std::string_view entry, std::size_t readable) {
 }
 
 void IndexBuild::end() {
-    for (std::size_t i = count_ > kAhead ? count_ - kAhead : 0; i < count_; ++i) place(i);
+    for (std::size_t i = count_ > kAhead ? count_ - kAhead : 0; i < count_; ++i) settle(i);
+    if (inParts_) buildParts();
 }
 
-void IndexBuild::place(std::size_t entry) {
-    const std::size_t w = entry % kAhead;
-    const tails::Key key{waitingKey_[w], waitingLength_[w], waitingHome_[w]};
-    const std::string_view tail(text_ + waitingTail_[w], key.length);
-    const auto sameLong = [&](std::uint32_t group) {
-        return std::string_view(text_ + firstTail_[group], key.length) == tail;
-    };
-    const tails::Slot* slot = &table_.find(key, sameLong);
-    std::uint32_t group = slot->group;
-    if (group == tails::kFree) {
-        if (!tails::fits(firstTail_.size() + 1, table_.size())) {
-            table_.resize(table_.size() * 2);
-            slot = &table_.find(key, sameLong);
-        }
-        // Groups are numbered in the order their tails first appear.
-        group = static_cast<std::uint32_t>(firstTail_.size());
-        table_.put(*slot, key, group);
-        firstTail_.push_back(waitingTail_[w]);
+void IndexBuild::settle(std::size_t entry) {
+    if (inParts_) {
+        keep(entry);
+        return;
     }
-    groupOf_[entry] = group;
+    const std::size_t w = entry % kAhead;
+    groupOf_[entry] =
+        groupFor({waitingKey_[w], waitingLength_[w], waitingHome_[w]}, waitingTail_[w]);
+}
+
+void IndexBuild::keep(std::size_t entry) {
+    const std::size_t w = entry % kAhead;
+    const auto part = static_cast<std::size_t>(waitingHome_[w] >> partShift_);
+    if (part == 0) sampled(waitingHome_[w]);
+    if (partCount_[part] % kRun == 0) {
+        partNext_[part] = storeUsed_;
+        runs_[part].push_back(storeUsed_);
+        storeUsed_ += kRun;
+    }
+    ++partCount_[part];
+    store_[partNext_[part]++] = {static_cast<std::uint32_t>(waitingKey_[w]),
+                                 static_cast<std::uint32_t>(waitingKey_[w] >> 32),
+                                 waitingLength_[w], waitingTail_[w],
+                                 static_cast<std::uint32_t>(entry)};
+}
+
+void IndexBuild::sampled(std::uint64_t home) {
+    const auto bit =
+        static_cast<std::size_t>(home >> (partShift_ - kSampleBits)) & (kSampleSize - 1);
+    sample_[bit / 64] |= std::uint64_t{1} << (bit % 64);
+}
+
+std::size_t IndexBuild::sampledTails() const {
+    // Linear counting: n distinct tails leave about m e^(-n/m) of the m bits
+    // clear.
+    std::size_t clear = 0;
+    for (const std::uint64_t word : sample_)
+        clear += 64 - static_cast<std::size_t>(std::popcount(word));
+    if (clear == 0) return partCount_[0];
+    const double m = kSampleSize;
+    const double n = -m * std::log(static_cast<double>(clear) / m);
+    return std::min<std::size_t>(static_cast<std::size_t>(n + 0.5), partCount_[0]);
+}
+
+template <typename Visit>
+void IndexBuild::forEachKept(std::size_t part, Visit visit) const {
+    std::size_t left = partCount_[part];
+    for (const std::size_t run : runs_[part]) {
+        const std::size_t n = std::min(left, kRun);
+        for (std::size_t r = 0; r < n; ++r) visit(store_[run + r]);
+        left -= n;
+    }
+}
+
+void IndexBuild::buildParts() {
+    const std::size_t parts = runs_.size();
+    // Sized once for the tails the first part's sample foretells, with a
+    // little room for the others' spread about it; grown only when the parts
+    // placed so far foretell more. A table too small from the start would
+    // not merely grow: each part would overfill its stretch and spill into
+    // the next, and the spills would pile up part after part.
+    const std::size_t foretold = std::min(sampledTails() * parts, count_);
+    table_ = tails::Table(tails::slotsFor(foretold + foretold / 32));
+    firstTail_.reserve(foretold + foretold / 32);
+    starts_.reserve(foretold + foretold / 32 + 1);
+    entries_ = std::make_unique_for_overwrite<std::int32_t[]>(count_);
+    std::vector<std::uint32_t> groupOf;  // each of a part's entries' group, from the part's first
+    std::vector<std::uint32_t> next;     // where each of a part's groups takes its next entry
+    std::uint32_t laidOut = 0;
+    for (std::size_t part = 0; part < parts; ++part) {
+        if (part > 0) {
+            const std::size_t expected = firstTail_.size() * parts / part;
+            if (!tails::fits(expected, table_.size())) table_.resize(tails::slotsFor(expected));
+        }
+        placePart(part, groupOf);
+        laidOut = layOutPart(part, groupOf, laidOut, next);
+    }
+    starts_.push_back(laidOut);
+    store_.reset();
+    runs_.clear();
+}
+
+void IndexBuild::placePart(std::size_t part, std::vector<std::uint32_t>& groupOf) {
+    const auto first = static_cast<std::uint32_t>(firstTail_.size());
+    groupOf.resize(partCount_[part]);
+    // As in the walk, each record's slot is asked for kAhead records before
+    // the record is placed.
+    struct Waiting {
+        tails::Key key;
+        std::uint32_t tail;
+    };
+    std::array<Waiting, kAhead> waiting{};
+    const auto place = [&](std::size_t k) {
+        const Waiting& w = waiting[k % kAhead];
+        groupOf[k] = groupFor(w.key, w.tail) - first;
+    };
+    std::size_t k = 0;
+    forEachKept(part, [&](const Keyed& kept) {
+        if (k >= kAhead) place(k - kAhead);
+        Waiting& w = waiting[k % kAhead];
+        w = {tails::keyWith((std::uint64_t{kept.keyHigh} << 32) | kept.keyLow, kept.length),
+             kept.tail};
+        table_.prefetch(w.key);
+        ++k;
+    });
+    for (std::size_t i = k > kAhead ? k - kAhead : 0; i < k; ++i) place(i);
+}
+
+std::uint32_t IndexBuild::layOutPart(std::size_t part, const std::vector<std::uint32_t>& groupOf,
+                                     std::uint32_t laidOut, std::vector<std::uint32_t>& next) {
+    // The part's groups one after another, each in word-list order, after
+    // the entries of the parts before: a counting sort as tailIndex's.
+    next.assign(firstTail_.size() - starts_.size(), 0);
+    for (const std::uint32_t g : groupOf) ++next[g];
+    for (std::uint32_t& n : next) {
+        starts_.push_back(laidOut);
+        laidOut += std::exchange(n, laidOut);
+    }
+    std::size_t k = 0;
+    forEachKept(part, [&](const Keyed& kept) {
+        entries_[next[groupOf[k++]]++] = static_cast<std::int32_t>(kept.entry);
+    });
+    return laidOut;
 }
 
 void IndexBuild::walk(const lexicon::Glossary& list) {
@@ -168,6 +315,12 @@ lexicon::LoadResult IndexBuild::load(const std::filesystem::path& path, lexicon:
 }
 
 TailIndex IndexBuild::tailIndex(const lexicon::Glossary& list) {
+    if (inParts_) {
+        const std::size_t fitted = tails::slotsFor(firstTail_.size());
+        std::vector<std::uint32_t>().swap(firstTail_);
+        if (fitted < table_.size()) table_.resize(fitted);
+        return TailIndex(list, std::move(starts_), std::move(entries_), std::move(table_));
+    }
     // The groups one after another, each in word-list order: a counting sort,
     // each group's count turned into the place of its next entry. Counted
     // here rather than during the walk, a loop of nothing else, so that many

@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "lexicon/dictionary_file.h"
+#include "prosody/index_build.h"
 #include "prosody/syllables.h"
+#include "prosody/tail_table.h"
 #include "support/cp1251_literal.h"
 #include "support/full_scan_draws.h"
 #include "support/scripted_random.h"
@@ -440,6 +442,19 @@ std::vector<std::string> manyTails() {
     return words;
 }
 
+std::vector<std::string> firstPartEmpty() {
+    // Thousands of tails, none of which falls in the first part of a build
+    // in parts (their hashes' top bit is set): the table, sized by what the
+    // first part foretells, must grow while the parts are placed.
+    std::vector<std::string> words;
+    for (const std::string& w : manyTails()) {
+        if (prosody::tails::keyOf(tailOf(w)).home >> 63 != 0) words.push_back(w);
+    }
+    return words;
+}
+
+std::vector<std::string> oneEntry() { return {cp("к!от")}; }
+
 // The two ways a vocabulary is built: from a list already read, and in the
 // walk that splits a file's lines off, each line ending in CR LF or in a
 // lone CR (so that the lines move down by one byte each).
@@ -451,17 +466,47 @@ struct Build {
 const Build kBuilds[] = {
     {"Parsed", "\r\n", false}, {"Loaded", "\r\n", true}, {"LoadedLoneCr", "\r", true}};
 
-Vocabulary built(const std::vector<std::string>& words, const Build& build) {
+std::string linesOf(const std::vector<std::string>& words, const Build& build) {
     std::string bytes;
     for (const auto& w : words) bytes += w + build.lineEnd;
-    if (!build.fromFile) return Vocabulary(lexicon::parseDictionary(bytes));
+    return bytes;
+}
+
+Vocabulary built(const std::vector<std::string>& words, const Build& build) {
+    if (!build.fromFile) return Vocabulary(lexicon::parseDictionary(linesOf(words, build)));
     const testing_support::TempDir dir;
     const std::filesystem::path file = dir.path() / "words.txt";
-    std::ofstream(file, std::ios::binary) << bytes;
+    std::ofstream(file, std::ios::binary) << linesOf(words, build);
     Vocabulary vocabulary;
     const lexicon::LoadResult result = prosody::loadVocabulary(file, vocabulary);
     EXPECT_TRUE(result.ok()) << result.reason();
     return vocabulary;
+}
+
+// A list and the tail index that an IndexBuild of `partsFrom` builds over
+// it, in the walk of a list already read or of a file's lines.
+struct Indexed {
+    std::unique_ptr<lexicon::Glossary> list;
+    prosody::TailIndex tails;
+};
+
+Indexed indexed(const std::vector<std::string>& words, const Build& how, std::size_t partsFrom) {
+    prosody::IndexBuild build(partsFrom);
+    Indexed out;
+    if (!how.fromFile) {
+        out.list =
+            std::make_unique<lexicon::Glossary>(lexicon::parseDictionary(linesOf(words, how)));
+        build.walk(*out.list);
+    } else {
+        const testing_support::TempDir dir;
+        const std::filesystem::path file = dir.path() / "words.txt";
+        std::ofstream(file, std::ios::binary) << linesOf(words, how);
+        lexicon::LoadResult result = build.load(file, lexicon::FileKinds::RegularOnly);
+        EXPECT_TRUE(result.ok()) << result.reason();
+        out.list = std::make_unique<lexicon::Glossary>(std::move(result.glossary));
+    }
+    out.tails = build.tailIndex(*out.list);
+    return out;
 }
 
 class TailShapeTest : public ::testing::TestWithParam<std::tuple<ShapeCase, Build>> {
@@ -480,16 +525,9 @@ std::map<std::string, std::vector<std::int32_t>> scanGroups(const lexicon::Gloss
     return groups;
 }
 
-TEST_P(TailShapeTest, GroupsAreThoseOfAPlainScan) {
-    const std::vector<std::string> words = this->words();
-    const Vocabulary v = vocabulary(words);
-    const lexicon::Glossary& g = v.glossary();
-    ASSERT_EQ(g.size(), words.size());
-    for (std::int32_t i = 0; i <= g.GlossaryLast(); ++i)
-        ASSERT_EQ(g[i], words[static_cast<std::size_t>(i)]);
-
-    // Every entry's group, and words that are no entry: each entry with a
-    // byte more or less at either end.
+// Every entry, and words that are no entry: each entry with a byte more or
+// less at either end.
+std::vector<std::string> queriesAround(const lexicon::Glossary& g) {
     std::vector<std::string> queries;
     for (std::int32_t i = 0; i <= g.GlossaryLast(); ++i) {
         const std::string w(g[i]);
@@ -499,8 +537,19 @@ TEST_P(TailShapeTest, GroupsAreThoseOfAPlainScan) {
         if (!w.empty()) queries.push_back(w.substr(1));
         if (!w.empty()) queries.push_back(w.substr(0, w.size() - 1));
     }
+    return queries;
+}
+
+TEST_P(TailShapeTest, GroupsAreThoseOfAPlainScan) {
+    const std::vector<std::string> words = this->words();
+    const Vocabulary v = vocabulary(words);
+    const lexicon::Glossary& g = v.glossary();
+    ASSERT_EQ(g.size(), words.size());
+    for (std::int32_t i = 0; i <= g.GlossaryLast(); ++i)
+        ASSERT_EQ(g[i], words[static_cast<std::size_t>(i)]);
+
     const auto groups = scanGroups(g);
-    for (const std::string& q : queries) {
+    for (const std::string& q : queriesAround(g)) {
         const auto group = v.rhymeCandidates(q);
         const auto found = groups.find(tailOf(q));
         const std::vector<std::int32_t> expected =
@@ -508,6 +557,36 @@ TEST_P(TailShapeTest, GroupsAreThoseOfAPlainScan) {
         ASSERT_EQ(std::vector<std::int32_t>(group.begin(), group.end()), expected)
             << name() << ": " << testing::PrintToString(q);
     }
+}
+
+// A long list is built in parts; any list can be, and must give the same
+// groups, with the same entries in the same order, as the build in one go.
+TEST_P(TailShapeTest, BuiltInPartsAnswersAsBuiltInOneGo) {
+    const std::vector<std::string> words = this->words();
+    const Build& how = std::get<1>(GetParam());
+    const Indexed whole = indexed(words, how, prosody::IndexBuild::kPartsFrom);
+    const Indexed inParts = indexed(words, how, 1);
+    ASSERT_EQ(inParts.list->size(), words.size());
+    EXPECT_EQ(inParts.tails.tails(), scanGroups(*inParts.list).size()) << name();
+    EXPECT_EQ(inParts.tails.tails(), whole.tails.tails()) << name();
+    for (const std::string& q : queriesAround(*inParts.list)) {
+        const std::string tail = tailOf(q);
+        const auto fromWhole = whole.tails.find(tail);
+        const auto fromParts = inParts.tails.find(tail);
+        ASSERT_EQ(std::vector<std::int32_t>(fromParts.begin(), fromParts.end()),
+                  std::vector<std::int32_t>(fromWhole.begin(), fromWhole.end()))
+            << name() << ": " << testing::PrintToString(q);
+    }
+}
+
+TEST(TailIndexTest, EmptyListBuiltInPartsHasNoTails) {
+    const lexicon::Glossary empty = lexicon::parseDictionary("");
+    prosody::IndexBuild build(1);
+    build.walk(empty);
+    const prosody::TailIndex tails = build.tailIndex(empty);
+    EXPECT_EQ(tails.tails(), 0u);
+    EXPECT_TRUE(tails.find("").empty());
+    EXPECT_TRUE(tails.find(cp("от")).empty());
 }
 
 TEST_P(TailShapeTest, EveryCandidateIsDrawnAsTheScanDrawsIt) {
@@ -568,7 +647,9 @@ INSTANTIATE_TEST_SUITE_P(
                                          ShapeCase{"Duplicates", duplicates},
                                          ShapeCase{"CrowdedTails", crowdedTails},
                                          ShapeCase{"AroundSixteenBytes", aroundSixteenBytes},
-                                         ShapeCase{"ManyTails", manyTails}),
+                                         ShapeCase{"ManyTails", manyTails},
+                                         ShapeCase{"FirstPartEmpty", firstPartEmpty},
+                                         ShapeCase{"OneEntry", oneEntry}),
                        ::testing::ValuesIn(kBuilds)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
