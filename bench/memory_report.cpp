@@ -12,17 +12,13 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "dictionaries.h"
 #include "lexicon/dictionary_file.h"
+#include "lexicon/freed_memory.h"
 #include "prosody/vocabulary.h"
 
 namespace {
@@ -93,13 +89,10 @@ std::optional<long> numberFromChild(Work work) {
 
 double mib(long bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
 
-// The resident memory a load adds with the program's allocator settings
-// (src/main.cpp); -1 when the file cannot be loaded.
+// The resident memory a load adds with the program's allocator settings; -1 when the file cannot be
+// loaded.
 long keptResident(const std::filesystem::path& path) {
-#if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
-#endif
+    lexicon::keepFreedMemory();
     const long before = residentBytes();
     prosody::Vocabulary vocabulary;
     if (!prosody::loadVocabulary(path, vocabulary).ok()) return -1;

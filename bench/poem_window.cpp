@@ -31,16 +31,12 @@
 #include <QTimer>
 #include <cstdio>
 #include <iostream>
-#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "edge/program_name.h"
+#include "lexicon/freed_memory.h"
 #include "prosody/random_source.h"
 #include "ui/main_window.h"
 #include "ui/save_file_writer.h"
@@ -82,12 +78,9 @@ public:
 }  // namespace
 
 int main(int argc, char* argv[]) {
-#if defined(__GLIBC__)
-    // The program's own allocator settings (src/main.cpp), so that the
-    // memory measured is the program's.
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
-#endif
+    // The program's own allocator settings, so that the memory measured is
+    // the program's.
+    lexicon::keepFreedMemory();
     QApplication app(argc, argv);
     if (argc != 2) {
         std::cerr << "usage: stihoplet_poem_window FOLDER (which holds cool.txt)\n";

@@ -4,16 +4,12 @@
 
 #include <QApplication>
 #include <csignal>
-#include <limits>
 #include <memory>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include "cli/command_line.h"
 #include "cli/options.h"
 #include "edge/program_name.h"
+#include "lexicon/freed_memory.h"
 #include "prosody/random_source.h"
 #include "ui/main_window.h"
 #include "ui/save_file_writer.h"
@@ -21,16 +17,7 @@
 #include "ui/window_start.h"
 
 int main(int argc, char* argv[]) {
-#if defined(__GLIBC__)
-    // Memory once used stays with the program: the next dictionary loaded
-    // finds its pages ready instead of asking the system for each of them
-    // afresh, which costs about as much as the load's own work. glibc would
-    // otherwise map every block from 128 KiB on its own and hand it back when
-    // freed, and hand back the top of the heap. Blocks of 32 MiB and more
-    // (glibc's limit for this) still come and go on their own.
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
-#endif
+    lexicon::keepFreedMemory();
     // A write past a file-size limit fails with its error, which the writer
     // reports and survives, instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
