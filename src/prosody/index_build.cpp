@@ -229,6 +229,23 @@ void IndexBuild::forEachKept(std::size_t part, Visit visit) const {
     }
 }
 
+template <typename ForEachEntry>
+std::uint32_t IndexBuild::layOut(std::span<const std::uint32_t> groupOf, std::size_t groups,
+                                 std::uint32_t laidOut, ForEachEntry forEachEntry,
+                                 std::vector<std::uint32_t>& next) {
+    next.assign(groups, 0);
+    for (const std::uint32_t g : groupOf) ++next[g];
+    for (std::uint32_t& n : next) {
+        starts_.push_back(laidOut);
+        laidOut += std::exchange(n, laidOut);
+    }
+    std::size_t k = 0;
+    forEachEntry([&](std::uint32_t entry) {
+        entries_[next[groupOf[k++]]++] = static_cast<std::int32_t>(entry);
+    });
+    return laidOut;
+}
+
 void IndexBuild::buildParts() {
     const std::size_t parts = runs_.size();
     // Sized once for the tails the first part's sample foretells, with a
@@ -250,7 +267,11 @@ void IndexBuild::buildParts() {
             if (!tails::fits(expected, table_.size())) table_.resize(tails::slotsFor(expected));
         }
         placePart(part, groupOf);
-        laidOut = layOutPart(part, groupOf, laidOut, next);
+        // The part's groups after the entries of the parts before.
+        laidOut = layOut(
+            groupOf, firstTail_.size() - starts_.size(), laidOut,
+            [&](auto put) { forEachKept(part, [&](const Keyed& kept) { put(kept.entry); }); },
+            next);
     }
     starts_.push_back(laidOut);
     store_.reset();
@@ -283,23 +304,6 @@ void IndexBuild::placePart(std::size_t part, std::vector<std::uint32_t>& groupOf
     for (std::size_t i = k > kAhead ? k - kAhead : 0; i < k; ++i) place(i);
 }
 
-std::uint32_t IndexBuild::layOutPart(std::size_t part, const std::vector<std::uint32_t>& groupOf,
-                                     std::uint32_t laidOut, std::vector<std::uint32_t>& next) {
-    // The part's groups one after another, each in word-list order, after
-    // the entries of the parts before: a counting sort as tailIndex's.
-    next.assign(firstTail_.size() - starts_.size(), 0);
-    for (const std::uint32_t g : groupOf) ++next[g];
-    for (std::uint32_t& n : next) {
-        starts_.push_back(laidOut);
-        laidOut += std::exchange(n, laidOut);
-    }
-    std::size_t k = 0;
-    forEachKept(part, [&](const Keyed& kept) {
-        entries_[next[groupOf[k++]]++] = static_cast<std::int32_t>(kept.entry);
-    });
-    return laidOut;
-}
-
 void IndexBuild::walk(const lexicon::Glossary& list) {
     const std::string_view text = list.text();
     begin(list.size());
@@ -315,35 +319,29 @@ lexicon::LoadResult IndexBuild::load(const std::filesystem::path& path, lexicon:
 }
 
 TailIndex IndexBuild::tailIndex(const lexicon::Glossary& list) {
-    if (inParts_) {
-        const std::size_t fitted = tails::slotsFor(firstTail_.size());
-        std::vector<std::uint32_t>().swap(firstTail_);
-        if (fitted < table_.size()) table_.resize(fitted);
-        return TailIndex(list, std::move(starts_), std::move(entries_), std::move(table_));
-    }
-    // The groups one after another, each in word-list order: a counting sort,
-    // each group's count turned into the place of its next entry. Counted
-    // here rather than during the walk, a loop of nothing else, so that many
-    // of the counts' cache misses are on their way at once.
     const std::size_t groups = firstTail_.size();
     std::vector<std::uint32_t>().swap(firstTail_);
-    std::vector<std::uint32_t> counts(groups, 0);
-    for (std::size_t i = 0; i < count_; ++i) ++counts[groupOf_[i]];
-    std::vector<std::uint32_t> starts(groups + 1);
-    starts[0] = 0;
-    for (std::size_t g = 0; g < groups; ++g) {
-        starts[g + 1] = starts[g] + counts[g];
-        counts[g] = starts[g];
+    if (!inParts_) {
+        // The groups one after another, each in word-list order. Counted here
+        // rather than during the walk, a loop of nothing else, so that many
+        // of the counts' cache misses are on their way at once.
+        entries_ = std::make_unique_for_overwrite<std::int32_t[]>(count_);
+        starts_.clear();
+        starts_.reserve(groups + 1);
+        std::vector<std::uint32_t> next;
+        const std::uint32_t end = layOut(
+            {groupOf_.get(), count_}, groups, 0,
+            [this](auto put) {
+                for (std::size_t i = 0; i < count_; ++i) put(static_cast<std::uint32_t>(i));
+            },
+            next);
+        starts_.push_back(end);
+        groupOf_.reset();
     }
-    auto entries = std::make_unique_for_overwrite<std::int32_t[]>(count_);
-    for (std::size_t i = 0; i < count_; ++i)
-        entries[counts[groupOf_[i]]++] = static_cast<std::int32_t>(i);
-    groupOf_.reset();
-
     // The table the draws read: the smallest that holds the tails.
     const std::size_t fitted = tails::slotsFor(groups);
-    if (table_.size() > 0 && fitted < table_.size()) table_.resize(fitted);
-    return TailIndex(list, std::move(starts), std::move(entries), std::move(table_));
+    if (fitted < table_.size()) table_.resize(fitted);
+    return TailIndex(list, std::move(starts_), std::move(entries_), std::move(table_));
 }
 
 }  // namespace prosody

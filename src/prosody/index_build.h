@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -119,10 +120,15 @@ private:
     void buildParts();
     // Places part `part`'s tails: each record's group, from the part's first.
     void placePart(std::size_t part, std::vector<std::uint32_t>& groupOf);
-    // Lays out the part's groups from entry `laidOut` on; where the next
-    // part's start.
-    std::uint32_t layOutPart(std::size_t part, const std::vector<std::uint32_t>& groupOf,
-                             std::uint32_t laidOut, std::vector<std::uint32_t>& next);
+    // Lays out `groups` groups from entry `laidOut` on, each group's
+    // entries in the order `forEachEntry` hands them over, the k-th of them
+    // being in group groupOf[k]: a counting sort, each group's count turned
+    // into the place of its next entry. Adds each group's start to starts_;
+    // where the next group would start. `next` is room for the counts.
+    template <typename ForEachEntry>
+    std::uint32_t layOut(std::span<const std::uint32_t> groupOf, std::size_t groups,
+                         std::uint32_t laidOut, ForEachEntry forEachEntry,
+                         std::vector<std::uint32_t>& next);
 
     std::size_t partsFrom_;
     bool inParts_ = false;
@@ -134,7 +140,7 @@ private:
     tails::Table table_;
 
     // Built in parts: the parts' records, each part's runs and where its
-    // next record goes; the groups and their entries once laid out.
+    // next record goes.
     int partShift_ = 64;  // a tail's part is its hash shifted by this
     std::unique_ptr<Keyed[]> store_;
     std::size_t storeUsed_ = 0;
@@ -142,6 +148,9 @@ private:
     std::vector<std::uint32_t> partNext_;           // each part's next record in the store
     std::vector<std::uint32_t> partCount_;          // each part's records
     std::array<std::uint64_t, kSampleSize / 64> sample_{};
+
+    // The groups laid out: where each one's entries start, then the end;
+    // the entries, group after group.
     std::vector<std::uint32_t> starts_;
     std::unique_ptr<std::int32_t[]> entries_;
 
