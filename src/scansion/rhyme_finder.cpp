@@ -12,11 +12,16 @@ namespace scansion {
 
 namespace {
 
-// The letter before the stressed vowel, or 0 when the vowel starts the word.
-char letterBeforeStress(std::string_view word) {
-    const std::size_t mark = word.rfind(prosody::kStressMark);
-    if (mark == std::string_view::npos || mark == 0) return 0;
-    return word[mark - 1];
+// Whether `word` has a stress mark before a vowel: one it can rhyme by.
+bool hasUsableStress(std::string_view word) {
+    return prosody::NumOfUd(word) <= prosody::Slogs(word);
+}
+
+// How `rhyme` rhymes with `word`, whose close rhymes `closeness` tells.
+RhymeKind kindOf(std::string_view word, const verse::CloseRhyme& closeness,
+                 std::string_view rhyme) {
+    if (verse::sameWordEnding(word, rhyme)) return RhymeKind::SameRoot;
+    return closeness.close(rhyme) ? RhymeKind::Close : RhymeKind::Loose;
 }
 
 // A typed word's stressed forms: its own mark, else the dictionary's
@@ -24,12 +29,11 @@ char letterBeforeStress(std::string_view word) {
 std::vector<std::string> stressingsOf(const std::string& word,
                                       const prosody::Vocabulary& vocabulary,
                                       const SpellingIndex& spellings) {
-    if (prosody::NumOfUd(word) <= prosody::Slogs(word)) return {word};
+    if (hasUsableStress(word)) return {word};
     std::vector<std::string> forms;
     for (const std::int32_t entry : spellings.entriesSpelled(word)) {
         const std::string form = toLower(vocabulary.glossary()[entry]);
-        if (prosody::NumOfUd(form) <= prosody::Slogs(form) &&
-            std::find(forms.begin(), forms.end(), form) == forms.end())
+        if (hasUsableStress(form) && std::find(forms.begin(), forms.end(), form) == forms.end())
             forms.push_back(form);
     }
     if (!forms.empty()) return forms;
@@ -50,11 +54,7 @@ std::vector<std::string> stressingsOf(const std::string& word,
 }  // namespace
 
 RhymeKind rhymeKindOf(std::string_view word, std::string_view rhyme) {
-    if (verse::sameWordEnding(word, rhyme)) return RhymeKind::SameRoot;
-    const std::string_view tail = prosody::rhymeTail(word);
-    const bool open = tail.size() == 1 && prosody::isVowel(static_cast<unsigned char>(tail[0]));
-    if (open && letterBeforeStress(word) != letterBeforeStress(rhyme)) return RhymeKind::Loose;
-    return RhymeKind::Close;
+    return kindOf(word, verse::CloseRhyme(word), rhyme);
 }
 
 RhymeLookup findRhymes(std::string_view typed, const prosody::Vocabulary& vocabulary,
@@ -74,15 +74,16 @@ RhymeLookup findRhymes(std::string_view typed, const prosody::Vocabulary& vocabu
     const std::string ownKey = spellingKey(plain);
     std::set<std::string> seen;
     for (const std::string& form : lookup.stressings) {
+        const verse::CloseRhyme closeness(form);
         for (const std::int32_t entry : vocabulary.rhymeCandidates(form)) {
             const std::string_view candidate = vocabulary.glossary()[entry];
             // A word written without a stress mark (от, на) carries no
             // stress of its own to rhyme with, whatever its letters.
-            if (prosody::NumOfUd(candidate) > prosody::Slogs(candidate)) continue;
+            if (!hasUsableStress(candidate)) continue;
             if (spellingKey(candidate) == ownKey || !seen.insert(std::string(candidate)).second)
                 continue;
-            lookup.rhymes.push_back(
-                {std::string(candidate), prosody::Slogs(candidate), rhymeKindOf(form, candidate)});
+            lookup.rhymes.push_back({std::string(candidate), prosody::Slogs(candidate),
+                                     kindOf(form, closeness, candidate)});
         }
     }
     std::stable_sort(lookup.rhymes.begin(), lookup.rhymes.end(),
