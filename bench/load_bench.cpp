@@ -16,7 +16,7 @@
 
 #include "dictionaries.h"
 #include "lexicon/dictionary_file.h"
-#include "lexicon/text_file.h"
+#include "lexicon/files/text_file.h"
 #include "prosody/vocabulary.h"
 #include "registration.h"
 

@@ -36,10 +36,10 @@
 #include <utility>
 
 #include "edge/program_name.h"
+#include "lexicon/files/save_file_writer.h"
 #include "lexicon/freed_memory.h"
 #include "prosody/random_source.h"
 #include "ui/main_window.h"
-#include "ui/save_file_writer.h"
 #include "ui/system_seams.h"
 
 namespace {
@@ -92,7 +92,7 @@ int main(int argc, char* argv[]) {
     ui::SystemClock clock;
     ScriptedPrompter prompter;
     SayingNotifier notifier;
-    ui::SaveFileWriter writer;
+    lexicon::SaveFileWriter writer;
     ui::Form1 form({random, clock, prompter, notifier, writer, QString::fromLocal8Bit(argv[1])});
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return 1;

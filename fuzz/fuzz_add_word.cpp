@@ -9,7 +9,7 @@
 
 #include "fuzz_input.h"
 #include "lexicon/add_word.h"
-#include "lexicon/line_reader.h"
+#include "lexicon/files/line_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzing::Input input(data, size);

@@ -8,14 +8,14 @@
 #include <string_view>
 
 #include "fuzz_input.h"
-#include "lexicon/number_reading.h"
+#include "scheme/number_reading.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const double value = lexicon::readNumber(text);
+    const double value = scheme::readNumber(text);
     FUZZ_CHECK(!std::isnan(value), "a number, never NaN");
 
-    const auto integer = lexicon::readInteger16(text);
+    const auto integer = scheme::readInteger16(text);
     if (!std::isfinite(value)) {
         FUZZ_CHECK(!integer, "no integer for an infinite value");
         return 0;

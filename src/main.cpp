@@ -9,10 +9,10 @@
 #include "cli/command_line.h"
 #include "cli/options.h"
 #include "edge/program_name.h"
+#include "lexicon/files/save_file_writer.h"
 #include "lexicon/freed_memory.h"
 #include "prosody/random_source.h"
 #include "ui/main_window.h"
-#include "ui/save_file_writer.h"
 #include "ui/system_seams.h"
 #include "ui/window_start.h"
 
@@ -38,7 +38,7 @@ int main(int argc, char* argv[]) {
     ui::SystemClock clock;
     ui::DialogPrompter prompter;
     ui::MessageBoxNotifier notifier;
-    ui::SaveFileWriter writer;
+    lexicon::SaveFileWriter writer;
     ui::Form1 form(
         {random, clock, prompter, notifier, writer, QCoreApplication::applicationDirPath()});
     form.show();

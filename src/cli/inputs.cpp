@@ -13,7 +13,7 @@
 #include "edge/file_names.h"
 #include "edge/windows1251.h"
 #include "lexicon/dictionary_file.h"
-#include "lexicon/text_file.h"
+#include "lexicon/files/text_file.h"
 #include "scheme/scheme_file.h"
 
 namespace cli {

@@ -10,7 +10,6 @@
 
 #include "cli/standard_output.h"
 #include "verse/stanza_window.h"
-#include "verse/status.h"
 
 namespace cli {
 

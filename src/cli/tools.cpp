@@ -12,7 +12,7 @@
 #include "edge/windows1251.h"
 #include "lexicon/cp1251.h"
 #include "lexicon/dictionary_encoding.h"
-#include "lexicon/text_file.h"
+#include "lexicon/files/text_file.h"
 #include "prosody/syllables.h"
 #include "scansion/check_report.h"
 #include "scansion/metre_check.h"

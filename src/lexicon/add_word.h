@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "lexicon/cp1251.h"
-#include "lexicon/file_writer.h"
-#include "lexicon/text_file.h"
+#include "lexicon/files/file_writer.h"
+#include "lexicon/files/text_file.h"
 
 namespace lexicon {
 

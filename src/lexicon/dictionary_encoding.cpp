@@ -1,7 +1,7 @@
 #include "lexicon/dictionary_encoding.h"
 
 #include "lexicon/cp1251.h"
-#include "lexicon/line_reader.h"
+#include "lexicon/files/line_reader.h"
 
 namespace lexicon {
 namespace {

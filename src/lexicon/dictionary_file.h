@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
+#include "lexicon/files/line_reader.h"
+#include "lexicon/files/text_file.h"
 #include "lexicon/glossary.h"
-#include "lexicon/line_reader.h"
-#include "lexicon/text_file.h"
 
 namespace lexicon {
 

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "lexicon/file_writer.h"
-#include "lexicon/text_file.h"
+#include "lexicon/files/file_writer.h"
+#include "lexicon/files/text_file.h"
 #include "scheme/scheme_state.h"
 
 namespace scheme {

@@ -52,8 +52,7 @@ lexicon::cp1251::Encoded boxTextTo1251(const QString& rawText) {
     return lexicon::cp1251::fromUtf8(boxTextToUtf8(rawText));
 }
 
-lexicon::cp1251::Encoded verseFileOf(const QTextDocument& document,
-                                     lexicon::VerseEncoding encoding) {
+lexicon::cp1251::Encoded verseFileOf(const QTextDocument& document, verse::VerseEncoding encoding) {
     // The whole text's file is its blocks' files one after another: a block's
     // file ends in one line end, which stands for the separator after it (and
     // after the last block, for the file's own). The text is split only where
@@ -62,10 +61,10 @@ lexicon::cp1251::Encoded verseFileOf(const QTextDocument& document,
     // Bytes enough for any text, so that the string never moves while it
     // grows; capacity never written to takes no memory.
     const auto characters = static_cast<std::size_t>(document.characterCount());
-    file.bytes.reserve(encoding == lexicon::VerseEncoding::Utf8 ? 3 * characters : 2 * characters);
+    file.bytes.reserve(encoding == verse::VerseEncoding::Utf8 ? 3 * characters : 2 * characters);
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const lexicon::cp1251::Encoded line =
-            lexicon::verseFileBytes(boxTextToUtf8(block.text()), encoding);
+            verse::verseFileBytes(boxTextToUtf8(block.text()), encoding);
         for (lexicon::cp1251::Encoded::Unmappable missing : line.unmappable) {
             missing.offset += file.bytes.size();
             file.unmappable.push_back(missing);

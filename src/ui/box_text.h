@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "lexicon/cp1251.h"
-#include "lexicon/verse_file.h"
+#include "verse/verse_file.h"
 
 class QTextDocument;
 
@@ -35,10 +35,9 @@ std::string boxTextToUtf8(const QString& rawText);
 lexicon::cp1251::Encoded boxTextTo1251(const QString& rawText);
 
 // The verse file of a document: the bytes and the characters listed that
-// lexicon::verseFileBytes gives for boxTextToUtf8(document.toRawText()),
+// verse::verseFileBytes gives for boxTextToUtf8(document.toRawText()),
 // written straight from the document one line at a time, so that a box at
 // its limit is not held over again as one string for each step of the way.
-lexicon::cp1251::Encoded verseFileOf(const QTextDocument& document,
-                                     lexicon::VerseEncoding encoding);
+lexicon::cp1251::Encoded verseFileOf(const QTextDocument& document, verse::VerseEncoding encoding);
 
 }  // namespace ui

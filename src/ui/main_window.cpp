@@ -26,13 +26,12 @@
 #include "edge/windows1251.h"
 #include "lexicon/add_word.h"
 #include "lexicon/dictionary_file.h"
-#include "lexicon/number_reading.h"
-#include "lexicon/text_file.h"
-#include "lexicon/verse_file.h"
+#include "lexicon/files/text_file.h"
 #include "scansion/check_report.h"
 #include "scansion/metre_check.h"
 #include "scansion/rhyme_finder.h"
 #include "scansion/spelling_index.h"
+#include "scheme/number_reading.h"
 #include "scheme/scheme_state.h"
 #include "ui/box_text.h"
 #include "ui/command_button.h"
@@ -44,7 +43,8 @@
 #include "ui/write_failure.h"
 #include "verse/custom_stanza.h"
 #include "verse/poem.h"
-#include "verse/status.h"
+#include "verse/stanza_window.h"
+#include "verse/verse_file.h"
 
 // The icon is compiled into this library, whose resources a program must ask for.
 static void initResources() { Q_INIT_RESOURCE(ui); }
@@ -340,8 +340,8 @@ void Form1::mnuFilSaveStih_Click() {
     }
 
     const lexicon::cp1251::Encoded file =
-        verseFileOf(*Text1->document(), saveVersesUtf8_ ? lexicon::VerseEncoding::Utf8
-                                                        : lexicon::VerseEncoding::Windows1251);
+        verseFileOf(*Text1->document(), saveVersesUtf8_ ? verse::VerseEncoding::Utf8
+                                                        : verse::VerseEncoding::Windows1251);
     if (!file.complete()) {
         const QString question = file.unmappable.size() == 1
                                      ? tr("\n\nSave it with \"?\" in its place?")
@@ -387,7 +387,7 @@ void Form1::mnuSthPoem_Click() {
     // the count are there again next time.
     if (!poem_) poem_ = new Form6(this);
     if (poem_->exec() != QDialog::Accepted) return;
-    const double count = lexicon::readNumber(edge::toWindows1251(poem_->countText()));
+    const double count = scheme::readNumber(edge::toWindows1251(poem_->countText()));
     try {
         verse::runPoem(poem_->form(), count, vocabulary_, services_.random, *textBox_,
                        verseOptions_);

@@ -11,7 +11,7 @@
 #include <QString>
 #include <memory>
 
-#include "lexicon/file_writer.h"
+#include "lexicon/files/file_writer.h"
 #include "prosody/random_source.h"
 #include "prosody/vocabulary.h"
 #include "ui/seams.h"

@@ -20,9 +20,9 @@
 #include "edge/file_names.h"
 #include "edge/windows1251.h"
 #include "lexicon/cp1251.h"
-#include "lexicon/file_writer.h"
-#include "lexicon/number_reading.h"
-#include "lexicon/text_file.h"
+#include "lexicon/files/file_writer.h"
+#include "lexicon/files/text_file.h"
+#include "scheme/number_reading.h"
 #include "scheme/scheme_file.h"
 #include "scheme/scheme_state.h"
 #include "ui/command_button.h"
@@ -159,7 +159,7 @@ void Form5::describeItem(int row, const scheme::StrParam& line) {
 // fit a scheme field.
 std::optional<std::int16_t> Form5::readNumberBox(const QLineEdit& box, const QString& boxName) {
     const std::optional<std::int16_t> value =
-        lexicon::readInteger16(edge::toWindows1251(box.text()));
+        scheme::readInteger16(edge::toWindows1251(box.text()));
     if (!value) {
         services_.notifier.tell(
             this,

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "lexicon/file_writer.h"
+#include "lexicon/files/file_writer.h"
 
 namespace ui {
 

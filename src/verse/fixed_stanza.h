@@ -15,7 +15,6 @@
 #include "prosody/vocabulary.h"
 #include "verse/stanza.h"
 #include "verse/stanza_window.h"
-#include "verse/status.h"
 #include "verse/verse_options.h"
 
 namespace verse {

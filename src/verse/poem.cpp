@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "verse/status.h"
+#include "verse/stanza_window.h"
 
 namespace verse {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "prosody/syllables.h"
-#include "verse/status.h"
+#include "verse/stanza_window.h"
 
 namespace verse {
 namespace {

@@ -15,7 +15,7 @@
 #include "lexicon/cp1251.h"
 #include "lexicon/dictionary_encoding.h"
 #include "lexicon/dictionary_file.h"
-#include "lexicon/text_file.h"
+#include "lexicon/files/text_file.h"
 #include "prosody/random_source.h"
 #include "prosody/vocabulary.h"
 #include "scheme/scheme_file.h"

@@ -10,9 +10,9 @@
 
 #include "constant_random.h"
 #include "lexicon/dictionary_file.h"
-#include "lexicon/number_reading.h"
 #include "prosody/random_source.h"
 #include "prosody/vocabulary.h"
+#include "scheme/number_reading.h"
 #include "support/table_rows.h"
 
 namespace {
@@ -32,7 +32,7 @@ class IntegerEdge : public ::testing::TestWithParam<IntegerCase> {};
 // A half rounds to the even neighbour before the range is checked, so a
 // half past either end lies outside it, or inside, by that rule alone.
 TEST_P(IntegerEdge, RoundsBeforeTheRangeIsChecked) {
-    EXPECT_EQ(lexicon::readInteger16(GetParam().text), GetParam().value);
+    EXPECT_EQ(scheme::readInteger16(GetParam().text), GetParam().value);
 }
 
 // clang-format off

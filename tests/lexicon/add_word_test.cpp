@@ -12,7 +12,7 @@
 #include "../support/special_files.h"
 #include "../support/table_rows.h"
 #include "../support/temp_dir.h"
-#include "lexicon/text_file.h"
+#include "lexicon/files/text_file.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "lexicon/line_reader.h"
+#include "lexicon/files/line_reader.h"
 
 #include <gtest/gtest.h>
 

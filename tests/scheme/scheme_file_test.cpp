@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "lexicon/file_writer.h"
-#include "lexicon/text_file.h"
+#include "lexicon/files/file_writer.h"
+#include "lexicon/files/text_file.h"
 #include "scheme/module_state.h"
 #include "support/cp1251_literal.h"
 #include "support/plain_writer.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <system_error>
 
-#include "lexicon/file_writer.h"
+#include "lexicon/files/file_writer.h"
 
 namespace testing_support {
 

@@ -12,10 +12,10 @@
 #include <system_error>
 #include <vector>
 
-#include "lexicon/file_writer.h"
+#include "lexicon/files/file_writer.h"
+#include "lexicon/files/save_file_writer.h"
 #include "prosody/random_source.h"
 #include "support/counting_random.h"
-#include "ui/save_file_writer.h"
 #include "ui/seams.h"
 
 namespace ui_testing {
@@ -121,7 +121,7 @@ public:
     int writes = 0;
 
 private:
-    ui::SaveFileWriter disk_;
+    lexicon::SaveFileWriter disk_;
 };
 
 }  // namespace ui_testing

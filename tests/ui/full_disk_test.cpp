@@ -30,12 +30,12 @@
 
 #include "fakes.h"
 #include "lexicon/add_word.h"
+#include "lexicon/files/save_file_writer.h"
 #include "row_as_nobody.h"
 #include "scheme/scheme_file.h"
 #include "scheme/scheme_state.h"
 #include "support/cp1251_literal.h"
 #include "ui/main_window.h"
-#include "ui/save_file_writer.h"
 #include "ui/scheme_editor.h"
 
 using namespace Qt::StringLiterals;
@@ -211,7 +211,7 @@ private:
     ui_testing::FixedClock clock_{45296.5f};
     ui_testing::ScriptedPrompter prompter_;
     ui_testing::RecordingNotifier notifier_;
-    ui::SaveFileWriter writer_;
+    lexicon::SaveFileWriter writer_;
     std::unique_ptr<ui::Form1> form1_;
     std::unique_ptr<ui::Form5> form5_;
 };

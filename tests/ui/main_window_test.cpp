@@ -23,7 +23,7 @@
 #include "configuration.h"
 #include "edge/file_names.h"
 #include "edge/windows1251.h"
-#include "lexicon/text_file.h"
+#include "lexicon/files/text_file.h"
 #include "rig.h"
 #include "scheme/scheme_state.h"
 #include "support/scripted_random.h"

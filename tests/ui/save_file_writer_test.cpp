@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "edge/file_names.h"
-#include "lexicon/file_writer.h"
-#include "lexicon/text_file.h"
+#include "lexicon/files/file_writer.h"
+#include "lexicon/files/save_file_writer.h"
+#include "lexicon/files/text_file.h"
 #include "row_as_nobody.h"
 #include "support/special_files.h"
-#include "ui/save_file_writer.h"
 #include "ui/write_failure.h"
 
 Q_DECLARE_METATYPE(lexicon::FileError)
@@ -62,7 +62,7 @@ QStringList namesIn(const QString& folder) {
 }
 
 FileError writeFile(const QString& name, const QByteArray& bytes) {
-    ui::SaveFileWriter writer;
+    lexicon::SaveFileWriter writer;
     return writer.write(pathOf(name), bytes.toStdString()).error;
 }
 
@@ -70,7 +70,7 @@ FileError writeFile(const QString& name, const QByteArray& bytes) {
 // written over as far as it already reaches, never further. A disk that
 // `breaks` takes no byte at all after its first refusal (an I/O error), so a
 // file written in place cannot be put back.
-class FullDisk final : public ui::SaveFileWriter {
+class FullDisk final : public lexicon::SaveFileWriter {
 public:
     FullDisk(const QString& folder, bool breaks, std::vector<std::filesystem::path> copyFolders)
         : SaveFileWriter(std::move(copyFolders)),
@@ -251,7 +251,7 @@ void SaveFileWriterTest::specialFiles() {
     const QString name = dir.filePath(QStringLiteral("stih.txt"));
     QVERIFY(testing_support::makeSpecial(kind, pathOf(name)));
 
-    const lexicon::WriteResult result = ui::SaveFileWriter().write(pathOf(name), "verse\r\n");
+    const lexicon::WriteResult result = lexicon::SaveFileWriter().write(pathOf(name), "verse\r\n");
     QCOMPARE(result.error, error);
     QCOMPARE(result.oldFile, Old::None);
     QVERIFY(testing_support::isSpecial(kind, pathOf(name)));

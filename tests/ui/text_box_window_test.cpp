@@ -521,10 +521,9 @@ void TextBoxWindowTest::verseFileOfADocument() {
     QTextDocument document;
     QTextCursor(&document).insertText(text);
 
-    for (const auto encoding :
-         {lexicon::VerseEncoding::Windows1251, lexicon::VerseEncoding::Utf8}) {
+    for (const auto encoding : {verse::VerseEncoding::Windows1251, verse::VerseEncoding::Utf8}) {
         const lexicon::cp1251::Encoded expected =
-            lexicon::verseFileBytes(ui::boxTextToUtf8(document.toRawText()), encoding);
+            verse::verseFileBytes(ui::boxTextToUtf8(document.toRawText()), encoding);
         const lexicon::cp1251::Encoded written = ui::verseFileOf(document, encoding);
         QCOMPARE(QByteArray::fromStdString(written.bytes),
                  QByteArray::fromStdString(expected.bytes));

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "lexicon/number_reading.h"
+#include "scheme/number_reading.h"
 #include "support/typed_numbers.h"
 #include "verse/verse_fixtures.h"
 
@@ -34,7 +34,7 @@ TEST_P(PoemCountTest, WritesTheWholePartOfTheTypedCount) {
     FakeWindow window;
     window.setText("the old verse");
     const auto written =
-        runPoem(FixedForm::Rubai, lexicon::readNumber(GetParam().text), vocabulary, random, window);
+        runPoem(FixedForm::Rubai, scheme::readNumber(GetParam().text), vocabulary, random, window);
 
     EXPECT_EQ(written, testing_support::stanzasFor(GetParam()));
     std::string before;
@@ -118,7 +118,7 @@ TEST_P(PoemLimitTest, FullTextBoxStopsTheCountWithOneMessage) {
     constexpr std::size_t kRoom = 400;
     window.extraLength = verse::kPoemTextLimit - kRoom;
     const auto written =
-        runPoem(FixedForm::Common, lexicon::readNumber(GetParam()), vocabulary, random, window);
+        runPoem(FixedForm::Common, scheme::readNumber(GetParam()), vocabulary, random, window);
 
     EXPECT_GT(written, 0u);
     // Every stanza takes at least its separator line: the room holds few.

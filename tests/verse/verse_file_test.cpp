@@ -1,4 +1,4 @@
-#include "lexicon/verse_file.h"
+#include "verse/verse_file.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 
 namespace {
 
-using lexicon::VerseEncoding;
 using testing_support::cp;
 using testing_support::PrintTo;
+using verse::VerseEncoding;
 
 struct VerseFileCase {
     const char* name;
@@ -27,7 +27,7 @@ class VerseFileTest : public ::testing::TestWithParam<VerseFileCase> {};
 
 TEST_P(VerseFileTest, GivesTheFileByteForByte) {
     const VerseFileCase& c = GetParam();
-    const lexicon::cp1251::Encoded file = lexicon::verseFileBytes(c.text, c.encoding);
+    const lexicon::cp1251::Encoded file = verse::verseFileBytes(c.text, c.encoding);
     EXPECT_EQ(file.bytes, c.bytes);
     EXPECT_EQ(file.unmappable.size(), c.unmappable);
 }

@@ -1,12 +1,12 @@
-#include "lexicon/verse_file.h"
+#include "verse/verse_file.h"
 
 #include <utility>
 
-namespace lexicon {
+namespace verse {
 
-cp1251::Encoded verseFileBytes(std::string text, VerseEncoding encoding) {
+lexicon::cp1251::Encoded verseFileBytes(std::string text, VerseEncoding encoding) {
     if (encoding == VerseEncoding::Windows1251) {
-        cp1251::Encoded file = cp1251::fromUtf8(text);
+        lexicon::cp1251::Encoded file = lexicon::cp1251::fromUtf8(text);
         file.bytes += "\r\n";
         return file;
     }
@@ -18,9 +18,9 @@ cp1251::Encoded verseFileBytes(std::string text, VerseEncoding encoding) {
     }
     text.resize(kept);
     text += '\n';
-    cp1251::Encoded file;
+    lexicon::cp1251::Encoded file;
     file.bytes = std::move(text);
     return file;
 }
 
-}  // namespace lexicon
+}  // namespace verse

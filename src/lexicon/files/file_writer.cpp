@@ -1,4 +1,4 @@
-#include "lexicon/file_writer.h"
+#include "lexicon/files/file_writer.h"
 
 namespace lexicon {
 

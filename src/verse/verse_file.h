@@ -8,7 +8,7 @@
 
 #include "lexicon/cp1251.h"
 
-namespace lexicon {
+namespace verse {
 
 enum class VerseEncoding { Windows1251, Utf8 };
 
@@ -17,6 +17,6 @@ enum class VerseEncoding { Windows1251, Utf8 };
 // may hold one). Windows-1251 gives "?" for each character the code page
 // lacks and lists them; UTF-8 keeps the text's own bytes, every CR LF made a
 // LF, and lists nothing.
-cp1251::Encoded verseFileBytes(std::string text, VerseEncoding encoding);
+lexicon::cp1251::Encoded verseFileBytes(std::string text, VerseEncoding encoding);
 
-}  // namespace lexicon
+}  // namespace verse

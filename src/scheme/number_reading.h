@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-namespace lexicon {
+namespace scheme {
 
 // The value, unrounded ("2.5" gives 2.5, "1 2" gives 12, "abc" gives 0).
 // A value too large for a double gives plus or minus infinity.
@@ -21,4 +21,4 @@ double readNumber(std::string_view text);
 // -32768..32767.
 std::optional<std::int16_t> readInteger16(std::string_view text);
 
-}  // namespace lexicon
+}  // namespace scheme

@@ -1,4 +1,4 @@
-#include "lexicon/number_reading.h"
+#include "scheme/number_reading.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-namespace lexicon {
+namespace scheme {
 
 namespace {
 
@@ -117,4 +117,4 @@ std::optional<std::int16_t> readInteger16(std::string_view text) {
     return static_cast<std::int16_t>(rounded);
 }
 
-}  // namespace lexicon
+}  // namespace scheme

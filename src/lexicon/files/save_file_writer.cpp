@@ -1,4 +1,4 @@
-#include "ui/save_file_writer.h"
+#include "lexicon/files/save_file_writer.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <system_error>
 #include <utility>
 
-namespace ui {
+namespace lexicon {
 
 namespace fs = std::filesystem;
 using lexicon::FileError;
@@ -249,4 +249,4 @@ fs::path SaveFileWriter::keepCopy(const fs::path& name, const std::string& bytes
     return {};
 }
 
-}  // namespace ui
+}  // namespace lexicon

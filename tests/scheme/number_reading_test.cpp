@@ -1,4 +1,4 @@
-#include "lexicon/number_reading.h"
+#include "scheme/number_reading.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +28,8 @@ class ReadNumberTest : public ::testing::TestWithParam<NumberCase> {};
 class TypedNumberTest : public ::testing::TestWithParam<testing_support::TypedNumber> {};
 
 TEST_P(TypedNumberTest, ReadsTheValueAndItsRounding) {
-    EXPECT_EQ(lexicon::readNumber(GetParam().text), GetParam().value);
-    EXPECT_EQ(lexicon::readInteger16(GetParam().text), GetParam().rounded);
+    EXPECT_EQ(scheme::readNumber(GetParam().text), GetParam().value);
+    EXPECT_EQ(scheme::readInteger16(GetParam().text), GetParam().rounded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Typed, TypedNumberTest,
@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Typed, TypedNumberTest,
                          testing_support::rowName);
 
 TEST_P(ReadNumberTest, ReadsTheNumberAtTheStart) {
-    EXPECT_EQ(lexicon::readNumber(GetParam().text), GetParam().value);
+    EXPECT_EQ(scheme::readNumber(GetParam().text), GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ReadNumberTest,
@@ -96,7 +96,7 @@ struct IntegerCase {
 class ReadInteger16Test : public ::testing::TestWithParam<IntegerCase> {};
 
 TEST_P(ReadInteger16Test, RoundsHalvesToEvenWithinSixteenBits) {
-    const std::optional<std::int16_t> got = lexicon::readInteger16(GetParam().text);
+    const std::optional<std::int16_t> got = scheme::readInteger16(GetParam().text);
     ASSERT_EQ(got.has_value(), GetParam().value.has_value());
     if (got) {
         EXPECT_EQ(*got, *GetParam().value);

@@ -1,4 +1,4 @@
-#include "lexicon/text_file.h"
+#include "lexicon/files/text_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

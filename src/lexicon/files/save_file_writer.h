@@ -22,19 +22,18 @@
 #include <string>
 #include <vector>
 
-#include "lexicon/file_writer.h"
+#include "lexicon/files/file_writer.h"
 
-namespace ui {
+namespace lexicon {
 
-class SaveFileWriter : public lexicon::FileWriter {
+class SaveFileWriter : public FileWriter {
 public:
     // The temporary folder, then the home folder.
     static std::vector<std::filesystem::path> defaultCopyFolders();
 
     explicit SaveFileWriter(std::vector<std::filesystem::path> copyFolders = defaultCopyFolders());
 
-    lexicon::WriteResult write(const std::filesystem::path& path,
-                               const std::string& bytes) override;
+    WriteResult write(const std::filesystem::path& path, const std::string& bytes) override;
 
 protected:
     // Writes up to `size` bytes to `fd` and returns how many, or -1 with
@@ -50,12 +49,11 @@ private:
     int replaceContents(int fd, const std::string& bytes);
     // The new file's permissions, owner and content; 0 or the errno of the failure.
     int fillNewFile(int fd, const std::string& bytes, const OldFile* old);
-    lexicon::WriteResult writeInPlace(const std::filesystem::path& target,
-                                      const std::string& bytes);
+    WriteResult writeInPlace(const std::filesystem::path& target, const std::string& bytes);
     // Where a copy of `bytes` was kept, or an empty path when nowhere.
     std::filesystem::path keepCopy(const std::filesystem::path& name, const std::string& bytes);
 
     std::vector<std::filesystem::path> copyFolders_;
 };
 
-}  // namespace ui
+}  // namespace lexicon

@@ -1,12 +1,12 @@
 #pragma once
 // The one way the program rewrites a file (verses, dictionary, scheme): the
 // core produces the bytes, a FileWriter puts them on disk. The program's
-// writer is ui::SaveFileWriter; tests and tools bring their own.
+// writer is SaveFileWriter; tests and tools bring their own.
 
 #include <filesystem>
 #include <string>
 
-#include "lexicon/text_file.h"
+#include "lexicon/files/text_file.h"
 
 namespace lexicon {
 
