@@ -7,6 +7,13 @@
 
 set(STIHOPLET_MANIFEST_NAME .installed.sha256)
 
+include("${CMAKE_CURRENT_LIST_DIR}/app_id.cmake")
+# The launcher's files, under the data home (XDG_DATA_HOME).
+set(STIHOPLET_LAUNCHER_FILES
+  applications/${STIHOPLET_APP_ID}.desktop
+  icons/hicolor/scalable/apps/${STIHOPLET_APP_ID}.svg
+  metainfo/${STIHOPLET_APP_ID}.metainfo.xml)
+
 # Reads the manifest in `folder`; a folder without one records nothing.
 function(stihoplet_read_manifest folder)
   set(paths)

@@ -8,6 +8,7 @@
 #   fresh      what one install puts where, and that it runs and validates
 #   reinstall  installing again keeps what the user changed
 #   uninstall  uninstall removes install's own files and nothing else
+#   hostile_record  uninstall stays in its prefix whatever its record says
 set -u -o pipefail
 
 case_name=$1 build=$2 source=$3 shipped=$4 app_id=$5
@@ -198,10 +199,68 @@ $(cat "$work/uninstall.out")"
     echo "word@" > "$work/own/cool.txt"
     uninstall_from "$work/own"
     holds "$work/own/cool.txt" "word@"
+
+    # A later install into another folder wrote its launcher over this one's:
+    # it stays, and uninstall says whose it is.
+    install_into "$prefix"
+    install_into "$work/other"
+    uninstall_from "$prefix"
+    grep -qxF "Exec=\"$work/other/stihoplet\"" "$desktop_file" || fail "uninstall took the other install's launcher"
+    grep -qxF "Kept $desktop_file, the launcher of another install, which starts $work/other/stihoplet" \
+        "$work/uninstall.out" || fail "uninstall said of the other launcher:
+$(cat "$work/uninstall.out")"
+}
+
+# The record is a file in a folder its user may write: uninstall removes only
+# regular files under the prefix and the launcher's under XDG_DATA_HOME, and
+# never goes through a symbolic link. Each case is a line the record gets
+# (with the checksum of the file it names) and the file it must leave.
+hostile_record() {
+    install_into "$prefix"
+    local outside="$work/outside"
+    mkdir -p "$outside/linked" "$outside/metainfo"
+    ln -s "$outside/linked" "$prefix/link"
+    ln -s "$outside/pointed" "$prefix/pointer"
+    ln -s "$outside/data-link" "$XDG_DATA_HOME/applications/other.desktop"
+    mv "$XDG_DATA_HOME/metainfo/$app_id.metainfo.xml" "$outside/metainfo/"
+    rmdir "$XDG_DATA_HOME/metainfo"
+    ln -s "$outside/metainfo" "$XDG_DATA_HOME/metainfo"
+    mkfifo "$prefix/pipe"
+    local cases="$outside/absolute|$outside/absolute
+../outside/dotted|$outside/dotted
+./../outside/dot|$outside/dot
+link/through|$outside/linked/through
+pointer|$outside/pointed
+$XDG_DATA_HOME/../outside/under-data|$outside/under-data
+$XDG_DATA_HOME/applications/other.desktop|$outside/data-link
+$metainfo_file|$outside/metainfo/$app_id.metainfo.xml"
+    local line path file
+    while IFS='|' read -r path file; do
+        [ -e "$file" ] || echo "a file outside the prefix: $path" > "$file"
+        printf '%s  %s\n' "$(sha256sum < "$file" | cut -d' ' -f1)" "$path" >> "$prefix/.installed.sha256"
+    done <<< "$cases"
+    printf '%s  pipe\n' "$(sha256sum < /dev/null | cut -d' ' -f1)" >> "$prefix/.installed.sha256"
+
+    # A fifo named in the record must not be opened: uninstall would wait on it.
+    if ! timeout 60 make -s -C "$source" uninstall PREFIX="$prefix" > "$work/uninstall.out" 2>&1; then
+        cat "$work/uninstall.out"
+        fail "uninstall from $prefix failed"
+    fi
+    while IFS='|' read -r path file; do
+        [ -f "$file" ] || fail "uninstall removed $file, named in the record as $path"
+        grep -qF "Left $path, which the record names: " "$work/uninstall.out" ||
+            fail "uninstall did not report $path"
+    done <<< "$cases"
+    [ -p "$prefix/pipe" ] || fail "uninstall removed the fifo"
+    grep -qxF "Left pipe, which the record names: it is not a regular file but a fifo" "$work/uninstall.out" ||
+        fail "uninstall did not report the fifo"
+    # Install's own files went all the same.
+    [ ! -e "$prefix/stihoplet" ] && [ ! -e "$prefix/cool.txt" ] && [ ! -e "$desktop_file" ] ||
+        fail "uninstall left install's own files: $(listing "$prefix")"
 }
 
 case "$case_name" in
-    fresh | reinstall | uninstall) "$case_name" ;;
+    fresh | reinstall | uninstall | hostile_record) "$case_name" ;;
     *) echo "unknown case $case_name"; exit 2 ;;
 esac
 [ "$failures" = 0 ] || { echo "$failures checks failed"; exit 1; }
