@@ -39,6 +39,7 @@
 #include "ui/poem_window.h"
 #include "ui/rhyme_window.h"
 #include "ui/scheme_editor.h"
+#include "ui/text_box.h"
 #include "ui/twips.h"
 #include "ui/write_failure.h"
 #include "verse/custom_stanza.h"
@@ -83,7 +84,7 @@ void Form1::createControls() {
     // Fixed border: the window is exactly the menu bar and the client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    Text1 = new QPlainTextEdit(client);
+    Text1 = new TextBox(client);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twipsRect(*this, 0, 1200, 4695, 3495));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

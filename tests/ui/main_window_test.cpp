@@ -5,11 +5,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -286,6 +288,42 @@ void Form1Test::keys() {
     QCOMPARE(rig.form->isVisible(), !closes);
     QCOMPARE(rig.text(), u"kept"_s);
     QCOMPARE(rig.caption(), kNotLoaded);
+}
+
+// Pasting into the text box, whatever the clipboard holds. An X server's
+// clipboard with nothing copied yet offers data of no format at all, which
+// the toolkit's own paste cannot take.
+void Form1Test::paste_data() {
+    QTest::addColumn<QStringList>("formats");  // what the clipboard offers before the copy
+    QTest::newRow("nothing copied yet") << QStringList{};
+    QTest::newRow("an image") << QStringList{u"image/png"_s};
+    QTest::newRow("text") << QStringList{u"text/plain"_s};
+}
+
+void Form1Test::paste() {
+    QFETCH(QStringList, formats);
+    auto* offered = new QMimeData;
+    for (const QString& format : formats) offered->setData(format, "x");
+    QApplication::clipboard()->setMimeData(offered);
+    const QString first = formats.contains(u"text/plain"_s) ? u"x"_s : QString();
+    Rig rig;
+    QPlainTextEdit* box = rig.text1();
+    // Ctrl+V, type abc, Ctrl+A, Ctrl+C, End, Ctrl+V.
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(rig.text(), first);
+    QTest::keyClicks(box, "abc");
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(rig.text(), first + u"abc"_s + first + u"abc"_s);
+    QCOMPARE(box->textCursor().position(), rig.text().size());
+    // Lines pasted over the selection replace it, each line a line of the box.
+    QApplication::clipboard()->setText(u"one\ntwo"_s);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(rig.text(), u"one\ntwo"_s);
+    QCOMPARE(box->document()->blockCount(), 2);
 }
 
 // A button that has the focus takes Enter and Space, though the window has

@@ -15,6 +15,8 @@ private slots:
     void menus();
     void keys_data();
     void keys();
+    void paste_data();
+    void paste();
     void focusedButtonTakesKeys_data();
     void focusedButtonTakesKeys();
     void settings_data();
