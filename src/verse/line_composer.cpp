@@ -413,9 +413,10 @@ public:
             const Step step = attempt();
             if (step == Step::Done) return built();
             if (step == Step::OutOfWork || outOfWork()) {
-                return workBoundReached(plan_.Slog, plan_.rhymed, Rifma_, plan_.natural);
+                return workBoundReached(plan_.Slog, plan_.rhymed, Rifma_,
+                                        composer_.options.naturalLines);
             }
-            if (step == Step::GiveUp || ++startOvers_ > kMaxStartOvers) {
+            if (step == Step::GiveUp || (counted() && ++startOvers_ > kMaxStartOvers)) {
                 return searchBoundReached(plan_.Slog, plan_.rhymed, Rifma_);
             }
         }
@@ -426,6 +427,11 @@ private:
     enum class Step { Done, StartOver, GiveUp, OutOfWork };
 
     bool outOfWork() const { return random_.draws() > composer_.maxDraws; }
+
+    // Whether the start-overs and redivisions are counted: a search that
+    // the settings rule hands its line to the plain rule once they run out;
+    // the plain search goes on until its draws do.
+    bool counted() const { return plan_.ruled(); }
 
     void yield() const {
         if (composer_.yieldToEvents) composer_.yieldToEvents();
@@ -455,8 +461,9 @@ private:
         return plan_.rhyme.accepts(rhymeWord_, Rifma_) ? budget : 0;
     }
 
-    // Divisions of `budget` until one is usable. A rhymed line that keeps
-    // missing is better tried with another rhyme word. Natural lines draw
+    // Divisions of `budget` until one is usable, with the same rhyme word.
+    // Under the settings a rhymed line that keeps missing is tried with
+    // another rhyme word instead. Natural lines draw
     // each slot's count as it is filled; when its words make no natural
     // division (a dictionary loaded in the yield), the plain deal does.
     Step divide(int budget) {
@@ -466,6 +473,7 @@ private:
             naturallyDivided_ = plan_.natural && natural_.start(budget, composer_.vocabulary);
             if (naturallyDivided_ || dealOnce(budget)) return Step::Done;
             if (outOfWork()) return Step::OutOfWork;
+            if (!counted()) continue;
             if (++redivisions_ > kMaxRedivisions) return Step::GiveUp;
             if (plan_.rhymed && ++divisionsOfThisRhyme >= kRedivisionsPerRhyme) {
                 return Step::StartOver;

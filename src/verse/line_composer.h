@@ -14,12 +14,13 @@
 // With natural lines each slot's count is drawn as the slot is filled, among
 // the counts whose words fit where it stands (natural_division.h).
 //
-// A failed slot sends the search back to a new division; a slot that no word
-// fills within 100 draws, or a rhyme word that repeats the group, sends it
-// back to the start. Both returns are counted, and so are the search's
-// draws, so a line that the dictionary cannot give ends in a reason instead
-// of an endless search; a line that plainly cannot be built is refused at
-// once, before any draw.
+// A failed slot sends the search back to a new division with the same rhyme
+// word; a slot that no word fills within 100 draws, or a rhyme word that
+// repeats the group, sends it back to the start. The search's draws are
+// counted, so a line that the dictionary cannot give ends in a reason instead
+// of an endless search; under the settings the returns are counted too, and
+// a search that runs out of them hands the line to the plain rule. A line
+// that plainly cannot be built is refused at once, before any draw.
 
 #include <cstdint>
 #include <functional>
@@ -37,18 +38,24 @@ namespace verse {
 // The most word draws tested for one slot; the draw after them throws the
 // line away and starts it over.
 inline constexpr int kDrawsPerSlot = 100;
-// The most times one line starts over (a rhyme word leaving no syllables, or
-// a slot that no word fills).
+// Under the settings, the most times one line starts over (a rhyme word
+// leaving no syllables or refused, or a slot that no word fills) before the
+// plain rule has its turn.
 inline constexpr int kMaxStartOvers = 2000;
-// The most times one line is divided anew because a slot got no syllable or
-// a syllable count the dictionary lacks, over all its start-overs.
+// Under the settings, the most times one line is divided anew because a slot
+// got no syllable or a syllable count the dictionary lacks, over all its
+// start-overs.
 inline constexpr int kMaxRedivisions = 20000;
-// The most divisions a rhymed line tries with one rhyme word before it
-// starts over with another.
+// Under the settings, the most divisions a rhymed line tries with one rhyme
+// word before it starts over with another; the plain search keeps its rhyme
+// word through every failed division.
 inline constexpr int kRedivisionsPerRhyme = 200;
-// The most random draws one search for a line makes, about a second of work:
-// a line whose random divisions keep missing (a plain division of thousands
-// of syllables almost never gives every word some) gives up there.
+// The most random draws one search for a line makes, about two seconds of
+// drawing and testing words (a division alone is quicker): the plain search
+// starts over and divides anew as often as it needs within them, so a hard
+// line (a metre that few words fit) is found, and one that never comes,
+// such as a plain division of thousands of syllables, gives up there. Counted
+// in draws, not time, so that a seed gives the same verse on every machine.
 inline constexpr std::uint64_t kMaxSearchDraws = 100'000'000;
 
 // What the composer reads and draws from. `yieldToEvents` runs at every start
@@ -89,7 +96,7 @@ enum class LineFault {
     BudgetCannotBeFilled,  // no mix of the dictionary's syllable counts makes up the line
     MetreCannotBeFilled,   // no mix of its words makes up the line with every stress on the metre
     NoUsableRhyme,         // every rhyme is too long or leaves syllables no words fill in the metre
-    SearchBoundReached,    // the counted start-overs or redivisions ran out
+    SearchBoundReached,    // under the settings, the counted start-overs or redivisions ran out
     WorkBoundReached,      // the search made its most draws (kMaxSearchDraws) in vain
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/counting_random.h"
+#include "verse/custom_stanza.h"
 #include "verse/known_words.h"
 #include "verse/stanza.h"
 #include "verse/verse_fixtures.h"
@@ -237,8 +238,9 @@ TEST(WriteStrTest, TooManyRhymesEndTheLineInUnexpectedError) {
     EXPECT_EQ(random.drawsLeft(), 0u);
 }
 
-// The search is bounded by counts, not by time: a line the dictionary cannot
-// give ends with a reason after a known number of yields, Rifma untouched.
+// The search is bounded by its work, counted in draws, not by time: a line
+// the dictionary cannot give ends with a reason, Rifma untouched, the yields
+// running all the while.
 // Word draws that always give the same word of a syllable count (after the
 // one draw a call makes), whatever the list holds.
 class SameWordDraws final : public prosody::WordDraws {
@@ -257,45 +259,128 @@ private:
     std::string word_;
 };
 
-TEST(WriteStrBoundTest, NoWordDrawnFitsTheMetreEndsAfterTheStartOverBound) {
-    // The list could fill the line with и, but every draw gives к!от,
-    // stressed at 1, which no first word of a two-syllable foot may be.
-    const Vocabulary vocabulary = vocabularyOf({"к!от", "и"});
-    const SameWordDraws draws("к!от");
-    prosody::SystemRandom random;
-    random.seed(1);
+// A plain search that keeps failing goes on until its draws run out: how
+// often it starts over or divides anew bounds it not.
+struct HopelessCase {
+    std::string name;
+    std::vector<std::string> words;
+    bool sameWord;  // every draw gives the first word
+    int slog, ritm;
+    std::uint64_t maxDraws;
+};
+
+class WriteStrHopelessTest : public ::testing::TestWithParam<HopelessCase> {};
+
+TEST_P(WriteStrHopelessTest, PlainSearchEndsWhenItsDrawsRunOut) {
+    const HopelessCase& c = GetParam();
+    const Vocabulary vocabulary = vocabularyOf(c.words);
+    const SameWordDraws draws(c.words.front());
+    testing_support::CountingRandom random(1);
     int yields = 0;
     std::string rifma = cp("прежнее");
+    Composer composer{vocabulary, random, [&] { ++yields; }, c.sameWord ? &draws : nullptr,
+                      verse::kPlainVerse};
+    composer.maxDraws = c.maxDraws;
 
-    const auto outcome =
-        WriteStr(1, 2, 0, 0, rifma,
-                 Composer{vocabulary, random, [&] { ++yields; }, &draws, verse::kPlainVerse});
+    const auto outcome = WriteStr(static_cast<std::int16_t>(c.slog),
+                                  static_cast<std::int16_t>(c.ritm), 0, 0, rifma, composer);
 
     EXPECT_FALSE(outcome.built);
-    EXPECT_EQ(outcome.fault, LineFault::SearchBoundReached);
-    // Each start yields, and so does its one division.
-    EXPECT_EQ(yields, 2 * (verse::kMaxStartOvers + 1));
+    EXPECT_EQ(outcome.fault, LineFault::WorkBoundReached);
+    EXPECT_GT(random.draws, c.maxDraws);
+    // Past the bound by one start-over's draws at most: each is tested.
+    EXPECT_LE(random.draws, c.maxDraws + 1000);
+    // Far more start-overs and divisions than a setting's search counts.
+    EXPECT_GT(yields, 2 * (verse::kMaxStartOvers + 1));
+    EXPECT_GT(yields, verse::kMaxRedivisions + 1);
     EXPECT_EQ(utf8(rifma), "прежнее");
 }
 
-TEST(WriteStrBoundTest, DivisionsThatNeverFitEndAfterTheRedivisionBound) {
-    // Only words of ten syllables: a line of 100 needs exactly ten slots of
-    // ten, which a random deal practically never gives.
-    const Vocabulary vocabulary = vocabularyOf({"!аааааааааа"});
+INSTANTIATE_TEST_SUITE_P(Lines, WriteStrHopelessTest,
+                         ::testing::ValuesIn(std::vector<HopelessCase>{
+                             // The list could fill the line with и, but every draw gives к!от,
+                             // stressed at 1, which no first word of a two-syllable foot may be:
+                             // each start-over is a division and 101 word draws.
+                             {"NoWordDrawnFitsTheMetre", {"к!от", "и"}, true, 1, 2, 3'000'000},
+                             // Only words of ten syllables: a line of 100 needs exactly ten slots
+                             // of ten, which a random deal practically never gives.
+                             {"DivisionsThatNeverFit", {"!аааааааааа"}, false, 100, 1, 6'000'000},
+                         }),
+                         testing_support::rowName);
+
+// A hard line that the plain search finds only after many thousand
+// start-overs: a foot of two with a shift of 5 lets no marked word stand
+// anywhere, and each slot's hundred draws find the one unmarked word among
+// a thousand one time in ten.
+TEST(WriteStrBoundTest, HardPlainLineIsFoundPastManyStartOvers) {
+    std::vector<std::string> words(999, "к!от");
+    words.push_back("и");
+    const Vocabulary vocabulary = vocabularyOf(words);
+    for (const std::uint64_t seed : {1, 2, 3}) {
+        testing_support::CountingRandom random(seed);
+        int yields = 0;
+        std::string rifma;
+        const Composer composer{vocabulary, random, [&] { ++yields; }, nullptr, verse::kPlainVerse};
+
+        const auto outcome = WriteStr(4, 2, 5, 0, rifma, composer);
+
+        ASSERT_TRUE(outcome.built) << "seed " << seed << ": " << outcome.reason;
+        EXPECT_EQ(utf8(outcome.line), "и и и и");
+        EXPECT_GT(yields, 2 * (verse::kMaxStartOvers + 1)) << "seed " << seed;
+    }
+}
+
+// Word draws of the vocabulary, its rhyme draws counted.
+class CountedRhymeDraws final : public prosody::WordDraws {
+public:
+    explicit CountedRhymeDraws(const Vocabulary& vocabulary) : vocabulary_(vocabulary) {}
+    std::string_view FindSlLen(std::int16_t Slog, prosody::RandomSource& random) const override {
+        return vocabulary_.FindSlLen(Slog, random);
+    }
+    std::string_view FindRifm(std::string_view word, prosody::RandomSource& random) const override {
+        ++rhymeDraws;
+        return vocabulary_.FindRifm(word, random);
+    }
+    mutable int rhymeDraws = 0;
+
+private:
+    const Vocabulary& vocabulary_;
+};
+
+// A rhymed line whose divisions keep failing divides again with the same
+// rhyme word: words of one syllable fill six slots only when the deal gives
+// six slots of one, about one division in four hundred.
+TEST(WriteStrTest, PlainRhymedLineKeepsItsRhymeWordThroughFailedDivisions) {
+    const Vocabulary vocabulary = vocabularyOf({"к!от", "д!ом", "л!ес", "с!ад"});
+    for (const std::uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+        const CountedRhymeDraws draws(vocabulary);
+        testing_support::CountingRandom random(seed);
+        int yields = 0;
+        std::string rifma = cp("с!ад");
+        const Composer composer{vocabulary, random, [&] { ++yields; }, &draws, verse::kPlainVerse};
+
+        const auto outcome = WriteStr(7, 1, 0, -1, rifma, composer);
+
+        ASSERT_TRUE(outcome.built) << "seed " << seed << ": " << outcome.reason;
+        EXPECT_EQ(draws.rhymeDraws, 1) << "seed " << seed << ", " << yields << " yields";
+    }
+}
+
+// The stanza of two rhymed lines of six syllables over four words, replayed
+// from its seed: its second line divides hundreds of times with its one
+// rhyme word.
+TEST(WriteStrTest, PlainRhymedStanzaReplaysItsSeed) {
+    const Vocabulary vocabulary = vocabularyOf({"к!от", "д!ом", "л!ес", "с!ад"});
+    auto module = verse_testing::schemeOf({{6, 1, 0, "a"}, {6, 1, 0, "a"}});
     prosody::SystemRandom random;
-    random.seed(2);
-    int yields = 0;
-    std::string rifma;
+    random.seed(46);
+    verse_testing::FakeWindow window;
 
-    const auto outcome =
-        WriteStr(100, 1, 0, 0, rifma,
-                 Composer{vocabulary, random, [&] { ++yields; }, nullptr, verse::kPlainVerse});
+    verse::runCustomStanza(*module, vocabulary, random, window, verse::kPlainVerse);
 
-    EXPECT_FALSE(outcome.built);
-    EXPECT_EQ(outcome.fault, LineFault::SearchBoundReached);
-    // One start, then one yield per division.
-    EXPECT_EQ(yields, 1 + verse::kMaxRedivisions + 1);
-    EXPECT_TRUE(rifma.empty());
+    ASSERT_TRUE(window.messages.empty()) << window.messages.front();
+    EXPECT_EQ(utf8(module->StihLines[1]), "д!ом с!ад к!от с!ад д!ом л!ес");
+    EXPECT_EQ(utf8(module->StihLines[2]), "л!ес к!от л!ес д!ом л!ес л!ес");
 }
 
 // A plain division of a line of 32767 syllables almost never gives every
