@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -72,6 +73,44 @@ void checkStanza(benchmark::State& state, Dictionary dictionary) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
 
+// A long text of the program's own lines, checked as one stanza (no blank
+// line in it) or in stanzas of four: the time per line should not grow
+// with the stanza. Arguments: lines, and 1 for one stanza.
+void checkLongText(benchmark::State& state) {
+    const prosody::Vocabulary* vocabulary = vocabularyOrSkip(state, Dictionary::Default);
+    if (vocabulary == nullptr) return;
+    const scansion::SpellingIndex spellings(vocabulary->glossary());
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const bool oneStanza = state.range(1) == 1;
+    prosody::SystemRandom random;
+    random.seed(5);
+    std::vector<std::string> lines;
+    while (lines.size() < count) {
+        verse_testing::FakeWindow window;
+        verse::writeFixedStanza(verse::FixedForm::Common, *vocabulary, random, window);
+        const std::string text = window.text();
+        for (std::size_t start = 0, end; start < text.size(); start = end + 2) {
+            end = text.find("\r\n", start);
+            if (end == std::string::npos) end = text.size();
+            const std::string line = text.substr(start, end - start);
+            if (prosody::Slogs(line) > 0) lines.push_back(line);
+        }
+        if (!oneStanza) lines.emplace_back();
+    }
+    std::size_t checked = 0;
+    for (auto _ : state) {
+        const auto check = scansion::checkVerse(lines, *vocabulary, spellings);
+        for (const auto& stanza : check.stanzas) checked += stanza.lines.size();
+        benchmark::DoNotOptimize(checked);
+    }
+    if (checked !=
+        static_cast<std::size_t>(state.iterations()) *
+            static_cast<std::size_t>(std::count_if(
+                lines.begin(), lines.end(), [](const std::string& l) { return !l.empty(); })))
+        state.SkipWithError("the check left lines out");
+    state.SetItemsProcessed(static_cast<std::int64_t>(checked));
+}
+
 }  // namespace
 
 void registerScansionBenchmarks() {
@@ -82,6 +121,12 @@ void registerScansionBenchmarks() {
     benchmark::RegisterBenchmark(benchmarkName("BM_CheckStanza", Dictionary::Default).c_str(),
                                  checkStanza, Dictionary::Default)
         ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_CheckLongText", checkLongText)
+        ->ArgNames({"lines", "one_stanza"})
+        ->Args({40000, 0})
+        ->Args({40000, 1})
+        ->Args({160000, 1})
+        ->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace bench

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "prosody/syllables.h"
 #include "scansion/text_words.h"
@@ -35,26 +38,40 @@ Beats beatsOf(Metre metre) {
     return {2, 0};
 }
 
-bool isBeat(int position, Beats beats) { return position % beats.foot == beats.remainder; }
+bool isBeat(std::int64_t position, Beats beats) { return position % beats.foot == beats.remainder; }
+
+// The vowels of `text`, however many (prosody::Slogs stops at 32767).
+std::int64_t vowelsOf(std::string_view text) {
+    return std::count_if(text.begin(), text.end(),
+                         [](char c) { return prosody::isVowel(static_cast<unsigned char>(c)); });
+}
+
+// The 1-based stressed syllable of `word`: the vowel after its last stress
+// mark; 0 when it has no usable mark.
+std::int64_t stressOf(std::string_view word) {
+    const std::size_t mark = word.rfind(prosody::kStressMark);
+    if (mark == std::string_view::npos || vowelsOf(word.substr(mark)) == 0) return 0;
+    return vowelsOf(word.substr(0, mark)) + 1;
+}
 
 // What the dictionary says of one word of the text.
 struct Reading {
     CheckedWord word;
-    std::vector<std::int16_t> stresses;  // possible stressed syllables; none: fits anywhere
+    std::vector<std::int64_t> stresses;  // possible stressed syllables; none: fits anywhere
     bool anywhere = false;               // a monosyllable, or written without a stress mark
     bool stressedMonosyllable = false;   // a monosyllable the dictionary marks as stressed
     std::vector<std::string> tails;      // possible rhyme tails; none: unknown
 
-    bool fits(int before, Beats beats) const {
+    bool fits(std::int64_t before, Beats beats) const {
         if (anywhere || stresses.empty()) return true;
         return std::any_of(stresses.begin(), stresses.end(),
-                           [&](std::int16_t s) { return isBeat(before + s, beats); });
+                           [&](std::int64_t s) { return isBeat(before + s, beats); });
     }
 };
 
 void addStressing(Reading& reading, const std::string& form) {
-    const std::int16_t stressed = prosody::NumOfUd(form);
-    if (stressed > prosody::Slogs(form)) {
+    const std::int64_t stressed = stressOf(form);
+    if (stressed == 0) {
         reading.anywhere = true;
     } else if (std::find(reading.stresses.begin(), reading.stresses.end(), stressed) ==
                reading.stresses.end()) {
@@ -85,11 +102,11 @@ Reading readWord(const TextWord& text, const prosody::Vocabulary& vocabulary,
     reading.word.length = text.length;
     reading.word.lower = text.lower;
     const std::string plain = prosody::Unsign(text.lower);
-    reading.word.syllables = prosody::Slogs(plain);
+    reading.word.syllables = vowelsOf(plain);
     if (reading.word.syllables == 0) return reading;
     const std::vector<std::int32_t> entries = spellings.entriesSpelled(plain);
     reading.word.known = !entries.empty();
-    if (prosody::NumOfUd(text.lower) <= prosody::Slogs(text.lower)) {
+    if (stressOf(text.lower) > 0) {
         addStressing(reading, text.lower);
     } else if (reading.word.known) {
         for (const std::int32_t entry : entries)
@@ -107,7 +124,7 @@ Reading readWord(const TextWord& text, const prosody::Vocabulary& vocabulary,
 struct LineReading {
     std::size_t index;
     std::vector<Reading> words;
-    std::int16_t syllables = 0;
+    std::int64_t syllables = 0;
 };
 
 // Stresses off the beats, and monosyllables on them (the tie-break between
@@ -119,7 +136,7 @@ struct Fit {
 
 Fit fitOf(const LineReading& line, Beats beats) {
     Fit fit;
-    int before = 0;
+    std::int64_t before = 0;
     for (const Reading& word : line.words) {
         if (!word.fits(before, beats)) ++fit.offBeat;
         if (word.stressedMonosyllable && isBeat(before + 1, beats)) ++fit.stressedOnBeat;
@@ -128,20 +145,27 @@ Fit fitOf(const LineReading& line, Beats beats) {
     return fit;
 }
 
+// The beats of the syllables 1 to `last`.
+std::int64_t beatsUpTo(std::int64_t last, Beats beats) {
+    if (last < 1) return 0;
+    const std::int64_t first = beats.remainder == 0 ? beats.foot : beats.remainder;
+    return last < first ? 0 : (last - first) / beats.foot + 1;
+}
+
 // The beats up to the line's last stress: the last word's stress on a beat
 // where it has one, else the line's last syllable.
-int feetOf(const LineReading& line, Beats beats) {
-    int last = line.syllables;
-    int before = line.syllables;
+std::int64_t feetOf(const LineReading& line, Beats beats) {
+    std::int64_t last = line.syllables;
+    std::int64_t before = line.syllables;
     for (auto it = line.words.rbegin(); it != line.words.rend(); ++it) {
         before -= it->word.syllables;
         if (it->word.syllables == 0) continue;
         if (it->word.syllables == 1) {
             last = before + 1;
         } else if (!it->anywhere && !it->stresses.empty()) {
-            int onBeat = 0;
-            int latest = 0;
-            for (const std::int16_t s : it->stresses) {
+            std::int64_t onBeat = 0;
+            std::int64_t latest = 0;
+            for (const std::int64_t s : it->stresses) {
                 latest = std::max(latest, before + s);
                 if (isBeat(before + s, beats)) onBeat = std::max(onBeat, before + s);
             }
@@ -149,9 +173,7 @@ int feetOf(const LineReading& line, Beats beats) {
         }
         break;
     }
-    int feet = 0;
-    for (int p = 1; p <= last; ++p) feet += isBeat(p, beats) ? 1 : 0;
-    return feet;
+    return beatsUpTo(last, beats);
 }
 
 Metre bestMetre(const std::vector<LineReading>& stanza) {
@@ -178,17 +200,6 @@ const std::vector<std::string>& lastTails(const LineReading& line) {
     for (auto it = line.words.rbegin(); it != line.words.rend(); ++it)
         if (it->word.syllables > 0) return it->tails;
     return none;
-}
-
-// Whether two lines' endings rhyme; an ending the dictionary cannot tell
-// rhymes with anything, as nothing shows it does not.
-bool rhyme(const LineReading& a, const LineReading& b) {
-    const auto& x = lastTails(a);
-    const auto& y = lastTails(b);
-    if (x.empty() || y.empty()) return true;
-    return std::any_of(x.begin(), x.end(), [&](const std::string& t) {
-        return std::find(y.begin(), y.end(), t) != y.end();
-    });
 }
 
 using Order = std::vector<std::string>;
@@ -229,25 +240,39 @@ std::vector<Order> knownOrders(const std::vector<LineReading>& stanza,
     return orders;
 }
 
-// For each line, the first earlier line of its group, or the line itself.
+// For each line, the first line of its group, or the line itself.
 std::vector<std::size_t> groupHeads(const Order& order) {
     std::vector<std::size_t> heads(order.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        heads[i] = i;
-        for (std::size_t j = 0; j < i; ++j)
-            if (order[j] == order[i]) {
-                heads[i] = j;
-                break;
-            }
-    }
+    std::unordered_map<std::string_view, std::size_t> first;
+    for (std::size_t i = 0; i < order.size(); ++i)
+        heads[i] = first.emplace(order[i], i).first->second;
     return heads;
 }
 
-// A line rhymes as its order asks when it rhymes with some earlier line of its group.
-bool rhymesInGroup(const std::vector<LineReading>& stanza, const Order& order, std::size_t i) {
-    for (std::size_t j = 0; j < i; ++j)
-        if (order[j] == order[i] && rhyme(stanza[i], stanza[j])) return true;
-    return false;
+// For each line, whether it rhymes with some earlier line of its group: an
+// earlier ending it shares a tail with, or one the dictionary cannot tell
+// (which rhymes with anything, as nothing shows it does not). One pass, each
+// group keeping the tails its lines have shown.
+std::vector<bool> rhymingLines(const std::vector<LineReading>& stanza, const Order& order) {
+    struct Group {
+        bool unknown = false;  // some line of it has an ending the dictionary cannot tell
+        std::unordered_set<std::string_view> tails;
+    };
+    std::unordered_map<std::string_view, Group> groups;
+    std::vector<bool> rhymes(order.size(), false);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const auto [it, first] = groups.try_emplace(order[i]);
+        Group& group = it->second;
+        const std::vector<std::string>& tails = lastTails(stanza[i]);
+        if (!first) {
+            rhymes[i] = group.unknown || tails.empty() ||
+                        std::any_of(tails.begin(), tails.end(),
+                                    [&](const std::string& t) { return group.tails.contains(t); });
+        }
+        group.unknown = group.unknown || tails.empty();
+        group.tails.insert(tails.begin(), tails.end());
+    }
+    return rhymes;
 }
 
 std::string joined(const Order& order) {
@@ -262,18 +287,22 @@ std::string joined(const Order& order) {
 }
 
 // The order the endings themselves show: each line the letter of the first
-// earlier line it rhymes with, or the next letter.
+// earlier line it shares a tail with, or the next letter. The first line of
+// each tail is kept by the tail, so the stanza is read once.
 Order observedOrder(const std::vector<LineReading>& stanza) {
     Order order;
+    std::unordered_map<std::string_view, std::size_t> firstWith;
     char next = 'A';
     for (std::size_t i = 0; i < stanza.size(); ++i) {
-        std::string label;
-        for (std::size_t j = 0; j < i && label.empty(); ++j)
-            if (!lastTails(stanza[i]).empty() && !lastTails(stanza[j]).empty() &&
-                rhyme(stanza[i], stanza[j]))
-                label = order[j];
-        if (label.empty()) label = std::string(1, next < 'Z' ? next++ : next);
-        order.push_back(label);
+        const std::vector<std::string>& tails = lastTails(stanza[i]);
+        std::size_t earliest = i;
+        for (const std::string& tail : tails) {
+            const auto it = firstWith.find(tail);
+            if (it != firstWith.end()) earliest = std::min(earliest, it->second);
+        }
+        for (const std::string& tail : tails) firstWith.emplace(tail, i);
+        order.push_back(earliest < i ? order[earliest]
+                                     : std::string(1, next < 'Z' ? next++ : next));
     }
     return order;
 }
@@ -281,29 +310,30 @@ Order observedOrder(const std::vector<LineReading>& stanza) {
 void checkRhymes(const std::vector<LineReading>& stanza, std::span<const std::string> schemeLabels,
                  CheckedStanza& checked) {
     // The order with the most lines rhyming as it asks and the fewest not.
-    const Order* best = nullptr;
+    std::optional<Order> best;
     int bestScore = 0;
-    const std::vector<Order> orders = knownOrders(stanza, schemeLabels);
-    for (const Order& order : orders) {
+    for (Order& order : knownOrders(stanza, schemeLabels)) {
         const std::vector<std::size_t> heads = groupHeads(order);
+        const std::vector<bool> rhymes = rhymingLines(stanza, order);
         int score = 0;
         for (std::size_t i = 0; i < order.size(); ++i)
-            if (heads[i] != i) score += rhymesInGroup(stanza, order, i) ? 1 : -1;
+            if (heads[i] != i) score += rhymes[i] ? 1 : -1;
         if (!best || score > bestScore) {
-            best = &order;
+            best = std::move(order);
             bestScore = score;
         }
     }
-    const Order order = best ? *best : observedOrder(stanza);
-    checked.orderExpected = best != nullptr;
+    checked.orderExpected = best.has_value();
+    const Order order = best ? std::move(*best) : observedOrder(stanza);
     checked.rhymeOrder = joined(order);
     const std::vector<std::size_t> heads = groupHeads(order);
+    const std::vector<bool> rhymes = rhymingLines(stanza, order);
     for (std::size_t i = 0; i < stanza.size(); ++i) {
         CheckedLine& line = checked.lines[i];
         line.rhymeLabel = order[i];
         if (heads[i] == i) continue;
         line.rhymesWith = stanza[heads[i]].index;
-        line.rhymeMissing = checked.orderExpected && !rhymesInGroup(stanza, order, i);
+        line.rhymeMissing = checked.orderExpected && !rhymes[i];
     }
 }
 
@@ -317,7 +347,7 @@ CheckedStanza checkStanza(const std::vector<LineReading>& stanza,
         line.index = reading.index;
         line.syllables = reading.syllables;
         line.feet = feetOf(reading, beats);
-        int before = 0;
+        std::int64_t before = 0;
         for (const Reading& word : reading.words) {
             CheckedWord checkedWord = word.word;
             checkedWord.offBeat = !word.fits(before, beats);
@@ -371,8 +401,7 @@ VerseCheck checkVerse(std::span<const std::string> lines, const prosody::Vocabul
         LineReading line{i, {}, 0};
         for (const TextWord& word : wordsOf(lines[i])) {
             line.words.push_back(readWord(word, vocabulary, spellings));
-            line.syllables =
-                static_cast<std::int16_t>(line.syllables + line.words.back().word.syllables);
+            line.syllables += line.words.back().word.syllables;
         }
         if (line.syllables == 0) {
             close();

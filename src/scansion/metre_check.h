@@ -34,15 +34,15 @@ struct CheckedWord {
     std::size_t start = 0;   // byte offset in the line
     std::size_t length = 0;  // bytes in the line
     std::string lower;
-    std::int16_t syllables = 0;
+    std::int64_t syllables = 0;
     bool known = true;     // the dictionary has it
     bool offBeat = false;  // none of its stresses falls on a beat of the metre
 };
 
 struct CheckedLine {
-    std::size_t index = 0;  // 0-based, among the lines given
-    std::int16_t syllables = 0;
-    int feet = 0;
+    std::size_t index = 0;       // 0-based, among the lines given
+    std::int64_t syllables = 0;  // however many: a line has no limit of its own
+    std::int64_t feet = 0;
     std::vector<CheckedWord> words;
     std::string rhymeLabel;  // its label in the stanza's rhyme order
     std::size_t rhymesWith =

@@ -127,6 +127,53 @@ INSTANTIATE_TEST_SUITE_P(Stanzas, CheckVerseTest,
                          }),
                          testing_support::rowName);
 
+// A line has no size limit of its own: its syllables and feet are counted
+// however many there are, never wrapped or cut at a 16-bit limit.
+TEST(CheckVerseTest, CountsLinesOfAnyLengthTruly) {
+    struct Case {
+        const char* name;
+        std::string line;  // Windows-1251
+        std::int64_t syllables;
+        std::int64_t feet;
+    };
+    std::string cats;
+    for (int i = 0; i < 40000; ++i) cats += cp("кот ");
+    const Case cases[] = {
+        {"FortyThousandWords", cats, 40000, 20000},
+        {"WordOfAHundredThousandVowels", std::string(100000, '\xE0'), 100000, 50000},
+    };
+    static const auto vocabulary = testing_support::vocabularyOf(kWords);
+    static const scansion::SpellingIndex spellings(vocabulary.glossary());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> lines = {c.line};
+        const auto result = scansion::checkVerse(lines, vocabulary, spellings);
+        ASSERT_EQ(result.stanzas.size(), 1u);
+        const auto& line = result.stanzas[0].lines.at(0);
+        EXPECT_EQ(line.syllables, c.syllables);
+        EXPECT_EQ(line.feet, c.feet);
+        EXPECT_TRUE(scansion::reportOf(result).starts_with("1\t" + std::to_string(c.syllables) +
+                                                           " syllables\tiamb, " +
+                                                           std::to_string(c.feet) + " feet\t"));
+    }
+}
+
+// One stanza of thousands of lines gets the order its endings show, each
+// line labelled by the first line it rhymes with.
+TEST(CheckVerseTest, LongStanzaTakesTheOrderItsEndingsShow) {
+    std::vector<std::string> stanza;
+    std::string order;
+    for (int i = 0; i < 5000; ++i) {
+        stanza.insert(stanza.end(), {"мама дом", "мама вода", "рама гром", "рама беда"});
+        order += "ABAB";
+    }
+    const auto result = check(stanza);
+    ASSERT_EQ(result.stanzas.size(), 1u);
+    EXPECT_EQ(result.stanzas[0].rhymeOrder, order);
+    EXPECT_EQ(result.stanzas[0].lines.back().rhymesWith, 1u);
+    EXPECT_TRUE(result.allScan());
+}
+
 TEST(CheckVerseTest, SplitsStanzasAtSeparatorsAndBlankLines) {
     const auto result =
         check({"", "                   ***", "мама рама", "рама мама", "", "дорога", "   "});
