@@ -158,6 +158,14 @@ Without --form or --scheme it opens its window.</source>
         <translation>Не удалось прочитать стихи «%1»: %2</translation>
     </message>
     <message>
+        <source>Could not read the verse &quot;%1&quot;: it holds zero bytes, so it is no text in UTF-8 or Windows-1251 (UTF-16 is read when it starts with its byte-order mark).</source>
+        <translation>Не удалось прочитать стихи «%1»: в файле есть нулевые байты, так что это не текст в UTF-8 или Windows-1251 (UTF-16 читается, если файл начинается с метки порядка байтов).</translation>
+    </message>
+    <message>
+        <source>Could not check the verse &quot;%1&quot;: it holds no Russian word.</source>
+        <translation>Не удалось проверить стихи «%1»: в них нет ни одного русского слова.</translation>
+    </message>
+    <message>
         <source>--rhymes wants one word, not &apos;%1&apos;.</source>
         <translation>--rhymes ждёт одно слово, а не «%1».</translation>
     </message>

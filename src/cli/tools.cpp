@@ -40,19 +40,44 @@ int finish(StandardOutput& out, int code) {
     return fail(Texts::tr("Could not write to standard output: %1.").arg(out.reason()));
 }
 
+// UTF-16 text after its byte-order mark as Windows-1251, "?" for what
+// Windows-1251 lacks; an odd last byte is dropped.
+std::string fromUtf16(std::string_view bytes, bool bigEndian) {
+    QString text;
+    text.reserve(static_cast<qsizetype>(bytes.size() / 2));
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        text += QChar(static_cast<char16_t>(bigEndian ? first << 8 | second : second << 8 | first));
+    }
+    return edge::toWindows1251(text);
+}
+
 // The verse file's lines as Windows-1251, however its lines end; a UTF-8
-// file (as Load dictionary tells it) converted, "?" for what Windows-1251 lacks.
+// file (as Load dictionary tells it) or a UTF-16 one with its byte-order
+// mark converted, "?" for what Windows-1251 lacks. A file that is empty, or
+// holds zero bytes without a UTF-16 mark (UTF-16 without one, or no text at
+// all), is refused.
 std::optional<QString> readVerse(const QString& name, std::vector<std::string>& lines) {
     std::string bytes;
     const bool standardInput = name == u"-";
-    const lexicon::FileError error = lexicon::readWholeFile(
+    lexicon::FileError error = lexicon::readWholeFile(
         standardInput ? std::filesystem::path("/dev/stdin") : edge::filePath(name), bytes,
         lexicon::FileKinds::StreamsToo);
+    if (error == lexicon::FileError::None && bytes.empty()) error = lexicon::FileError::NoLines;
     if (error != lexicon::FileError::None) {
         return Texts::tr("Could not read the verse \"%1\": %2")
             .arg(name, edge::coreText(lexicon::describe(error)));
     }
-    if (lexicon::isUtf8Dictionary(bytes)) {
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+        bytes = fromUtf16(std::string_view(bytes).substr(2), bytes[0] == '\xFE');
+    } else if (bytes.find('\0') != std::string::npos) {
+        return Texts::tr(
+                   "Could not read the verse \"%1\": it holds zero bytes, so it is no text "
+                   "in UTF-8 or Windows-1251 (UTF-16 is read when it starts with its "
+                   "byte-order mark).")
+            .arg(name);
+    } else if (lexicon::isUtf8Dictionary(bytes)) {
         if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
         bytes = lexicon::cp1251::fromUtf8(bytes).bytes;
     }
@@ -108,6 +133,10 @@ int printCheck(const Request& request, StandardOutput& out) {
     const scansion::SpellingIndex spellings(inputs.vocabulary.glossary());
     const scansion::VerseCheck check =
         scansion::checkVerse(lines, inputs.vocabulary, spellings, labels);
+    if (check.stanzas.empty()) {
+        return fail(Texts::tr("Could not check the verse \"%1\": it holds no Russian word.")
+                        .arg(*request.checkFile));
+    }
     out.write(encoded(scansion::reportOf(check), request));
     return finish(out, check.allScan() ? 0 : kFailure);
 }

@@ -217,6 +217,23 @@ const std::pair<std::string, std::string> kToolWords = {
 const std::string kIamb = "Дорога, мама, и вода\nКотёнок, мама, кот\nИ мама, мама, и беда\nДорога, мама, вот\n";
 const std::string kBroken = "Дорога, мама, и вода\nКотёнок, мама, кот\nИ мама, и мама, беда\nДорога, мама, вот\n";
 
+// `utf8` (characters of the Basic Multilingual Plane) as UTF-16 after its
+// byte-order mark, little- or big-endian.
+std::string utf16(const std::string& utf8, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : 3;
+        unsigned unit = length == 1 ? c : length == 2 ? c & 0x1Fu : c & 0x0Fu;
+        for (int k = 1; k < length; ++k) unit = unit << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+        i += static_cast<std::size_t>(length);
+    }
+    return bytes;
+}
+
 const ArgumentRow kToolRows[] = {
     {"RhymesBestFirst", "--rhymes кот --dictionary words.txt", 0, "", "вот\nкрот\nэшафот\n", {kToolWords}},
     {"RhymesCounted", "--rhymes кот --count 1 --dictionary words.txt", 0, "", "вот\n", {kToolWords}},
@@ -243,6 +260,22 @@ const ArgumentRow kToolRows[] = {
      "1\t8 syllables", {kToolWords, {"verse.txt", kIamb}}},
     {"CheckOfAMissingFile", "--check nothere.txt", 1,
      "Could not read the verse \"nothere.txt\": There is no such file.\n", ""},
+    {"CheckOfUtf16WithItsMark", "--check verse.txt --dictionary words.txt", 0, "",
+     "1\t8 syllables\tiamb, 4 feet\tA\tok\n", {kToolWords, {"verse.txt", utf16(kIamb, false)}}},
+    {"CheckOfBigEndianUtf16WithItsMark", "--check verse.txt --dictionary words.txt", 0, "",
+     "1\t8 syllables\tiamb, 4 feet\tA\tok\n", {kToolWords, {"verse.txt", utf16(kIamb, true)}}},
+    // Input the check cannot read is refused, never passed as verse that scans.
+    {"CheckOfAnEmptyFile", "--check verse.txt --dictionary words.txt", 1,
+     "Could not read the verse \"verse.txt\": The file is empty: it holds no line at all.\n", "",
+     {kToolWords, {"verse.txt", ""}}},
+    {"CheckOfEmptyStandardInput", "--check - --dictionary words.txt < /dev/null", 1,
+     "Could not read the verse \"-\": The file is empty", "", {kToolWords}},
+    {"CheckOfUtf16WithoutItsMark", "--check verse.txt --dictionary words.txt", 1,
+     "Could not read the verse \"verse.txt\": it holds zero bytes", "",
+     {kToolWords, {"verse.txt", utf16(kIamb, false).substr(2)}}},
+    {"CheckOfTextWithNoRussianWord", "--check verse.txt --dictionary words.txt", 1,
+     "Could not check the verse \"verse.txt\": it holds no Russian word.\n", "",
+     {kToolWords, {"verse.txt", "The cat sat\non the mat, 1 2 3\n\n"}}},
 };
 
 const std::string kFull = "Could not write to standard output: No space left on device.\n";
