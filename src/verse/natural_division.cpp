@@ -1,6 +1,7 @@
 #include "verse/natural_division.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -15,6 +16,21 @@ constexpr double kShorter = 0.25;
 // fill the unstressed syllables of verse are few in a dictionary and many in
 // a poem.
 constexpr double kUnmarked = 15.0;
+
+// kShorter to the power k, the weight of a word of k + 1 syllables against
+// one of a syllable, exactly as std::pow gives it: read from a table of its
+// values, since each start weighs every pattern. Longer words (no
+// dictionary of words has them) ask std::pow itself.
+constexpr int kLongest = 540;
+const std::array<double, kLongest> kShorterPowers = [] {
+    std::array<double, kLongest> powers{};
+    for (int k = 0; k < kLongest; ++k) powers[static_cast<std::size_t>(k)] = std::pow(kShorter, k);
+    return powers;
+}();
+
+double shorterPower(int k) {
+    return k < kLongest ? kShorterPowers[static_cast<std::size_t>(k)] : std::pow(kShorter, k);
+}
 
 }  // namespace
 
@@ -35,7 +51,7 @@ bool NaturalDivision::start(int budget, const prosody::Vocabulary& vocabulary) {
         // Never 0, however long the word: a count that alone can end the
         // line must be drawable.
         patternWeights_.push_back(
-            std::max(pattern.entries * std::pow(kShorter, pattern.syllables - 1) *
+            std::max(pattern.entries * shorterPower(pattern.syllables - 1) *
                          (pattern.stressed > pattern.syllables ? kUnmarked : 1.0),
                      std::numeric_limits<double>::min()));
     }
