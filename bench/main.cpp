@@ -1,12 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "lexicon/freed_memory.h"
 #include "registration.h"
 
 int main(int argc, char** argv) {
-    // The program's own allocator settings: freed memory is kept for the
-    // next load.
-    lexicon::keepFreedMemory();
     bench::registerLoadBenchmarks();
     bench::registerWordDrawBenchmarks();
 #ifdef STIHOPLET_BENCH_STANZAS

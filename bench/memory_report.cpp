@@ -1,10 +1,9 @@
 // Prints the memory that loading a dictionary adds to the process: resident
 // memory before and after loading the file and building the index, the bytes
 // the word list and index count for themselves, and the peak during the load,
-// each against the file's size; then the resident memory after the same load
-// with the program's allocator settings, which keep the memory freed during
-// the load for the next one. Each load runs in a child process of its own,
-// so one load's freed memory cannot hide the next one's.
+// each against the file's size, with the allocator settings the program
+// runs with (glibc's own). Each load runs in a child process of its own, so
+// one load's freed memory cannot hide the next one's.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,13 +11,11 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "dictionaries.h"
 #include "lexicon/dictionary_file.h"
-#include "lexicon/freed_memory.h"
 #include "prosody/vocabulary.h"
 
 namespace {
@@ -64,40 +61,7 @@ bool inChild(Work work) {
            WEXITSTATUS(status) == 0;
 }
 
-// Runs `work` in a child process and gives the number it sends back; none
-// when it failed.
-template <typename Work>
-std::optional<long> numberFromChild(Work work) {
-    int fds[2];
-    if (::pipe(fds) != 0) return std::nullopt;
-    std::optional<long> number;
-    const bool ok = inChild([&] {
-        ::close(fds[0]);
-        const long value = work();
-        const bool sent = value >= 0 && ::write(fds[1], &value, sizeof value) ==
-                                            static_cast<ssize_t>(sizeof value);
-        ::close(fds[1]);
-        return sent;
-    });
-    ::close(fds[1]);
-    long value = 0;
-    if (ok && ::read(fds[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value))
-        number = value;
-    ::close(fds[0]);
-    return number;
-}
-
 double mib(long bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
-
-// The resident memory a load adds with the program's allocator settings; -1 when the file cannot be
-// loaded.
-long keptResident(const std::filesystem::path& path) {
-    lexicon::keepFreedMemory();
-    const long before = residentBytes();
-    prosody::Vocabulary vocabulary;
-    if (!prosody::loadVocabulary(path, vocabulary).ok()) return -1;
-    return residentBytes() - before;
-}
 
 bool report(bench::Dictionary dictionary, const std::filesystem::path& path) {
     const long fileBytes = static_cast<long>(std::filesystem::file_size(path));
@@ -114,13 +78,15 @@ bool report(bench::Dictionary dictionary, const std::filesystem::path& path) {
     const long peak = peakResidentBytes();
     const long counted = static_cast<long>(vocabulary.memoryUsed());
     const double file = static_cast<double>(fileBytes);
-    const long kept = numberFromChild([&] { return keptResident(path); }).value_or(0);
+    // The same file loaded again in its place, as Load dictionary does.
+    if (!prosody::loadVocabulary(path, vocabulary).ok()) return false;
+    const long reloaded = residentBytes() - before;
     std::printf("%-12s %9zu %10.2f %10.2f %6.2fx %10.2f %6.2fx %10.2f %6.2fx %10.2f %6.2fx\n",
                 std::string(bench::name(dictionary)).c_str(), vocabulary.glossary().size(),
                 mib(fileBytes), mib(after - before), static_cast<double>(after - before) / file,
                 mib(counted), static_cast<double>(counted) / file, mib(peak - before),
-                static_cast<double>(peak - before) / file, mib(kept),
-                static_cast<double>(kept) / file);
+                static_cast<double>(peak - before) / file, mib(reloaded),
+                static_cast<double>(reloaded) / file);
     return true;
 }
 
@@ -131,7 +97,7 @@ int main() {
         "Memory added by loading a dictionary and building its index (MiB; x = times the file's "
         "size)\n");
     std::printf("%-12s %9s %10s %10s %7s %10s %7s %10s %7s %10s %7s\n", "dictionary", "entries",
-                "file", "resident", "", "counted", "", "peak", "", "kept", "");
+                "file", "resident", "", "counted", "", "peak", "", "reloaded", "");
     // The made files are written by a child of their own, so that making them
     // leaves nothing in this process's allocator for the measured loads to reuse.
     std::vector<std::filesystem::path> made;
@@ -172,8 +138,6 @@ int main() {
     std::printf("resident: resident set after the load minus before (/proc/self/statm)\n");
     std::printf("counted:  the word list's and index's own count of their bytes (memoryUsed)\n");
     std::printf("peak:     highest resident set during the load minus before (VmHWM)\n");
-    std::printf(
-        "kept:     resident, with the program's allocator settings: the memory freed during the\n"
-        "          load is kept for the next one\n");
+    std::printf("reloaded: resident after the same file is loaded again in its place\n");
     return 0;
 }

@@ -37,7 +37,6 @@
 
 #include "edge/program_name.h"
 #include "lexicon/files/save_file_writer.h"
-#include "lexicon/freed_memory.h"
 #include "prosody/random_source.h"
 #include "ui/main_window.h"
 #include "ui/system_seams.h"
@@ -78,9 +77,6 @@ public:
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // The program's own allocator settings, so that the memory measured is
-    // the program's.
-    lexicon::keepFreedMemory();
     QApplication app(argc, argv);
     if (argc != 2) {
         std::cerr << "usage: stihoplet_poem_window FOLDER (which holds cool.txt)\n";

@@ -10,14 +10,12 @@
 #include "cli/options.h"
 #include "edge/program_name.h"
 #include "lexicon/files/save_file_writer.h"
-#include "lexicon/freed_memory.h"
 #include "prosody/random_source.h"
 #include "ui/main_window.h"
 #include "ui/system_seams.h"
 #include "ui/window_start.h"
 
 int main(int argc, char* argv[]) {
-    lexicon::keepFreedMemory();
     // A write past a file-size limit fails with its error, which the writer
     // reports and survives, instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
