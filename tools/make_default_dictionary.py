@@ -44,13 +44,21 @@ What goes into the dictionary:
     uncertain ("все" or "всё") are not in that list and keep their spelling;
   * the word is written with "!" just before the stressed vowel; ё and е are
     both vowels, so putting one for the other keeps the mark in place;
-  * the reviewed stresses of data/stress_review.tsv, and the program's own
-    corrections in data/stress_fixes.tsv, are applied to the
-    entries so spelled: a REPLACE row writes its new form in place of the
-    entry (where the new form is an entry already, the wrong one just goes);
-    an ADD row keeps the entry and adds the new form after it. Where an ADD
-    row's note writes the entry's word with ё on its stressed е
-    ("иссушённ-" for "иссуш!енной"), the entry is spelled with that ё;
+  * the reviewed stresses of data/stress_review.tsv, the program's own
+    corrections in data/stress_fixes.tsv and the second review,
+    data/stress_review2.tsv, are applied in that order to the entries so
+    spelled, each to what the ones before it made: a REPLACE row writes its
+    new form in place of the entry (where the new form is an entry already,
+    the wrong one just goes); an ADD row keeps the entry and adds the new
+    form after it (an entry may have several); the new forms are spelled
+    with ё from the list too. Where an ADD row's note
+    writes the entry's word with ё on its stressed е ("иссушённ-" for
+    "иссуш!енной"), the entry is spelled with that ё. A row that would add
+    back a form an earlier file replaced is skipped: the correction stands;
+  * a NEW row of a review is a word form the lexicon lacks. It is held to
+    the rules for the lexicon's words above (names, forms left out by hand,
+    function words, one-syllable words, ё from the list) and goes into the
+    lexicon's entries by alphabetical order (ё counted as е);
   * one-syllable words: hunspell-ru's word list, expanded through the
     suffix rules of its affix file, gives the word forms with exactly one
     vowel. Such a form is taken, with "!" before its vowel and ё from the
@@ -72,7 +80,7 @@ The rhyme tail of a word is its text after the "!", taken once ё is written
 its own tail. No tail may have more than 1001 entries: the program's rhyme
 draw cannot hold more candidates and would answer "Unexpected error" in
 place of a word. Where a tail has more words, its one-syllable words and the
-entries the stress review wrote are all kept; of the others the shorter
+entries the stress reviews wrote (their new forms among them) are all kept; of the others the shorter
 words go first, a syllable count at a time, and the count that no longer
 fits whole is sorted in alphabetical order (ё counted as е, ties by the
 letter itself) and, n of them sharing the k places left, the words at the
@@ -140,8 +148,13 @@ DEFAULT_PARSES = os.path.join(DATA_DIR, "opencorpora", "parses.tsv")
 DEFAULT_SHORT_WORDS = os.path.join(DATA_DIR, "short_words.txt")
 DEFAULT_LEFT_OUT = os.path.join(DATA_DIR, "left_out.txt")
 DEFAULT_REVIEW = os.path.join(DATA_DIR, "stress_review.tsv")
+# The second review: more readings of words the dictionary has, and forms
+# of general vocabulary it lacks.
+DEFAULT_REVIEW_2 = os.path.join(DATA_DIR, "stress_review2.tsv")
 # The program's own corrections, in the review's format, applied with it.
 DEFAULT_FIXES = os.path.join(DATA_DIR, "stress_fixes.tsv")
+# The reviews in the order they are applied.
+REVIEWS = (DEFAULT_REVIEW, DEFAULT_FIXES, DEFAULT_REVIEW_2)
 
 VOWELS = frozenset("аеиоуыэюяё")
 PROPER_NAME_TAGS = frozenset({"name", "surname", "sname"})
@@ -164,6 +177,7 @@ UNWANTED_GRAMMEMES = frozenset({"Abbr", "Fixd", "Slng", "Infr", "Erro",
 
 REPLACE = "REPLACE"
 ADD = "ADD"
+NEW = "NEW"
 # The acute accent the review's notes write over stressed vowels.
 ACUTE = "\u0301"
 
@@ -316,7 +330,8 @@ def read_review(path):
     """The rows of the stress review as (entry, verdict, new form, note).
 
     Lines starting with "#" are notes on the file; the first other line
-    names the columns."""
+    names the columns. A NEW row names no entry: its form is a word form
+    the dictionary lacks."""
     rows = []
     header_seen = False
     with open(path, encoding="utf-8") as f:
@@ -328,10 +343,13 @@ def read_review(path):
             header_seen = True
             continue
         fields = line.split("\t")
-        if len(fields) != 4 or fields[1] not in (REPLACE, ADD) \
-                or not is_entry(fields[0]) or not is_entry(fields[2]):
+        if len(fields) != 4 or fields[1] not in (REPLACE, ADD, NEW) \
+                or (fields[0] == "") != (fields[1] == NEW) \
+                or (fields[0] and not is_entry(fields[0])) \
+                or not is_entry(fields[2]):
             raise SystemExit(f"{path}:{number}: expected an entry, REPLACE "
-                             f"or ADD, an entry and a note")
+                             f"or ADD, an entry and a note, or no entry, "
+                             f"NEW, an entry and a note")
         rows.append(tuple(fields))
     return rows
 
@@ -352,14 +370,64 @@ def with_noted_yo(entry, note):
     return entry
 
 
+def new_forms(rows):
+    """The forms of the review's NEW rows as (word, entry), in their order."""
+    return [(row[2].replace(STRESS_MARK, ""), row[2]) for row in rows
+            if row[1] == NEW]
+
+
+def merged(entries, fresh):
+    """`fresh` merged into `entries` by alphabetical order, ё counted as е:
+    each fresh entry goes before the first entry that sorts after it, so the
+    file reads in the lexicon's order still."""
+    result = []
+    fresh = sorted(fresh, key=alphabetical)
+    at = 0
+    for entry in entries:
+        key = alphabetical(entry)
+        while at < len(fresh) and alphabetical(fresh[at]) < key:
+            result.append(fresh[at])
+            at += 1
+        result.append(entry)
+    result.extend(fresh[at:])
+    return result
+
+
+def apply_reviews(entries, reviews, yo_words):
+    """`entries` with the reviews applied one after the other, each to what
+    the ones before it made; also the entries they wrote and the counts of
+    apply_review, added up. The forms a review writes are spelled as the ё
+    list spells them, as every entry is. A later review does not write back
+    a form an earlier one replaced (the program's own corrections stand
+    against a reading the later review calls in use); such rows are counted
+    as "undone"."""
+    written = set()
+    replaced = set()
+    counts = defaultdict(int)
+    for rows in reviews:
+        rows = [(entry, verdict, with_yo(new_form, yo_words), note)
+                for entry, verdict, new_form, note in rows]
+        kept = [row for row in rows if row[2] not in replaced]
+        counts["undone"] += len(rows) - len(kept)
+        entries, wrote, review_counts = apply_review(entries, kept)
+        written = (written & set(entries)) | wrote
+        replaced.update(row[0] for row in kept if row[1] == REPLACE)
+        for key, value in review_counts.items():
+            counts[key] += value
+    return entries, written, dict(counts)
+
+
 def apply_review(entries, rows):
     """`entries` with the reviewed stresses applied, repeats left out; also
-    the entries the review wrote and how many entries each rule changed."""
-    by_entry = {}
+    the entries the review wrote and how many entries each rule changed. An
+    entry may have several ADD rows (a homograph of three readings), its new
+    forms added in the rows' order, but a REPLACE row is its only one."""
+    by_entry = defaultdict(list)
     for row in rows:
-        if row[0] in by_entry:
-            raise SystemExit(f"the stress review lists {row[0]} twice")
-        by_entry[row[0]] = row
+        if by_entry[row[0]] and REPLACE in (row[1], by_entry[row[0]][0][1]):
+            raise SystemExit(f"the stress review lists {row[0]} twice, once "
+                             f"to replace it")
+        by_entry[row[0]].append(row)
     present = set(entries)
     missing = sorted(row[0] for row in rows if row[0] not in present)
     if missing:
@@ -382,23 +450,26 @@ def apply_review(entries, rows):
             result.append(entry)
 
     for entry in entries:
-        row = by_entry.get(entry)
-        if row is None:
+        entry_rows = by_entry.get(entry)
+        if not entry_rows:
             take(entry)
             continue
-        _, verdict, new_form, note = row
-        if verdict == REPLACE:
+        if entry_rows[0][1] == REPLACE:
             counts["replaced"] += 1
-            counts["replaced_present"] += new_form in present
+            counts["replaced_present"] += entry_rows[0][2] in present
         else:
-            kept = with_noted_yo(entry, note)
+            kept = entry
+            for _, _, _, note in entry_rows:
+                kept = with_noted_yo(kept, note)
             counts["review_yo"] += kept != entry
-            counts["added"] += 1
-            counts["added_present"] += new_form in present
             take(kept)
             written.add(kept)
-        take(new_form)
-        written.add(new_form)
+        for _, verdict, new_form, _ in entry_rows:
+            if verdict == ADD:
+                counts["added"] += 1
+                counts["added_present"] += new_form in present
+            take(new_form)
+            written.add(new_form)
     return result, written, counts
 
 
@@ -607,42 +678,62 @@ def build(source, spelling, yo_list, parses_path, short_path, left_out_path,
     parses = read_parses(parses_path)
     short_words = read_short_words(short_path)
     left_out = set(read_words(left_out_path))
-    review = [row for path in review_paths for row in read_review(path)]
+    reviews = [read_review(path) for path in review_paths]
+    added_forms = new_forms(row for rows in reviews for row in rows)
+    reviews = [[row for row in rows if row[1] != NEW] for rows in reviews]
     function_words = {w for w in short_words if STRESS_MARK not in w}
     from_lexicon = usable_entries(lexicon)
-    names = proper_names([word for word, _ in from_lexicon], spelling)
+    names = proper_names([word for word, _ in from_lexicon + added_forms],
+                         spelling)
 
-    entries = []
-    seen = set()
     named = set()
     corpus_named = set()
     by_hand = set()
     unwanted = set()
     respelled = set()
-    for word, entry in from_lexicon:
-        if word in names:
-            named.add(entry)
-            continue
-        if names_only(parses.get(word)):
-            corpus_named.add(entry)
-            continue
-        if word in left_out:
-            by_hand.add(entry)
-            continue
-        if word in function_words:
-            continue  # written without its stress mark below
-        if syllables(word) == 1 and not content_word(parses.get(word)):
-            unwanted.add(entry)
-            continue
-        spelled = with_yo(entry, yo_words)
-        if spelled != entry:
-            respelled.add(entry)
-        if spelled in seen:
-            continue
-        seen.add(spelled)
-        entries.append(spelled)
-    entries, reviewed, review_counts = apply_review(entries, review)
+
+    def admitted(candidates):
+        """The candidates that pass the rules for words, spelled with ё from
+        the list, each once, in their order."""
+        taken = []
+        seen = set()
+        for word, entry in candidates:
+            if word in names:
+                named.add(entry)
+                continue
+            if names_only(parses.get(word)):
+                corpus_named.add(entry)
+                continue
+            if word in left_out:
+                by_hand.add(entry)
+                continue
+            if word in function_words:
+                continue  # written without its stress mark below
+            if syllables(word) == 1 and not content_word(parses.get(word)):
+                unwanted.add(entry)
+                continue
+            spelled = with_yo(entry, yo_words)
+            if spelled != entry:
+                respelled.add(entry)
+            if spelled in seen:
+                continue
+            seen.add(spelled)
+            taken.append(spelled)
+        return taken
+
+    entries, reviewed, review_counts = apply_reviews(admitted(from_lexicon),
+                                                     reviews, yo_words)
     seen = set(entries)
+    # A new form may be an entry already that the cap on crowded rhymes
+    # used to drop ("тишин!а"): the review keeps it all the same.
+    new = admitted(added_forms)
+    fresh = [e for e in new if e not in seen]
+    entries = merged(entries, fresh)
+    seen.update(fresh)
+    reviewed.update(new)
+    review_counts["new"] = len(fresh)
+    review_counts["new_present"] = len(new) - len(fresh)
+    review_counts["new_left_out"] = len(added_forms) - len(new)
 
     # The one-syllable forms the expansion gives must be words hunspell
     # itself accepts, or the affix rules were read wrong.
@@ -695,7 +786,10 @@ def report(counts):
             f"stress review: {counts['replaced']} replaced "
             f"({counts['replaced_present']} by an entry already there), "
             f"{counts['added']} added ({counts['added_present']} there "
-            f"already), {counts['review_yo']} spelled with ё; "
+            f"already), {counts['review_yo']} spelled with ё, {counts['new']} "
+            f"new forms ({counts['new_present']} there already, "
+            f"{counts['new_left_out']} left out), "
+            f"{counts['undone']} rows not undoing a replacement; "
             f"{counts['unwanted']} one-syllable entries of the lexicon left "
             f"out, {counts['short']} one-syllable words added from "
             f"hunspell-ru, {counts['short_words']} short words by hand")
@@ -776,7 +870,7 @@ def main(argv=None):
 
     data, counts = build(args.source, args.spelling, args.yo_list,
                          DEFAULT_PARSES, DEFAULT_SHORT_WORDS, DEFAULT_LEFT_OUT,
-                         (DEFAULT_REVIEW, DEFAULT_FIXES))
+                         REVIEWS)
     output = os.path.normpath(args.output)
 
     if args.check:

@@ -14,8 +14,9 @@ dictionaries know:
   * every word of one syllable: the generator takes those it knows as a
     word for verse.
 
-The candidates are the usable words of festvox-ru's lexicon and the
-one-syllable forms of hunspell-ru, as the generator finds them. Of each parse
+The candidates are the usable words of festvox-ru's lexicon, the new forms
+of the stress reviews and the one-syllable forms of hunspell-ru, as the
+generator finds them. Of each parse
 the file keeps the spelling, the part of speech and the grammemes the
 generator reads. Only this tool uses the network; the generator reads the
 committed file.
@@ -52,6 +53,9 @@ def candidates(source, spelling):
     """The words the generator looks up, sorted."""
     words = {word for word, _ in
              dictionary.usable_entries(dictionary.read_lexicon(source))}
+    for path in dictionary.REVIEWS:
+        words.update(word for word, _ in
+                     dictionary.new_forms(dictionary.read_review(path)))
     words.update(dictionary.one_syllable_forms(spelling))
     return sorted(words)
 

@@ -572,7 +572,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, DictionaryWayTest, ::testing::ValuesIn(std::vecto
 // composer's verse, the same on every run.
 TEST(CommandLineTest, VerseSettingsTurnOff) {
     TempDir folder;
-    const std::string stanzas = "--form common --count 10 --seed 11";
+    const std::string stanzas = "--form common --count 10 --seed 12";
     const Outcome all = runProgram(stanzas, folder);
     ASSERT_EQ(all.exitCode, 0) << all.err;
     const std::vector<std::string> flags = {"--repeat-rhymes", "--loose-endings", "--plain-lines",

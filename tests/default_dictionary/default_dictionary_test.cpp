@@ -2,8 +2,9 @@
 // reader, is large, marks every stress but those of the function words,
 // keeps every rhyme within what the rhyme draw can hold, is written in the
 // file format byte for byte, spells ё where the list of words with ё
-// (data/eyo/safe.txt) does, holds the short words, no proper names and the
-// reviewed stresses (data/stress_review.tsv).
+// (data/eyo/safe.txt) does, holds the short words, no proper names, the
+// reviewed stresses (data/stress_review.tsv) and the second review's readings
+// and new forms (data/stress_review2.tsv).
 
 #include <gtest/gtest.h>
 
@@ -115,10 +116,19 @@ std::unordered_set<std::string> readFunctionWords() {
     return words;
 }
 
+// The words OpenCorpora's parses file lists (its first column), in
+// Windows-1251: the words known as a name somewhere, and those of one
+// syllable, which the generator's rules weigh.
+std::unordered_set<std::string> readParsedWords(const fs::path& path) {
+    std::unordered_set<std::string> words;
+    for (const std::string& line : dataLines(path)) words.insert(line.substr(0, line.find('\t')));
+    return words;
+}
+
 // One row of the stress review, in Windows-1251.
 struct ReviewRow {
-    std::string entry;
-    std::string verdict;  // REPLACE or ADD
+    std::string entry;    // empty in a NEW row
+    std::string verdict;  // REPLACE, ADD or NEW
     std::string newForm;
 };
 
@@ -474,6 +484,70 @@ TEST_F(DefaultDictionaryTest, ReviewedStressesAreApplied) {
         EXPECT_TRUE(holds(entry)) << entry << " is missing";
     }
     EXPECT_FALSE(holds("иссуш!енной"));
+}
+
+TEST_F(DefaultDictionaryTest, SecondReviewAddsReadingsAndNewForms) {
+    const auto rows = readReview(STIHOPLET_STRESS_REVIEW_2);
+    ASSERT_GT(rows.size(), 50000u) << STIHOPLET_STRESS_REVIEW_2 << " is missing or unreadable";
+    // The forms the first review and the program's own fixes replaced: the
+    // second review does not add them back.
+    std::unordered_set<std::string> replaced;
+    for (const char* path : {STIHOPLET_STRESS_REVIEW, STIHOPLET_STRESS_FIXES}) {
+        for (const ReviewRow& row : readReview(path)) {
+            if (row.verdict == "REPLACE") replaced.insert(row.entry);
+        }
+    }
+    const auto parsed = readParsedWords(STIHOPLET_OPENCORPORA_PARSES);
+    ASSERT_FALSE(parsed.empty()) << STIHOPLET_OPENCORPORA_PARSES << " is missing or unreadable";
+    // `entry` spelled as the ё list spells its word (ё and е are one letter
+    // each, so the mark stays in place); the generator spells a form so
+    // where every ё of the list falls on its stress.
+    const auto withListYo = [&](std::string entry) {
+        const auto mark = entry.find(prosody::kStressMark);
+        std::string word = entry;
+        word.erase(mark, 1);
+        if (const auto it = yoList_->find(withYeForYo(word)); it != yoList_->end()) {
+            entry = it->second;
+            entry.insert(mark, 1, prosody::kStressMark);
+        }
+        return entry;
+    };
+    Offenders wrong;
+    std::size_t undone = 0;
+    for (const ReviewRow& row : rows) {
+        if (row.verdict == "ADD" && replaced.contains(row.newForm)) {
+            ++undone;
+            if (entries_->contains(row.newForm)) wrong.add(row.newForm + " added back");
+        } else if (row.verdict == "ADD") {
+            if (!entries_->contains(row.newForm) && !entries_->contains(withListYo(row.newForm))) {
+                wrong.add(row.newForm + " missing (ADD)");
+            }
+            std::string withYo = row.entry;
+            withYo[withYo.find(prosody::kStressMark) + 1] = kYo;
+            if (!entries_->contains(row.entry) && !entries_->contains(withYo)) {
+                wrong.add(row.entry + " missing (ADD)");
+            }
+        } else if (!entries_->contains(row.newForm) &&
+                   !entries_->contains(withListYo(row.newForm))) {
+            // Only the rules for names and one-syllable words, which read the
+            // parses file, leave a new form out.
+            std::string word = row.newForm;
+            word.erase(word.find(prosody::kStressMark), 1);
+            if (!parsed.contains(word)) wrong.add(row.newForm + " missing (NEW)");
+        }
+    }
+    EXPECT_EQ(wrong.count(), 0u) << "second review not applied:" << wrong.str();
+    EXPECT_GT(undone, 0u) << "the fixes' пр!авил no longer meets the review's прав!ил";
+    EXPECT_TRUE(holds("пр!авил"));
+    EXPECT_FALSE(holds("прав!ил"));
+
+    // Everyday words, and the common reading of homographs, that the cap on
+    // crowded rhymes or the lexicon used to leave out.
+    for (const char* entry : {"мор!оз", "мор!оза", "красот!а", "тишин!а", "хорош!а", "просн!ись",
+                              "др!емлешь", "мгл!ою", "г!ору", "волн!а", "глаз!а", "облак!а",
+                              "г!оре", "ч!удное", "пол!ёт", "в!олна", "гл!аза", "!облака"}) {
+        EXPECT_TRUE(holds(entry)) << entry << " is missing";
+    }
 }
 
 }  // namespace
