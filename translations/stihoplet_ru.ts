@@ -868,5 +868,9 @@ Save it with &quot;?&quot; in their place?</source>
         <source> A copy of its old contents was kept in &quot;%1&quot;.</source>
         <translation> Копия прежнего содержимого сохранена в «%1».</translation>
     </message>
+    <message>
+        <source> Its folder takes no new file, so it could only be written in place, and no copy of its old contents could be kept first.</source>
+        <translation> Его папка не принимает новых файлов, поэтому записать его можно было только поверх, а сохранить сначала копию прежнего содержимого не удалось.</translation>
+    </message>
 </context>
 </TS>

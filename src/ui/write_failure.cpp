@@ -10,6 +10,12 @@ namespace ui {
 
 QString writeFailure(const lexicon::WriteResult& result) {
     QString sentence = edge::coreText(lexicon::describe(result));
+    if (result.noCopy) {
+        return sentence + QCoreApplication::translate(
+                              "ui::writeFailure",
+                              " Its folder takes no new file, so it could only be written in "
+                              "place, and no copy of its old contents could be kept first.");
+    }
     if (result.oldFile != lexicon::WriteResult::Old::Damaged) return sentence;
     if (result.copy.empty()) {
         return sentence + QCoreApplication::translate(

@@ -2,17 +2,20 @@
 
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -304,8 +307,9 @@ void SaveFileWriterTest::fullDisk_data() {
         << false;
     QTest::newRow("in place, the disk breaks: a copy kept")
         << true << true << true << longer << FileError::NoRoom << Old::Damaged << damaged << true;
-    QTest::newRow("in place, the disk breaks, no copy possible")
-        << true << true << false << longer << FileError::NoRoom << Old::Damaged << damaged << false;
+    QTest::newRow("in place, no copy possible: not written")
+        << true << true << false << longer << FileError::NotWritable << Old::Kept << file(old)
+        << false;
 }
 
 // Whatever fails, the old bytes are there afterwards: in the file, or, if
@@ -354,11 +358,107 @@ void SaveFileWriterTest::fullDisk() {
         QVERIFY(result.copy.empty());
         QCOMPARE(namesIn(copies.path()), QStringList());
     }
-    if (oldFile == Old::Damaged && !copied) {
+    if (readOnlyFolder && !copyFolder) {
         QVERIFY2(ui::writeFailure(result).endsWith(
-                     u"the file is damaged. No copy of its old contents could be kept."_s),
+                     u"no copy of its old contents could be kept first."_s),
                  qPrintable(ui::writeFailure(result)));
     }
+}
+
+namespace {
+
+// A writer whose process is killed once `killAt` bytes have gone to the
+// files of one folder, as a save is when the user ends the program or the
+// power goes.
+class KilledWriter final : public lexicon::SaveFileWriter {
+public:
+    KilledWriter(const QString& folder, std::size_t killAt,
+                 std::vector<std::filesystem::path> copyFolders)
+        : SaveFileWriter(std::move(copyFolders)),
+          folder_(QFileInfo(folder).canonicalFilePath() + u'/'),
+          killAt_(killAt) {}
+
+protected:
+    long writeSome(int fd, const char* data, std::size_t size) override {
+        const QString file = QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget();
+        if (!file.startsWith(folder_)) return SaveFileWriter::writeSome(fd, data, size);
+        if (written_ + size < killAt_) {
+            written_ += size;
+            return SaveFileWriter::writeSome(fd, data, size);
+        }
+        (void)SaveFileWriter::writeSome(fd, data, killAt_ - written_);
+        ::kill(::getpid(), SIGKILL);
+        return -1;
+    }
+
+private:
+    QString folder_;
+    std::size_t killAt_;
+    std::size_t written_ = 0;
+};
+
+}  // namespace
+
+void SaveFileWriterTest::killedSave_data() {
+    QTest::addColumn<bool>("readOnlyFolder");  // so the file is written in place
+    QTest::newRow("new file beside the old") << false;
+    QTest::newRow("in place") << true;
+}
+
+// A save killed half way leaves the old bytes whole somewhere: the file
+// itself, or a copy made before it was written in place. The new file it
+// left in the folder goes at the folder's next write; those of processes
+// that run, and files not the program's, stay.
+void SaveFileWriterTest::killedSave() {
+    QFETCH(bool, readOnlyFolder);
+    if (readOnlyFolder && ::geteuid() == 0) {
+        ui_testing::rerunRowAsNobody();
+        return;
+    }
+    const QByteArray old(3000, 'o');
+    const QByteArray bytes(6000, 'n');
+    QTemporaryDir dir;
+    QTemporaryDir copies;
+    const QString name = dir.filePath(QStringLiteral("stih.txt"));
+    put(name, old);
+    const QStringList others{u".stihoplet-1-0.tmp"_s, u".stihoplet-notes.tmp"_s};
+    for (const QString& other : others) put(dir.filePath(other), "not mine");
+    if (readOnlyFolder) {
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    }
+
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        KilledWriter writer(dir.path(), 2000, {pathOf(copies.path())});
+        (void)writer.write(pathOf(name), bytes.toStdString());
+        ::_exit(0);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    QVERIFY(
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    const QString copy = copies.filePath(u"stih.txt (old contents 1)"_s);
+    if (readOnlyFolder) {
+        QCOMPARE(namesIn(copies.path()), QStringList{u"stih.txt (old contents 1)"_s});
+        QCOMPARE(bytesOf(copy), old);
+    } else {
+        QCOMPARE(bytesOf(name), old);
+        QCOMPARE(namesIn(copies.path()), QStringList());
+        QStringList names = namesIn(dir.path());
+        const QStringList left =
+            names.filter(QRegularExpression(u"^\\.stihoplet-%1-\\d+\\.tmp$"_s.arg(child)));
+        QCOMPARE(left.size(), 1);
+        names.removeOne(left.front());
+        QCOMPARE(names, (others + QStringList{u"stih.txt"_s}));
+    }
+
+    lexicon::SaveFileWriter writer({pathOf(copies.path())});
+    QCOMPARE(writer.write(pathOf(name), bytes.toStdString()).error, FileError::None);
+    QCOMPARE(bytesOf(name), bytes);
+    QCOMPARE(namesIn(dir.path()), (others + QStringList{u"stih.txt"_s}));
 }
 
 QTEST_MAIN(SaveFileWriterTest)

@@ -20,4 +20,6 @@ private slots:
     void keepsOwner();
     void fullDisk_data();
     void fullDisk();
+    void killedSave_data();
+    void killedSave();
 };

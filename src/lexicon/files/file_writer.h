@@ -26,6 +26,9 @@ struct WriteResult {
     Old oldFile;
     // With Damaged: where a copy of the old bytes was kept; empty when none could be.
     std::filesystem::path copy;
+    // The file could only be written in place, and no copy of its old bytes
+    // could be kept first, so it was not written.
+    bool noCopy = false;
 
     bool ok() const { return error == FileError::None; }
 };

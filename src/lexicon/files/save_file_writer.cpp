@@ -1,12 +1,16 @@
 #include "lexicon/files/save_file_writer.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -74,13 +78,50 @@ int resolveLinks(fs::path name, fs::path& target) {
     return ELOOP;
 }
 
+// The program's new files are named ".stihoplet-PID-N.tmp", PID the
+// process that writes them.
+constexpr std::string_view kNewFilePrefix = ".stihoplet-";
+constexpr std::string_view kNewFileSuffix = ".tmp";
+
+// The process that wrote the new file `name`, or 0 when `name` is not one
+// of the program's new files.
+pid_t writerOf(std::string_view name) {
+    if (!name.starts_with(kNewFilePrefix) || !name.ends_with(kNewFileSuffix)) return 0;
+    name.remove_prefix(kNewFilePrefix.size());
+    name.remove_suffix(kNewFileSuffix.size());
+    const std::size_t dash = name.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == name.size()) return 0;
+    const auto isNumber = [](std::string_view digits) {
+        return digits.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (!isNumber(name.substr(0, dash)) || !isNumber(name.substr(dash + 1))) return 0;
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + dash, pid);
+    return error == std::errc() && end == name.data() + dash ? pid : 0;
+}
+
+// Removes from `folder` the new files of writers that no longer run: what a
+// save that was killed part way left behind. A process that runs, or that
+// may run under another user, keeps its files.
+void removeAbandonedFiles(const fs::path& folder) {
+    DIR* const entries = ::opendir(folder.c_str());
+    if (entries == nullptr) return;
+    while (const dirent* entry = ::readdir(entries)) {
+        const pid_t pid = writerOf(entry->d_name);
+        if (pid <= 0 || pid == ::getpid()) continue;
+        if (::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        ::unlinkat(::dirfd(entries), entry->d_name, 0);
+    }
+    ::closedir(entries);
+}
+
 // A new, empty file in `folder` under a name no other file has, created
 // with the permissions a new file gets; its descriptor, or -1 with errno set.
 int createNewFile(const fs::path& folder, fs::path& made) {
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        made = folder / (".stihoplet-" + std::to_string(::getpid()) + "-" +
-                         std::to_string(counter++) + ".tmp");
+        made = folder / (std::string(kNewFilePrefix) + std::to_string(::getpid()) + "-" +
+                         std::to_string(counter++) + std::string(kNewFileSuffix));
         const int fd =
             ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
@@ -181,6 +222,7 @@ WriteResult SaveFileWriter::write(const fs::path& path, const std::string& bytes
     const WriteResult::Old untouched = exists ? WriteResult::Old::Kept : WriteResult::Old::None;
 
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    removeAbandonedFiles(folder);
     fs::path made;
     Descriptor file(createNewFile(folder, made));
     if (file.get() < 0) {
@@ -212,19 +254,31 @@ WriteResult SaveFileWriter::writeInPlace(const fs::path& target, const std::stri
     // Without its old bytes in hand the file could not be put back.
     std::string oldBytes;
     if (readAll(file.get(), oldBytes) != 0) return {FileError::NotReadable, kept};
+    // A copy of them on the disk before the first byte is written over, so
+    // that a save killed part way (or a lost power) leaves them somewhere.
+    const fs::path copy = keepCopy(target.filename(), oldBytes);
+    if (copy.empty()) {
+        WriteResult refused(FileError::NotWritable, kept);
+        refused.noCopy = true;
+        return refused;
+    }
 
     int failed = replaceContents(file.get(), bytes);
     if (failed == 0) {
         failed = file.close();
-        if (failed == 0) return FileError::None;
+        if (failed == 0) {
+            ::unlink(copy.c_str());
+            return FileError::None;
+        }
         // Closing reported a lost write: open it again to put the old bytes back.
         file.reset(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
     }
     if (file.get() >= 0 && replaceContents(file.get(), oldBytes) == 0 && file.close() == 0) {
+        ::unlink(copy.c_str());
         return {lexicon::writeErrorOf(failed), kept};
     }
     WriteResult damaged(lexicon::writeErrorOf(failed), WriteResult::Old::Damaged);
-    damaged.copy = keepCopy(target.filename(), oldBytes);
+    damaged.copy = copy;
     return damaged;
 }
 
@@ -240,6 +294,7 @@ fs::path SaveFileWriter::keepCopy(const fs::path& name, const std::string& bytes
                 break;  // this folder takes no copy: the next one may
             }
             if (writeAll(file.get(), bytes) == 0 && ::fsync(file.get()) == 0 && file.close() == 0) {
+                flushFolder(folder);
                 return copy;
             }
             ::unlink(copy.c_str());

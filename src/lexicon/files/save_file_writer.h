@@ -12,10 +12,15 @@
 // left as it is.
 //
 // Where the folder does not allow a new file but the file itself may be
-// written, the file is written in place, its old bytes held in memory. If
-// that fails part way, the old bytes are written back; if even that fails,
-// a copy of them goes to the first copy folder that takes it, and the
-// result says the file is damaged and where the copy is.
+// written, the file is written in place. Its old bytes go first to a copy,
+// "NAME (old contents N)" in the first copy folder that takes it, flushed to
+// the disk, so that a save killed part way leaves them there; the copy goes
+// once the new bytes are on the disk, and no copy, no write. If the write
+// fails part way, the old bytes are written back (and the copy goes); if
+// even that fails, the result says the file is damaged and names the copy.
+//
+// A write also removes from the folder the new files that writers which no
+// longer run left there.
 
 #include <cstddef>
 #include <filesystem>
