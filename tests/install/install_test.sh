@@ -60,6 +60,7 @@ NOTICE
 ballad
 cool.txt
 dactyl
+grammar.tsv
 onegin
 sonnet
 stihoplet
@@ -77,6 +78,7 @@ fresh() {
     same "$prefix/cool.txt" "$source/data/cool.txt"
     for s in $schemes; do same "$prefix/$s" "$shipped/$s"; done
     same "$prefix/NOTICE" "$source/NOTICE"
+    same "$prefix/grammar.tsv" "$source/data/grammar.tsv"
     same "$prefix/stihoplet.svg" "$source/data/stihoplet.svg"
     same "$prefix/stihoplet.1" "$shipped/stihoplet.1"
     grep -q '^\.TH STIHOPLET "1"' "$prefix/stihoplet.1" || fail "the man page has no title"
