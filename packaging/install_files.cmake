@@ -1,29 +1,37 @@
-# The last install rule, run by cmake --install after the program, NOTICE,
-# the icon and the man page are in place: it installs the files a user may
-# change (the dictionary and the ready-made schemes), the launcher under
-# XDG_DATA_HOME, and the manifest of what install wrote.
+# The last install rule, run by cmake --install after the program, the man
+# pages, the icon, the metainfo and the documents are in place: it installs
+# the files a user may change (the dictionary and the ready-made schemes in
+# share/stihoplet), the desktop entry, and the record of what install wrote.
 #
 # A shipped dictionary or scheme replaces the installed one only while that
 # one is byte for byte the copy install made (its checksum is the recorded
 # one). A file the user has changed, or one that was there before install,
 # stays as it is: the shipped copy goes beside it under another name
-# (cool.new.txt, onegin.new) and one line says so.
+# (cool.new.txt, onegin.new) and one line says so. With the default prefix,
+# ~/.local, share/stihoplet is also the user's data folder, where the
+# program keeps the user's files.
 #
-# Set by the install rule: STIHOPLET_APP_ID, STIHOPLET_PROGRAM_FILES (names
-# in the folder, already installed), STIHOPLET_USER_FILES (shipped files),
-# STIHOPLET_DESKTOP_TEMPLATE, STIHOPLET_ICON, STIHOPLET_METAINFO.
+# A staged install (DESTDIR set, as a packager's) writes no record: the
+# package manager keeps its own.
+#
+# Set by the install rules: STIHOPLET_APP_ID, STIHOPLET_BIN_DIR,
+# STIHOPLET_DATA_DIR, STIHOPLET_APPLICATIONS_DIR (relative to the prefix),
+# STIHOPLET_PROGRAM_FILES (already installed, relative to the prefix),
+# STIHOPLET_USER_FILES (shipped files), STIHOPLET_DESKTOP_TEMPLATE,
+# STIHOPLET_MADE_FOLDERS.
 
 include("${CMAKE_CURRENT_LIST_DIR}/manifest.cmake")
 
-get_filename_component(_program_folder "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
-set(_folder "$ENV{DESTDIR}${_program_folder}")
-set(_data_home "$ENV{XDG_DATA_HOME}")
-if(NOT IS_ABSOLUTE "${_data_home}")
-  set(_data_home "$ENV{HOME}/.local/share")
+get_filename_component(_prefix "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
+set(_root "$ENV{DESTDIR}${_prefix}")
+set(_record "${_root}/${STIHOPLET_RECORD_DIR}/${STIHOPLET_MANIFEST_NAME}")
+set(_folders_record "${_root}/${STIHOPLET_RECORD_DIR}/${STIHOPLET_FOLDERS_NAME}")
+set(_staged FALSE)
+if(NOT "$ENV{DESTDIR}" STREQUAL "")
+  set(_staged TRUE)
 endif()
-set(_data_home "$ENV{DESTDIR}${_data_home}")
 
-stihoplet_read_manifest("${_folder}")
+stihoplet_read_manifest("${_record}")
 
 # Writes `text` to `target` through a file beside it, which replaces the
 # target only once it is complete.
@@ -41,9 +49,10 @@ function(_copy_file source target)
   file(RENAME "${target}.part" "${target}")
 endfunction()
 
-# Installs `source` as `target`, replacing what is there, and records it
-# under `path`.
-function(_install_replacing source target path)
+# Installs `source` as `path` (relative to the prefix), replacing what is
+# there, and records it.
+function(_install_replacing source path)
+  set(target "${_root}/${path}")
   file(SHA256 "${source}" shipped)
   set(present "")
   if(EXISTS "${target}")
@@ -58,14 +67,14 @@ function(_install_replacing source target path)
   stihoplet_record("${path}" "${shipped}")
 endfunction()
 
-# Whether the file `path` in the folder is absent, holds `sum`, or is still
-# install's own copy: then install may write `sum` there.
+# Whether the file `path` under the prefix is absent, holds `sum`, or is
+# still install's own copy: then install may write `sum` there.
 function(_free_for path sum out)
   set(free FALSE)
-  if(NOT EXISTS "${_folder}/${path}")
+  if(NOT EXISTS "${_root}/${path}")
     set(free TRUE)
   else()
-    file(SHA256 "${_folder}/${path}" present)
+    file(SHA256 "${_root}/${path}" present)
     stihoplet_recorded_sum("${path}" recorded)
     if(present STREQUAL sum OR present STREQUAL recorded)
       set(free TRUE)
@@ -77,10 +86,11 @@ endfunction()
 # Installs a dictionary or scheme the user may have changed.
 function(_install_user_file source)
   get_filename_component(name "${source}" NAME)
+  set(dir "${STIHOPLET_DATA_DIR}")
   file(SHA256 "${source}" shipped)
-  _free_for("${name}" "${shipped}" free)
+  _free_for("${dir}/${name}" "${shipped}" free)
   if(free)
-    _install_replacing("${source}" "${_folder}/${name}" "${name}")
+    _install_replacing("${source}" "${dir}/${name}")
     return()
   endif()
   # The user's own: the shipped copy goes beside it, cool.txt's as
@@ -93,17 +103,17 @@ function(_install_user_file source)
       set(suffix new${n})
     endif()
     set(beside "${stem}.${suffix}${extension}")
-    _free_for("${beside}" "${shipped}" free)
+    _free_for("${dir}/${beside}" "${shipped}" free)
     if(free)
       break()
     endif()
   endforeach()
   if(NOT free)
-    message(FATAL_ERROR "No free name beside ${_folder}/${name} for the new one: "
+    message(FATAL_ERROR "No free name beside ${_root}/${dir}/${name} for the new one: "
                         "${stem}.new${extension} to ${beside} are all your own")
   endif()
-  _install_replacing("${source}" "${_folder}/${beside}" "${beside}")
-  message(NOTICE "Kept ${_folder}/${name}, which you changed; the new one is beside it as ${beside}")
+  _install_replacing("${source}" "${dir}/${beside}")
+  message(NOTICE "Kept ${_root}/${dir}/${name}, which you changed; the new one is beside it as ${beside}")
 endfunction()
 
 # The program's path as a desktop entry's Exec key takes it: quoted, with
@@ -124,34 +134,42 @@ foreach(_source IN LISTS STIHOPLET_USER_FILES)
 endforeach()
 
 # The files the install rules before this one wrote, as they wrote them.
-foreach(_name IN LISTS STIHOPLET_PROGRAM_FILES)
-  file(SHA256 "${_folder}/${_name}" _sum)
-  stihoplet_record("${_name}" "${_sum}")
+foreach(_path IN LISTS STIHOPLET_PROGRAM_FILES)
+  file(SHA256 "${_root}/${_path}" _sum)
+  stihoplet_record("${_path}" "${_sum}")
 endforeach()
 
-# The launcher: the desktop entry starts the program in its folder.
-_exec_argument("${_program_folder}/stihoplet" DESKTOP_EXEC)
-string(REPLACE "\\" "\\\\" DESKTOP_TRY_EXEC "${_program_folder}/stihoplet")
+# The launcher: the desktop entry starts the installed program, by its path
+# without DESTDIR, where it will be.
+set(_program "${_prefix}/${STIHOPLET_BIN_DIR}/stihoplet")
+_exec_argument("${_program}" DESKTOP_EXEC)
+string(REPLACE "\\" "\\\\" DESKTOP_TRY_EXEC "${_program}")
 file(READ "${STIHOPLET_DESKTOP_TEMPLATE}" _template)
 string(CONFIGURE "${_template}" _desktop_entry @ONLY)
-set(_desktop_file "${_data_home}/applications/${STIHOPLET_APP_ID}.desktop")
+set(_desktop_path "${STIHOPLET_APPLICATIONS_DIR}/${STIHOPLET_APP_ID}.desktop")
 string(SHA256 _sum "${_desktop_entry}")
 set(_present "")
-if(EXISTS "${_desktop_file}")
-  file(SHA256 "${_desktop_file}" _present)
+if(EXISTS "${_root}/${_desktop_path}")
+  file(SHA256 "${_root}/${_desktop_path}" _present)
 endif()
 if(_present STREQUAL _sum)
-  message(STATUS "Up-to-date: ${_desktop_file}")
+  message(STATUS "Up-to-date: ${_root}/${_desktop_path}")
 else()
-  message(STATUS "Installing: ${_desktop_file}")
-  _write_file("${_desktop_file}" "${_desktop_entry}")
+  message(STATUS "Installing: ${_root}/${_desktop_path}")
+  _write_file("${_root}/${_desktop_path}" "${_desktop_entry}")
 endif()
-stihoplet_record("${_desktop_file}" "${_sum}")
+stihoplet_record("${_desktop_path}" "${_sum}")
 
-set(_icon_file "${_data_home}/icons/hicolor/scalable/apps/${STIHOPLET_APP_ID}.svg")
-_install_replacing("${STIHOPLET_ICON}" "${_icon_file}" "${_icon_file}")
-set(_metainfo_file "${_data_home}/metainfo/${STIHOPLET_APP_ID}.metainfo.xml")
-_install_replacing("${STIHOPLET_METAINFO}" "${_metainfo_file}" "${_metainfo_file}")
-
-stihoplet_write_manifest("${_folder}")
-message(STATUS "stihoplet is in ${_program_folder}: start it from the desktop's menu or as ${_program_folder}/stihoplet")
+if(NOT _staged)
+  stihoplet_write_manifest("${_record}" "${_root}")
+  # The folders this install made, and those earlier installs made.
+  set(_made ${STIHOPLET_MADE_FOLDERS})
+  if(EXISTS "${_folders_record}")
+    file(STRINGS "${_folders_record}" _earlier ENCODING UTF-8)
+    list(APPEND _made ${_earlier})
+  endif()
+  list(REMOVE_DUPLICATES _made)
+  list(JOIN _made "\n" _text)
+  _write_file("${_folders_record}" "${_text}\n")
+endif()
+message(STATUS "stihoplet is ${_program}: start it from the desktop's menu or as stihoplet")

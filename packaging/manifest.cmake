@@ -1,25 +1,28 @@
-# The record of what install wrote: .installed.sha256 in the program's
-# folder, one line a file as sha256sum writes them ("<checksum>  <path>"), so
-# `sha256sum -c .installed.sha256` in that folder tells what changed since.
-# A path is relative to the folder for a file in it and absolute for one
-# elsewhere (the launcher's files). A file is install's own copy while its
-# checksum is the one recorded.
+# The record of what install wrote: share/stihoplet/.installed.sha256 under
+# the prefix, one line a file as sha256sum writes them ("<checksum>  <path>"),
+# the path relative to the prefix, so `sha256sum -c` run in the prefix tells
+# what changed since. A file is install's own copy while its checksum is the
+# one recorded. Beside it, .installed.folders lists the folders install made.
+# An install of an older layout kept its record in the prefix itself, with
+# the launcher's files under XDG_DATA_HOME as absolute paths.
 
 set(STIHOPLET_MANIFEST_NAME .installed.sha256)
+set(STIHOPLET_FOLDERS_NAME .installed.folders)
+set(STIHOPLET_RECORD_DIR share/stihoplet)
 
 include("${CMAKE_CURRENT_LIST_DIR}/app_id.cmake")
-# The launcher's files, under the data home (XDG_DATA_HOME).
+# The launcher's files an older install put under the data home.
 set(STIHOPLET_LAUNCHER_FILES
   applications/${STIHOPLET_APP_ID}.desktop
   icons/hicolor/scalable/apps/${STIHOPLET_APP_ID}.svg
   metainfo/${STIHOPLET_APP_ID}.metainfo.xml)
 
-# Reads the manifest in `folder`; a folder without one records nothing.
-function(stihoplet_read_manifest folder)
+# Reads the record `file`; a missing one records nothing.
+function(stihoplet_read_manifest file)
   set(paths)
   set(sums)
-  if(EXISTS "${folder}/${STIHOPLET_MANIFEST_NAME}")
-    file(STRINGS "${folder}/${STIHOPLET_MANIFEST_NAME}" lines ENCODING UTF-8)
+  if(EXISTS "${file}")
+    file(STRINGS "${file}" lines ENCODING UTF-8)
     foreach(line IN LISTS lines)
       if(line MATCHES "^([0-9a-f]+)  (.+)$")
         list(APPEND sums "${CMAKE_MATCH_1}")
@@ -59,27 +62,27 @@ function(stihoplet_record path sum)
   set_property(GLOBAL PROPERTY STIHOPLET_MANIFEST_SUMS "${sums}")
 endfunction()
 
-# The file a manifest path names.
-function(stihoplet_manifest_file folder path out)
+# The file a record path names, relative to `base` unless absolute.
+function(stihoplet_manifest_file base path out)
   if(IS_ABSOLUTE "${path}")
     set(${out} "${path}" PARENT_SCOPE)
   else()
-    set(${out} "${folder}/${path}" PARENT_SCOPE)
+    set(${out} "${base}/${path}" PARENT_SCOPE)
   endif()
 endfunction()
 
-# Writes the manifest into `folder`, leaving out the files that are gone; it
-# replaces the old one only once it is complete.
-function(stihoplet_write_manifest folder)
+# Writes the record `file` of files under `base`, leaving out the files that
+# are gone; it replaces the old one only once it is complete.
+function(stihoplet_write_manifest file base)
   get_property(paths GLOBAL PROPERTY STIHOPLET_MANIFEST_PATHS)
   get_property(sums GLOBAL PROPERTY STIHOPLET_MANIFEST_SUMS)
   set(text "")
   foreach(path sum IN ZIP_LISTS paths sums)
-    stihoplet_manifest_file("${folder}" "${path}" file)
-    if(EXISTS "${file}")
+    stihoplet_manifest_file("${base}" "${path}" f)
+    if(EXISTS "${f}")
       string(APPEND text "${sum}  ${path}\n")
     endif()
   endforeach()
-  file(WRITE "${folder}/${STIHOPLET_MANIFEST_NAME}.part" "${text}")
-  file(RENAME "${folder}/${STIHOPLET_MANIFEST_NAME}.part" "${folder}/${STIHOPLET_MANIFEST_NAME}")
+  file(WRITE "${file}.part" "${text}")
+  file(RENAME "${file}.part" "${file}")
 endfunction()

@@ -1,14 +1,15 @@
 # make uninstall: cmake -DPREFIX=FOLDER -P uninstall.cmake
 #
-# Removes each file the manifest in FOLDER records while it is still the
-# copy install made; a file the user changed stays, and one line says so,
-# as do the files the user made. The folder goes too once it is empty.
+# Removes each file the record of the install into FOLDER names while it is
+# still the copy install made; a file the user changed stays, and one line
+# says so, as do the files the user made. The folders install made go too
+# once they are empty.
 #
 # The manifest is only a text file in a folder the user (or another user)
 # may write to, so it is not trusted to name what may go: uninstall removes
-# only regular files that lie under FOLDER, and the launcher's own files
-# under XDG_DATA_HOME, reached without a symbolic link on the way. Any other
-# line is reported and left.
+# only regular files that lie under FOLDER (and, for an install of the older
+# layout, the launcher's own files under XDG_DATA_HOME), reached without a
+# symbolic link on the way. Any other line is reported and left.
 
 include("${CMAKE_CURRENT_LIST_DIR}/manifest.cmake")
 
@@ -16,7 +17,15 @@ if(NOT PREFIX)
   message(FATAL_ERROR "Give the folder stihoplet is installed in: cmake -DPREFIX=FOLDER -P uninstall.cmake")
 endif()
 get_filename_component(_folder "${PREFIX}" ABSOLUTE)
-if(NOT EXISTS "${_folder}/${STIHOPLET_MANIFEST_NAME}")
+set(_record_dir "${_folder}/${STIHOPLET_RECORD_DIR}")
+set(_older_layout FALSE)
+if(NOT EXISTS "${_record_dir}/${STIHOPLET_MANIFEST_NAME}")
+  # An install of the older layout, all in one folder.
+  set(_record_dir "${_folder}")
+  set(_older_layout TRUE)
+endif()
+set(_record "${_record_dir}/${STIHOPLET_MANIFEST_NAME}")
+if(NOT EXISTS "${_record}" OR IS_SYMLINK "${_record}" OR IS_SYMLINK "${_record_dir}")
   message(NOTICE "Nothing to uninstall: ${_folder} holds no record of an install")
   return()
 endif()
@@ -90,14 +99,15 @@ function(_kept_reason file out)
     file(STRINGS "${file}" try_exec REGEX "^TryExec=" LIMIT_COUNT 1)
     string(REGEX REPLACE "^TryExec=" "" try_exec "${try_exec}")
     string(REPLACE "\\\\" "\\" try_exec "${try_exec}")
-    if(try_exec AND NOT try_exec STREQUAL "${_folder}/stihoplet")
+    if(try_exec AND NOT try_exec STREQUAL "${_folder}/bin/stihoplet"
+       AND NOT try_exec STREQUAL "${_folder}/stihoplet")
       set(reason "the launcher of another install, which starts ${try_exec}")
     endif()
   endif()
   set(${out} "${reason}" PARENT_SCOPE)
 endfunction()
 
-stihoplet_read_manifest("${_folder}")
+stihoplet_read_manifest("${_record}")
 get_property(_paths GLOBAL PROPERTY STIHOPLET_MANIFEST_PATHS)
 get_property(_sums GLOBAL PROPERTY STIHOPLET_MANIFEST_SUMS)
 foreach(_path _recorded IN ZIP_LISTS _paths _sums)
@@ -117,12 +127,45 @@ foreach(_path _recorded IN ZIP_LISTS _paths _sums)
     message(NOTICE "Kept ${_file}, ${_reason}")
   endif()
 endforeach()
-file(REMOVE "${_folder}/${STIHOPLET_MANIFEST_NAME}")
+file(REMOVE "${_record}")
 
-# rmdir removes the folder only when nothing is left in it.
-execute_process(COMMAND rmdir -- "${_folder}" RESULT_VARIABLE _kept ERROR_QUIET)
-if(_kept)
-  message(STATUS "${_folder} stays: it holds files of your own")
+if(_older_layout)
+  set(_made .)
 else()
-  message(STATUS "Removed ${_folder}")
+  set(_made)
+  set(_folders_record "${_record_dir}/${STIHOPLET_FOLDERS_NAME}")
+  if(EXISTS "${_folders_record}" AND NOT IS_SYMLINK "${_folders_record}")
+    file(STRINGS "${_folders_record}" _made ENCODING UTF-8)
+    file(REMOVE "${_folders_record}")
+  endif()
 endif()
+# The folders install made, deepest first; rmdir removes one only when
+# nothing is left in it, and none is reached through a link.
+list(SORT _made ORDER DESCENDING)
+foreach(_made_folder IN LISTS _made)
+  set(_dir "${_folder}")
+  if(NOT _made_folder STREQUAL ".")
+    string(REPLACE "/" ";" _names "${_made_folder}")
+    set(_plain TRUE)
+    foreach(_name IN LISTS _names)
+      if(_name STREQUAL "" OR _name STREQUAL "." OR _name STREQUAL ".." OR IS_SYMLINK "${_dir}/${_name}")
+        set(_plain FALSE)
+        break()
+      endif()
+      set(_dir "${_dir}/${_name}")
+    endforeach()
+    if(NOT _plain)
+      message(NOTICE "Left ${_made_folder}, which the record names: it is not a plain folder inside ${_folder}")
+      continue()
+    endif()
+  endif()
+  if(NOT IS_DIRECTORY "${_dir}")
+    continue()
+  endif()
+  execute_process(COMMAND rmdir -- "${_dir}" RESULT_VARIABLE _kept ERROR_QUIET)
+  if(_kept)
+    message(STATUS "${_dir} stays: it holds files of your own")
+  else()
+    message(STATUS "Removed ${_dir}")
+  endif()
+endforeach()

@@ -8,6 +8,7 @@
 
 #include "cli/command_line.h"
 #include "cli/options.h"
+#include "edge/program_folder.h"
 #include "edge/program_name.h"
 #include "lexicon/files/save_file_writer.h"
 #include "prosody/random_source.h"
@@ -37,8 +38,7 @@ int main(int argc, char* argv[]) {
     ui::DialogPrompter prompter;
     ui::MessageBoxNotifier notifier;
     lexicon::SaveFileWriter writer;
-    ui::Form1 form(
-        {random, clock, prompter, notifier, writer, QCoreApplication::applicationDirPath()});
+    ui::Form1 form({random, clock, prompter, notifier, writer, edge::programFolder().path});
     form.show();
     return app->exec();
 }

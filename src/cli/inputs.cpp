@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -11,6 +10,7 @@
 #include "cli/texts.h"
 #include "edge/core_texts.h"
 #include "edge/file_names.h"
+#include "edge/program_folder.h"
 #include "edge/windows1251.h"
 #include "lexicon/dictionary_file.h"
 #include "lexicon/files/text_file.h"
@@ -25,8 +25,8 @@ namespace fs = std::filesystem;
 // "-" is standard input. A pipe (/dev/stdin, <(...)) or a terminal is read
 // to its end.
 std::optional<QString> readDictionary(const Request& request, Inputs& inputs) {
-    const QString name = request.dictionary.value_or(QCoreApplication::applicationDirPath() +
-                                                     QStringLiteral("/cool.txt"));
+    const QString name =
+        request.dictionary.value_or(edge::programFolder().path + QStringLiteral("/cool.txt"));
     const bool standardInput = name == u"-";
     const lexicon::LoadResult loaded =
         prosody::loadVocabulary(standardInput ? fs::path("/dev/stdin") : edge::filePath(name),
@@ -43,16 +43,19 @@ std::optional<QString> readDictionary(const Request& request, Inputs& inputs) {
 }
 
 // Where the scheme `name` is read from: as typed, relative to the current
-// folder; a bare name that no file of the current folder has, from beside
-// the program, when a file of that name is there. `besideTried` says
-// whether the program's folder was looked in.
+// folder; a bare name that no file of the current folder has, from the
+// program's folder or else from the shipped schemes, when a file of that
+// name is there. `besideTried` says whether those were looked in.
 fs::path schemePath(const QString& name, bool& besideTried) {
     const fs::path typed = edge::filePath(name);
     std::error_code ec;
     besideTried = !typed.has_parent_path() && !fs::exists(fs::symlink_status(typed, ec));
     if (!besideTried) return typed;
-    const fs::path beside = edge::filePath(QCoreApplication::applicationDirPath()) / typed;
-    return fs::exists(fs::status(beside, ec)) ? beside : typed;
+    for (const QString& folder : {edge::programFolder().path, edge::programFolder().shipped}) {
+        const fs::path beside = edge::filePath(folder) / typed;
+        if (fs::exists(fs::status(beside, ec))) return beside;
+    }
+    return typed;
 }
 
 // Reads the scheme saved as `name` and groups it.

@@ -222,7 +222,11 @@ void Form1::mnuHelpAbout_Click() {
            "spelling dictionary (hunspell-ru), the list of words with \u0451 of eyo-kernel, and "
            "OpenCorpora's morphology to leave out proper names; the file NOTICE gives their "
            "licences in full, with what was changed.</p>"
-           "<p>How to use each window, the dictionary format and where files go: README.md.</p>")
+           "<p>stihoplet is free software: you may share and change it under the GNU General "
+           "Public License, version 3 or later.</p>"
+           "<p>How to use each window, the dictionary format and where files go: "
+           "<tt>man stihoplet</tt> and the manual, share/doc/stihoplet/manual.md where the "
+           "program is installed.</p>")
             .arg(QStringLiteral(STIHOPLET_VERSION)));
 }
 
