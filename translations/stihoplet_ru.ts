@@ -185,6 +185,26 @@ Without --form or --scheme it opens its window.</source>
         <translation>--rhymes ждёт одно слово, а не «%1».</translation>
     </message>
     <message>
+        <source>--rhymes wants a Russian word, and &apos;%1&apos; holds none.</source>
+        <translation>--rhymes ждёт русское слово, а в «%1» его нет.</translation>
+    </message>
+    <message>
+        <source>--rhymes wants a Russian word: &apos;%1&apos; has no Russian letter.</source>
+        <translation>--rhymes ждёт русское слово: в «%1» нет ни одной русской буквы.</translation>
+    </message>
+    <message>
+        <source>--rhymes wants a word with a vowel to rhyme on, not &apos;%1&apos;.</source>
+        <translation>--rhymes ждёт слово с гласной, на которую можно рифмовать, а не «%1».</translation>
+    </message>
+    <message>
+        <source>The dictionary holds no rhyme for &quot;%1&quot;, exact, by sound or inexact.</source>
+        <translation>В словаре нет рифмы к «%1»: ни точной, ни по звучанию, ни неточной.</translation>
+    </message>
+    <message>
+        <source>(inexact)</source>
+        <translation>(неточная)</translation>
+    </message>
+    <message>
         <source>The dictionary lacks &quot;%1&quot;: mark its stress with &quot;!&quot; before the vowel, as in кот!ёнок.</source>
         <translation>В словаре нет слова «%1»: отметьте ударение знаком «!» перед гласной, как в кот!ёнок.</translation>
     </message>
@@ -775,6 +795,10 @@ Save it with &quot;?&quot; in their place?</source>
         <translation>не рифмуется со строкой %1</translation>
     </message>
     <message>
+        <source>inexact rhyme with line %1</source>
+        <translation>неточная рифма со строкой %1</translation>
+    </message>
+    <message>
         <source>ok</source>
         <translation>в порядке</translation>
     </message>
@@ -804,6 +828,14 @@ Save it with &quot;?&quot; in their place?</source>
     <message>
         <source>same ending word</source>
         <translation>то же слово в конце</translation>
+    </message>
+    <message>
+        <source>by sound</source>
+        <translation>по звучанию</translation>
+    </message>
+    <message>
+        <source>inexact</source>
+        <translation>неточная</translation>
     </message>
     <message>
         <source>close</source>
@@ -844,6 +876,22 @@ Save it with &quot;?&quot; in their place?</source>
     <message>
         <source>Type one word.</source>
         <translation>Введите одно слово.</translation>
+    </message>
+    <message>
+        <source>Type a Russian word.</source>
+        <translation>Введите русское слово.</translation>
+    </message>
+    <message>
+        <source>Type one word, not several.</source>
+        <translation>Введите одно слово, а не несколько.</translation>
+    </message>
+    <message>
+        <source>Type a word with a vowel to rhyme on.</source>
+        <translation>Введите слово с гласной, на которую можно рифмовать.</translation>
+    </message>
+    <message>
+        <source>The dictionary holds no rhyme for %1.</source>
+        <translation>В словаре нет рифмы к %1.</translation>
     </message>
     <message>
         <source>The dictionary lacks this word: mark its stress with &quot;!&quot; before the vowel, as in кот!ёнок.</source>

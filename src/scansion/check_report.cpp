@@ -23,6 +23,8 @@ std::string remarksOf(const CheckedLine& line) {
     if (line.rhymeMissing)
         remarks.push_back("does not rhyme with line " + std::to_string(line.rhymesWith + 1));
     if (remarks.empty()) remarks.push_back("ok");
+    if (line.rhymeInexact)
+        remarks.push_back("inexact rhyme with line " + std::to_string(line.rhymesWith + 1));
     if (const std::string unknown = wordList(line, &CheckedWord::known, false); !unknown.empty())
         remarks.push_back("not in the dictionary: " + unknown);
     std::string text;

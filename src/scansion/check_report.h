@@ -4,8 +4,9 @@
 //   3   9 syllables   iamb, 4 feet   A   off the beat: дорога; does not rhyme with line 1
 //
 // the line's number (from 1), its syllables, the stanza's metre with the
-// line's feet, its rhyme label, and what is wrong with it, or "ok". Words the
-// dictionary lacks are named ("not in the dictionary: ...") but are no fault.
+// line's feet, its rhyme label, and what is wrong with it, or "ok". An
+// inexact rhyme ("inexact rhyme with line 1") and words the dictionary lacks
+// ("not in the dictionary: ...") are named but are no fault.
 // Windows-1251, lines ended by "\n".
 
 #include <string>

@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "prosody/syllables.h"
+#include "scansion/rhyme_sound.h"
 #include "scansion/text_words.h"
 #include "scheme/ready_schemes.h"
 
@@ -60,7 +61,6 @@ struct Reading {
     std::vector<std::int64_t> stresses;  // possible stressed syllables; none: fits anywhere
     bool anywhere = false;               // a monosyllable, or written without a stress mark
     bool stressedMonosyllable = false;   // a monosyllable the dictionary marks as stressed
-    std::vector<std::string> tails;      // possible rhyme tails; none: unknown
 
     bool fits(std::int64_t before, Beats beats) const {
         if (anywhere || stresses.empty()) return true;
@@ -69,34 +69,87 @@ struct Reading {
     }
 };
 
-void addStressing(Reading& reading, const std::string& form) {
-    const std::int64_t stressed = stressOf(form);
-    if (stressed == 0) {
-        reading.anywhere = true;
-    } else if (std::find(reading.stresses.begin(), reading.stresses.end(), stressed) ==
-               reading.stresses.end()) {
-        reading.stresses.push_back(stressed);
+// The stressed forms a word of the text may stand for, in lower case.
+struct Stressings {
+    std::vector<std::string> forms;  // none: nothing shows its stress
+    bool known = false;              // the dictionary has the word
+    bool typed = false;              // the forms are the text's own, not the dictionary's
+};
+
+// The word's stressings: a stress mark typed in the text; else the
+// dictionary's entries of its spelling (with a typed ё, only those with
+// that ё: п!олет is not пол!ёт); else what the word itself shows, its ё or
+// the only vowel of a monosyllable.
+Stressings stressingsOf(const TextWord& text, const std::string& plain, std::int64_t syllables,
+                        const prosody::Vocabulary& vocabulary, const SpellingIndex& spellings) {
+    Stressings stressings;
+    const bool typedYo = plain.find('\xB8') != std::string::npos;
+    for (const std::int32_t entry : spellings.entriesSpelled(plain)) {
+        std::string form = toLower(vocabulary.glossary()[entry]);
+        if (typedYo && prosody::Unsign(form) != plain) continue;
+        if (std::find(stressings.forms.begin(), stressings.forms.end(), form) ==
+            stressings.forms.end())
+            stressings.forms.push_back(std::move(form));
     }
-    const std::string tail(prosody::rhymeTail(form));
-    if (std::find(reading.tails.begin(), reading.tails.end(), tail) == reading.tails.end())
-        reading.tails.push_back(tail);
+    stressings.known = !stressings.forms.empty();
+    if (stressOf(text.lower) > 0) {
+        stressings.forms = {text.lower};
+        stressings.typed = true;
+    } else if (!stressings.known) {
+        std::size_t vowel = plain.find('\xB8');
+        if (vowel == std::string::npos && syllables == 1)
+            vowel = static_cast<std::size_t>(
+                std::find_if(
+                    plain.begin(), plain.end(),
+                    [](char c) { return prosody::isVowel(static_cast<unsigned char>(c)); }) -
+                plain.begin());
+        if (vowel != std::string::npos)
+            stressings.forms = {plain.substr(0, vowel) + prosody::kStressMark +
+                                plain.substr(vowel)};
+        stressings.typed = true;
+    }
+    return stressings;
 }
 
-// The stressing a word the dictionary lacks still shows: its ё, or the only
-// vowel of a monosyllable.
-void addOwnStressing(Reading& reading, const std::string& plain) {
-    std::size_t vowel = plain.find('\xB8');
-    if (vowel == std::string::npos && reading.word.syllables == 1)
-        vowel = static_cast<std::size_t>(
-            std::find_if(plain.begin(), plain.end(),
-                         [](char c) { return prosody::isVowel(static_cast<unsigned char>(c)); }) -
-            plain.begin());
-    if (vowel == std::string::npos) return;
-    addStressing(reading, plain.substr(0, vowel) + prosody::kStressMark + plain.substr(vowel));
+// How a line ends, for its rhymes: the letter tails and the sounds of the
+// last word's stressings. None: nothing shows how it sounds.
+struct Ending {
+    std::vector<std::string> rhymeKeys;    // "L" and a letter tail, "S" and a sound
+    std::vector<std::string> inexactKeys;  // the sounds an inexact rhyme shares
+
+    bool unknown() const { return rhymeKeys.empty(); }
+};
+
+void addKey(std::vector<std::string>& keys, std::string key) {
+    if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(std::move(key));
+}
+
+void addSound(Ending& ending, std::string_view form) {
+    const RhymeSound sound = rhymeSoundOf(form);
+    addKey(ending.rhymeKeys, "S" + sound.exact);
+    addKey(ending.inexactKeys, sound.inexact);
+}
+
+Ending endingOf(const Stressings& stressings) {
+    Ending ending;
+    for (const std::string& form : stressings.forms) {
+        addKey(ending.rhymeKeys, "L" + std::string(prosody::rhymeTail(form)));
+        if (stressOf(form) == 0) continue;
+        addSound(ending, form);
+        // A stressed е the text itself shows may be a ё written without its
+        // dots (лед / идёт).
+        const std::size_t mark = form.rfind(prosody::kStressMark);
+        if (stressings.typed && mark + 1 < form.size() && form[mark + 1] == '\xE5') {
+            std::string yo = form;
+            yo[mark + 1] = '\xB8';
+            addSound(ending, yo);
+        }
+    }
+    return ending;
 }
 
 Reading readWord(const TextWord& text, const prosody::Vocabulary& vocabulary,
-                 const SpellingIndex& spellings) {
+                 const SpellingIndex& spellings, Ending* ending) {
     Reading reading;
     reading.word.start = text.start;
     reading.word.length = text.length;
@@ -104,20 +157,23 @@ Reading readWord(const TextWord& text, const prosody::Vocabulary& vocabulary,
     const std::string plain = prosody::Unsign(text.lower);
     reading.word.syllables = vowelsOf(plain);
     if (reading.word.syllables == 0) return reading;
-    const std::vector<std::int32_t> entries = spellings.entriesSpelled(plain);
-    reading.word.known = !entries.empty();
-    if (stressOf(text.lower) > 0) {
-        addStressing(reading, text.lower);
-    } else if (reading.word.known) {
-        for (const std::int32_t entry : entries)
-            addStressing(reading, toLower(vocabulary.glossary()[entry]));
-    } else {
-        addOwnStressing(reading, plain);
+    const Stressings stressings =
+        stressingsOf(text, plain, reading.word.syllables, vocabulary, spellings);
+    reading.word.known = stressings.known;
+    for (const std::string& form : stressings.forms) {
+        const std::int64_t stressed = stressOf(form);
+        if (stressed == 0) {
+            reading.anywhere = true;
+        } else if (std::find(reading.stresses.begin(), reading.stresses.end(), stressed) ==
+                   reading.stresses.end()) {
+            reading.stresses.push_back(stressed);
+        }
     }
     if (reading.word.syllables == 1) {
         reading.stressedMonosyllable = !reading.anywhere && !reading.stresses.empty();
         reading.anywhere = true;
     }
+    if (ending) *ending = endingOf(stressings);
     return reading;
 }
 
@@ -125,6 +181,7 @@ struct LineReading {
     std::size_t index;
     std::vector<Reading> words;
     std::int64_t syllables = 0;
+    Ending ending;  // its last word's
 };
 
 // Stresses off the beats, and monosyllables on them (the tie-break between
@@ -195,13 +252,6 @@ Metre bestMetre(const std::vector<LineReading>& stanza) {
     return best;
 }
 
-const std::vector<std::string>& lastTails(const LineReading& line) {
-    static const std::vector<std::string> none;
-    for (auto it = line.words.rbegin(); it != line.words.rend(); ++it)
-        if (it->word.syllables > 0) return it->tails;
-    return none;
-}
-
 using Order = std::vector<std::string>;
 
 Order orderOf(std::string_view letters) {
@@ -249,30 +299,42 @@ std::vector<std::size_t> groupHeads(const Order& order) {
     return heads;
 }
 
-// For each line, whether it rhymes with some earlier line of its group: an
-// earlier ending it shares a tail with, or one the dictionary cannot tell
-// (which rhymes with anything, as nothing shows it does not). One pass, each
-// group keeping the tails its lines have shown.
-std::vector<bool> rhymingLines(const std::vector<LineReading>& stanza, const Order& order) {
+enum class RhymeFit : std::uint8_t { None, Inexact, Rhymes };
+
+// For each line, how it rhymes with the earlier lines of its group: it
+// rhymes with one whose tail is spelled or sounds as its own, or whose
+// ending the dictionary cannot tell (which rhymes with anything, as nothing
+// shows it does not); else inexactly, or not. One pass, each group keeping
+// what its lines have shown.
+std::vector<RhymeFit> rhymingLines(const std::vector<LineReading>& stanza, const Order& order) {
     struct Group {
         bool unknown = false;  // some line of it has an ending the dictionary cannot tell
-        std::unordered_set<std::string_view> tails;
+        std::unordered_set<std::string_view> rhymeKeys;
+        std::unordered_set<std::string_view> inexactKeys;
+    };
+    const auto shares = [](const std::unordered_set<std::string_view>& seen,
+                           const std::vector<std::string>& keys) {
+        return std::any_of(keys.begin(), keys.end(),
+                           [&](const std::string& k) { return seen.contains(k); });
     };
     std::unordered_map<std::string_view, Group> groups;
-    std::vector<bool> rhymes(order.size(), false);
+    std::vector<RhymeFit> fits(order.size(), RhymeFit::None);
     for (std::size_t i = 0; i < order.size(); ++i) {
         const auto [it, first] = groups.try_emplace(order[i]);
         Group& group = it->second;
-        const std::vector<std::string>& tails = lastTails(stanza[i]);
+        const Ending& ending = stanza[i].ending;
         if (!first) {
-            rhymes[i] = group.unknown || tails.empty() ||
-                        std::any_of(tails.begin(), tails.end(),
-                                    [&](const std::string& t) { return group.tails.contains(t); });
+            if (group.unknown || ending.unknown() || shares(group.rhymeKeys, ending.rhymeKeys)) {
+                fits[i] = RhymeFit::Rhymes;
+            } else if (shares(group.inexactKeys, ending.inexactKeys)) {
+                fits[i] = RhymeFit::Inexact;
+            }
         }
-        group.unknown = group.unknown || tails.empty();
-        group.tails.insert(tails.begin(), tails.end());
+        group.unknown = group.unknown || ending.unknown();
+        group.rhymeKeys.insert(ending.rhymeKeys.begin(), ending.rhymeKeys.end());
+        group.inexactKeys.insert(ending.inexactKeys.begin(), ending.inexactKeys.end());
     }
-    return rhymes;
+    return fits;
 }
 
 std::string joined(const Order& order) {
@@ -287,37 +349,47 @@ std::string joined(const Order& order) {
 }
 
 // The order the endings themselves show: each line the letter of the first
-// earlier line it shares a tail with, or the next letter. The first line of
-// each tail is kept by the tail, so the stanza is read once.
+// earlier line it rhymes with (inexactly, when it rhymes with none), or the
+// next letter. The first line of each key is kept by the key, so the stanza
+// is read once.
 Order observedOrder(const std::vector<LineReading>& stanza) {
     Order order;
     std::unordered_map<std::string_view, std::size_t> firstWith;
+    std::unordered_map<std::string_view, std::size_t> firstInexact;
+    const auto earliest = [](const std::unordered_map<std::string_view, std::size_t>& first,
+                             const std::vector<std::string>& keys, std::size_t line) {
+        for (const std::string& key : keys) {
+            const auto it = first.find(key);
+            if (it != first.end()) line = std::min(line, it->second);
+        }
+        return line;
+    };
     char next = 'A';
     for (std::size_t i = 0; i < stanza.size(); ++i) {
-        const std::vector<std::string>& tails = lastTails(stanza[i]);
-        std::size_t earliest = i;
-        for (const std::string& tail : tails) {
-            const auto it = firstWith.find(tail);
-            if (it != firstWith.end()) earliest = std::min(earliest, it->second);
-        }
-        for (const std::string& tail : tails) firstWith.emplace(tail, i);
-        order.push_back(earliest < i ? order[earliest]
-                                     : std::string(1, next < 'Z' ? next++ : next));
+        const Ending& ending = stanza[i].ending;
+        std::size_t partner = earliest(firstWith, ending.rhymeKeys, i);
+        if (partner == i) partner = earliest(firstInexact, ending.inexactKeys, i);
+        for (const std::string& key : ending.rhymeKeys) firstWith.emplace(key, i);
+        for (const std::string& key : ending.inexactKeys) firstInexact.emplace(key, i);
+        order.push_back(partner < i ? order[partner] : std::string(1, next < 'Z' ? next++ : next));
     }
     return order;
 }
 
 void checkRhymes(const std::vector<LineReading>& stanza, std::span<const std::string> schemeLabels,
                  CheckedStanza& checked) {
-    // The order with the most lines rhyming as it asks and the fewest not.
+    // The order with the most lines rhyming as it asks and the fewest not;
+    // an inexact rhyme counts for neither.
     std::optional<Order> best;
     int bestScore = 0;
     for (Order& order : knownOrders(stanza, schemeLabels)) {
         const std::vector<std::size_t> heads = groupHeads(order);
-        const std::vector<bool> rhymes = rhymingLines(stanza, order);
+        const std::vector<RhymeFit> fits = rhymingLines(stanza, order);
         int score = 0;
-        for (std::size_t i = 0; i < order.size(); ++i)
-            if (heads[i] != i) score += rhymes[i] ? 1 : -1;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            if (heads[i] == i) continue;
+            score += fits[i] == RhymeFit::Rhymes ? 1 : fits[i] == RhymeFit::None ? -1 : 0;
+        }
         if (!best || score > bestScore) {
             best = std::move(order);
             bestScore = score;
@@ -327,13 +399,14 @@ void checkRhymes(const std::vector<LineReading>& stanza, std::span<const std::st
     const Order order = best ? std::move(*best) : observedOrder(stanza);
     checked.rhymeOrder = joined(order);
     const std::vector<std::size_t> heads = groupHeads(order);
-    const std::vector<bool> rhymes = rhymingLines(stanza, order);
+    const std::vector<RhymeFit> fits = rhymingLines(stanza, order);
     for (std::size_t i = 0; i < stanza.size(); ++i) {
         CheckedLine& line = checked.lines[i];
         line.rhymeLabel = order[i];
         if (heads[i] == i) continue;
         line.rhymesWith = stanza[heads[i]].index;
-        line.rhymeMissing = checked.orderExpected && !rhymes[i];
+        line.rhymeInexact = fits[i] == RhymeFit::Inexact;
+        line.rhymeMissing = checked.orderExpected && fits[i] == RhymeFit::None;
     }
 }
 
@@ -398,9 +471,15 @@ VerseCheck checkVerse(std::span<const std::string> lines, const prosody::Vocabul
         stanza.clear();
     };
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        LineReading line{i, {}, 0};
-        for (const TextWord& word : wordsOf(lines[i])) {
-            line.words.push_back(readWord(word, vocabulary, spellings));
+        LineReading line{i, {}, 0, {}};
+        const std::vector<TextWord> words = wordsOf(lines[i]);
+        // Only the last word with a vowel says how the line ends.
+        std::size_t last = words.size();
+        while (last > 0 && vowelsOf(words[last - 1].lower) == 0) --last;
+        for (std::size_t w = 0; w < words.size(); ++w) {
+            const TextWord& word = words[w];
+            line.words.push_back(
+                readWord(word, vocabulary, spellings, w + 1 == last ? &line.ending : nullptr));
             line.syllables += line.words.back().word.syllables;
         }
         if (line.syllables == 0) {

@@ -48,6 +48,8 @@ struct CheckedLine {
     std::size_t rhymesWith =
         0;  // for a line that should rhyme: the index of the first line of its group
     bool rhymeMissing = false;  // it should rhyme and does not
+    bool rhymeInexact =
+        false;  // it rhymes with its group only inexactly (тучи / летучий): no fault
 
     bool offBeat() const;
     bool scans() const { return !offBeat() && !rhymeMissing; }

@@ -1,10 +1,12 @@
 #include "scansion/rhyme_finder.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
-#include <set>
+#include <unordered_set>
 
 #include "prosody/syllables.h"
+#include "scansion/rhyme_sound.h"
 #include "scansion/text_words.h"
 #include "verse/rhyme_rules.h"
 
@@ -30,9 +32,13 @@ std::vector<std::string> stressingsOf(const std::string& word,
                                       const prosody::Vocabulary& vocabulary,
                                       const SpellingIndex& spellings) {
     if (hasUsableStress(word)) return {word};
+    // A typed ё is the stressed vowel: entries spelled with е there are
+    // other words (п!олет is not пол!ёт).
+    const bool typedYo = word.find('\xB8') != std::string::npos;
     std::vector<std::string> forms;
     for (const std::int32_t entry : spellings.entriesSpelled(word)) {
         const std::string form = toLower(vocabulary.glossary()[entry]);
+        if (typedYo && prosody::Unsign(form) != word) continue;
         if (hasUsableStress(form) && std::find(forms.begin(), forms.end(), form) == forms.end())
             forms.push_back(form);
     }
@@ -61,7 +67,22 @@ RhymeLookup findRhymes(std::string_view typed, const prosody::Vocabulary& vocabu
                        const SpellingIndex& spellings) {
     RhymeLookup lookup;
     const std::vector<TextWord> words = wordsOf(typed);
-    if (words.size() != 1 || prosody::Slogs(words.front().lower) == 0) return lookup;
+    if (words.empty()) {
+        const bool blank = std::all_of(typed.begin(), typed.end(), [](char c) {
+            return std::isspace(static_cast<unsigned char>(c)) ||
+                   std::ispunct(static_cast<unsigned char>(c));
+        });
+        lookup.status = blank ? RhymeLookup::Status::NoWord : RhymeLookup::Status::NotRussian;
+        return lookup;
+    }
+    if (words.size() > 1) {
+        lookup.status = RhymeLookup::Status::SeveralWords;
+        return lookup;
+    }
+    if (prosody::Slogs(words.front().lower) == 0) {
+        lookup.status = RhymeLookup::Status::NoVowel;
+        return lookup;
+    }
     const std::string word = words.front().lower;
     lookup.stressings = stressingsOf(word, vocabulary, spellings);
     if (lookup.stressings.empty()) {
@@ -72,18 +93,46 @@ RhymeLookup findRhymes(std::string_view typed, const prosody::Vocabulary& vocabu
     const std::string plain = prosody::Unsign(word);
     const int ownSyllables = prosody::Slogs(plain);
     const std::string ownKey = spellingKey(plain);
-    std::set<std::string> seen;
+    // Views of the list's entries, which outlive the lookup.
+    std::unordered_set<std::string_view> seen;
+    // A candidate of a tail that begins with a vowel has a usable stress mark
+    // exactly when it is longer than the tail: without one, its tail would
+    // be the whole word.
+    const auto take = [&](std::string_view candidate, std::string_view tail) {
+        return candidate.size() > tail.size() && spellingKey(candidate) != ownKey &&
+               !seen.contains(candidate);
+    };
     for (const std::string& form : lookup.stressings) {
         const verse::CloseRhyme closeness(form);
+        const std::string_view tail = prosody::rhymeTail(form);
         for (const std::int32_t entry : vocabulary.rhymeCandidates(form)) {
             const std::string_view candidate = vocabulary.glossary()[entry];
-            // A word written without a stress mark (от, на) carries no
-            // stress of its own to rhyme with, whatever its letters.
-            if (!hasUsableStress(candidate)) continue;
-            if (spellingKey(candidate) == ownKey || !seen.insert(std::string(candidate)).second)
-                continue;
+            if (!take(candidate, tail)) continue;
+            seen.insert(candidate);
             lookup.rhymes.push_back({std::string(candidate), prosody::Slogs(candidate),
                                      kindOf(form, closeness, candidate)});
+        }
+    }
+    // Then the words whose tails are spelled otherwise but sound alike, or
+    // nearly.
+    for (const std::string& form : lookup.stressings) {
+        const RhymeSound target = rhymeSoundOf(form);
+        const std::string_view ownTail = prosody::rhymeTail(form);
+        for (const std::string& tail : tailsSoundingLike(form, true)) {
+            if (tail == ownTail) continue;
+            for (const std::int32_t entry :
+                 vocabulary.rhymeCandidates(std::string(1, prosody::kStressMark) + tail)) {
+                const std::string_view candidate = vocabulary.glossary()[entry];
+                if (!take(candidate, tail)) continue;
+                const RhymeSound sound = rhymeSoundOf(toLower(candidate));
+                RhymeKind kind = RhymeKind::BySound;
+                if (sound.exact != target.exact) {
+                    if (sound.inexact != target.inexact) continue;
+                    kind = RhymeKind::Inexact;
+                }
+                seen.insert(candidate);
+                lookup.rhymes.push_back({std::string(candidate), prosody::Slogs(candidate), kind});
+            }
         }
     }
     std::stable_sort(lookup.rhymes.begin(), lookup.rhymes.end(),

@@ -2,10 +2,11 @@
 // The rhymes a dictionary offers for a word the user types, best first.
 //
 // typed word -> its stressings (the typed stress mark, or the dictionary's
-// entries of that spelling, or the mark a monosyllable or a ё implies) ->
-// every entry with the same rhyme tail -> ranked: close rhymes, then loose
-// ones, then those sharing a root with the word; nearer syllable counts
-// first within each.
+// entries of that spelling, those with a typed ё only, or the mark a
+// monosyllable or a ё implies) -> every entry with the same rhyme tail, then
+// those whose tails sound alike or nearly -> ranked: close rhymes, loose
+// ones, those sharing a root with the word, rhymes by sound, inexact ones;
+// nearer syllable counts first within each.
 
 #include <cstdint>
 #include <string>
@@ -27,10 +28,17 @@ enum class RhymeKind : std::uint8_t {
     // One word ends with the other (пользовалась / использовалась), or both
     // end in one stem (старшеклассников / первоклассников).
     SameRoot,
+    // Spelled otherwise, but the tails sound alike (кот / год, сердце /
+    // дверце, полёт / кот): scansion/rhyme_sound.h.
+    BySound,
+    // The tails sound nearly alike: the same but for soft signs, or a
+    // consonant closing the last unstressed syllable (тучи / летучий).
+    Inexact,
 };
 
 // Whether `rhyme` (an entry with a stress mark) rhymes closely, loosely or by
-// a shared root with `word`; both must have the same rhyme tail.
+// a shared root with `word`; both must have the same rhyme tail (so never
+// BySound or Inexact).
 RhymeKind rhymeKindOf(std::string_view word, std::string_view rhyme);
 
 struct Rhyme {
@@ -42,7 +50,10 @@ struct Rhyme {
 struct RhymeLookup {
     enum class Status : std::uint8_t {
         Found,            // `stressings` holds the word's stressed forms (rhymes may still be none)
-        NoWord,           // nothing that could be a word was typed
+        NoWord,           // nothing was typed but spaces and punctuation
+        NotRussian,       // what was typed holds no Russian letter (xyz)
+        SeveralWords,     // more than one word was typed
+        NoVowel,          // the word has no vowel to rhyme on (вк)
         NeedsStressMark,  // the dictionary lacks the word: the user must mark its stress
     };
     Status status = Status::NoWord;

@@ -64,6 +64,8 @@ QString lineNote(const scansion::CheckedStanza& stanza, const scansion::CheckedL
     if (line.rhymeMissing)
         faults << MetreMarks::tr("does not rhyme with line %1").arg(line.rhymesWith + 1);
     if (faults.isEmpty()) faults << MetreMarks::tr("ok");
+    if (line.rhymeInexact)
+        faults << MetreMarks::tr("inexact rhyme with line %1").arg(line.rhymesWith + 1);
     if (const QString unknown = wordsOf(line, &scansion::CheckedWord::known, false);
         !unknown.isEmpty())
         faults << MetreMarks::tr("not in the dictionary: %1").arg(unknown);

@@ -25,6 +25,10 @@ QString kindName(scansion::RhymeKind kind) {
             return RhymeWindow::tr("other consonant");
         case scansion::RhymeKind::SameRoot:
             return RhymeWindow::tr("same ending word");
+        case scansion::RhymeKind::BySound:
+            return RhymeWindow::tr("by sound");
+        case scansion::RhymeKind::Inexact:
+            return RhymeWindow::tr("inexact");
         case scansion::RhymeKind::Close:
             break;
     }
@@ -109,9 +113,22 @@ void RhymeWindow::txtWord_Change() {
 
 void RhymeWindow::showLookup(const scansion::RhymeLookup& lookup) {
     using Status = scansion::RhymeLookup::Status;
-    if (lookup.status == Status::NoWord) {
-        lblStatus->setText(tr("Type one word."));
-        return;
+    switch (lookup.status) {
+        case Status::NoWord:
+            lblStatus->setText(tr("Type one word."));
+            return;
+        case Status::NotRussian:
+            lblStatus->setText(tr("Type a Russian word."));
+            return;
+        case Status::SeveralWords:
+            lblStatus->setText(tr("Type one word, not several."));
+            return;
+        case Status::NoVowel:
+            lblStatus->setText(tr("Type a word with a vowel to rhyme on."));
+            return;
+        case Status::NeedsStressMark:
+        case Status::Found:
+            break;
     }
     if (lookup.status == Status::NeedsStressMark) {
         lblStatus->setText(
@@ -122,8 +139,10 @@ void RhymeWindow::showLookup(const scansion::RhymeLookup& lookup) {
     QStringList forms;
     for (const std::string& form : lookup.stressings) forms << withStressShown(form);
     const int count = static_cast<int>(lookup.rhymes.size());
-    lblStatus->setText((count == 1 ? tr("1 rhyme for %1") : tr("%n rhymes for %1", nullptr, count))
-                           .arg(forms.join(QStringLiteral(", "))));
+    const QString status = count == 0   ? tr("The dictionary holds no rhyme for %1.")
+                           : count == 1 ? tr("1 rhyme for %1")
+                                        : tr("%n rhymes for %1", nullptr, count);
+    lblStatus->setText(status.arg(forms.join(QStringLiteral(", "))));
     // Groups by syllable count, each in the order of the lookup (best first).
     std::map<int, QTreeWidgetItem*> groups;
     for (const scansion::Rhyme& rhyme : lookup.rhymes) groups.emplace(rhyme.syllables, nullptr);

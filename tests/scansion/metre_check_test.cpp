@@ -19,9 +19,10 @@ using testing_support::utf8;
 // Words of every stress of two and three syllables, two stressings of one
 // spelling, monosyllables with and without a mark.
 const std::vector<std::string> kWords = {
-    "м!ама", "р!ама", "сто!ит", "кот!ёнок", "дор!ога", "мол!оть", "з!амок",  "зам!ок",
-    "к!от",  "в!от",  "и",      "на",       "д!ом",    "гр!ом",   "л!ето",   "с!ето",
-    "вод!а", "бед!а", "рек!а",  "тоск!а",   "сир!ень", "м!олоко", "молок!о",
+    "м!ама",   "р!ама",   "сто!ит",  "кот!ёнок", "дор!ога", "мол!оть",  "з!амок",
+    "зам!ок",  "к!от",    "в!от",    "и",        "на",      "д!ом",     "гр!ом",
+    "л!ето",   "с!ето",   "вод!а",   "бед!а",    "рек!а",   "тоск!а",   "сир!ень",
+    "м!олоко", "молок!о", "с!ердце", "дв!ерце",  "т!учи",   "лет!учий", "п!олет",
 };
 
 std::vector<std::string> linesOf(const std::vector<std::string>& utf8Lines) {
@@ -72,60 +73,77 @@ TEST_P(CheckVerseTest, NamesTheMetreAndTheFaults) {
 
 using scansion::Metre;
 
-INSTANTIATE_TEST_SUITE_P(Stanzas, CheckVerseTest,
-                         ::testing::ValuesIn(std::vector<LineCase>{
-                             {"IambRhymedAbab",
-                              {"Дорога, мама, и вода", "Котёнок, мама, кот", "И рама, мама, и беда",
-                               "Дорога, мама, вот"},
-                              Metre::Iamb,
-                              "ABAB",
-                              {},
-                              {},
-                              {4, 3, 4, 3}},
-                             {"TrocheeRhymedAabba",
-                              {"мама рама лето", "рама мама сето", "мама дом", "мама гром",
-                               "рама мама лето"},
-                              Metre::Trochee,
-                              "AABBA",
-                              {},
-                              {},
-                              {3, 3, 2, 2, 3}},
-                             // The second line's "дорога" stands with its stress on syllable 3.
-                             {"WordOffTheBeatIsNamed",
-                              {"Дорога, мама, и вода", "Котёнок, дорога, кот",
-                               "И рама, мама, и беда", "Дорога, мама, вот"},
-                              Metre::Iamb,
-                              "ABAB",
-                              {"дорога"},
-                              {},
-                              {4, 3, 4, 3}},
-                             {"LineThatShouldRhymeAndDoesNot",
-                              {"Дорога, мама, и вода", "Котёнок, мама, рама, кот",
-                               "И рама, мама, и сирень", "Дорога, мама, вот"},
-                              Metre::Iamb,
-                              "ABAB",
-                              {},
-                              {2},
-                              {4, 4, 4, 3}},
-                             // молоко has two stresses; either fits where one falls on the beat,
-                             // and замок fits by its second.
-                             {"OneOfSeveralStressesFits",
-                              {"замок и молоко", "и замок молоко"},
-                              Metre::Iamb,
-                              "AA",
-                              {},
-                              {},
-                              {3, 3}},
-                             // A word the dictionary lacks fits anywhere and rhymes with anything.
-                             {"UnknownWordsFitAnywhere",
-                              {"мама абырвалг", "рама мама"},
-                              Metre::Trochee,
-                              "AB",
-                              {},
-                              {},
-                              {3, 2}},
-                         }),
-                         testing_support::rowName);
+INSTANTIATE_TEST_SUITE_P(
+    Stanzas, CheckVerseTest,
+    ::testing::ValuesIn(std::vector<LineCase>{
+        {"IambRhymedAbab",
+         {"Дорога, мама, и вода", "Котёнок, мама, кот", "И рама, мама, и беда",
+          "Дорога, мама, вот"},
+         Metre::Iamb,
+         "ABAB",
+         {},
+         {},
+         {4, 3, 4, 3}},
+        {"TrocheeRhymedAabba",
+         {"мама рама лето", "рама мама сето", "мама дом", "мама гром", "рама мама лето"},
+         Metre::Trochee,
+         "AABBA",
+         {},
+         {},
+         {3, 3, 2, 2, 3}},
+        // The second line's "дорога" stands with its stress on syllable 3.
+        {"WordOffTheBeatIsNamed",
+         {"Дорога, мама, и вода", "Котёнок, дорога, кот", "И рама, мама, и беда",
+          "Дорога, мама, вот"},
+         Metre::Iamb,
+         "ABAB",
+         {"дорога"},
+         {},
+         {4, 3, 4, 3}},
+        {"LineThatShouldRhymeAndDoesNot",
+         {"Дорога, мама, и вода", "Котёнок, мама, рама, кот", "И рама, мама, и сирень",
+          "Дорога, мама, вот"},
+         Metre::Iamb,
+         "ABAB",
+         {},
+         {2},
+         {4, 4, 4, 3}},
+        // молоко has two stresses; either fits where one falls on the beat,
+        // and замок fits by its second.
+        {"OneOfSeveralStressesFits",
+         {"замок и молоко", "и замок молоко"},
+         Metre::Iamb,
+         "AA",
+         {},
+         {},
+         {3, 3}},
+        // Rhymes spelled otherwise that sound alike: сердце / дверце (a
+        // silent д), полёт / вот (ё is о); a typed ё is the stress, so
+        // полёт is not п!олет.
+        {"RhymesBySound",
+         {"мама сердце", "мама лето", "рама дверце", "рама сето"},
+         Metre::Trochee,
+         "ABAB",
+         {},
+         {},
+         {2, 2, 2, 2}},
+        {"TypedYoIsTheStress",
+         {"Дорога, мама, и вода", "Котёнок и полёт", "И рама, мама, и беда", "Дорога, мама, вот"},
+         Metre::Iamb,
+         "ABAB",
+         {},
+         {},
+         {4, 3, 4, 3}},
+        // A word the dictionary lacks fits anywhere and rhymes with anything.
+        {"UnknownWordsFitAnywhere",
+         {"мама абырвалг", "рама мама"},
+         Metre::Trochee,
+         "AB",
+         {},
+         {},
+         {3, 2}},
+    }),
+    testing_support::rowName);
 
 // A line has no size limit of its own: its syllables and feet are counted
 // however many there are, never wrapped or cut at a 16-bit limit.
@@ -204,6 +222,18 @@ TEST(CheckVerseTest, TheUsersSchemeIsARhymeOrderToo) {
     EXPECT_TRUE(withScheme.stanzas.at(0).orderExpected);
     EXPECT_EQ(withScheme.stanzas.at(0).rhymeOrder, "AbbAcc");
     EXPECT_TRUE(withScheme.allScan());
+}
+
+// An inexact rhyme is named, and is no fault.
+TEST(CheckReportTest, InexactRhymeIsNamedButNoFault) {
+    const auto result = check({"мама тучи", "мама лето", "и летучий", "рама сето"});
+    EXPECT_TRUE(result.allScan());
+    EXPECT_EQ(result.stanzas.at(0).rhymeOrder, "ABAB");
+    EXPECT_EQ(testing_support::utf8(scansion::reportOf(result)),
+              "1\t4 syllables\ttrochee, 2 feet\tA\tok\n"
+              "2\t4 syllables\ttrochee, 2 feet\tB\tok\n"
+              "3\t4 syllables\ttrochee, 2 feet\tA\tok; inexact rhyme with line 1\n"
+              "4\t4 syllables\ttrochee, 2 feet\tB\tok\n");
 }
 
 TEST(CheckReportTest, OneLineForEachVerseLine) {

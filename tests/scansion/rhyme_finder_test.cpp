@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/cp1251_literal.h"
@@ -18,9 +19,10 @@ using testing_support::utf8;
 // Rhymes of every kind for кот and кос!а, a word with two stressings, and
 // words the lookup must leave out (рот and от have no stress mark).
 const std::vector<std::string> kWords = {
-    "к!от",  "в!от",   "пол!ёт",   "кот!ёнок", "рот",     "эшаф!от", "кос!а", "полос!а",
-    "вин!а", "рос!а",  "з!амок",   "зам!ок",   "п!олок",  "ост!ок",  "н!ос",  "замок!",
-    "кр!от", "нав!ек", "самол!ёт", "водом!ёт", "оп!ёнок", "от",      "на",
+    "к!от",    "в!от",   "пол!ёт", "кот!ёнок", "рот",      "эшаф!от",  "кос!а",
+    "полос!а", "вин!а",  "рос!а",  "з!амок",   "зам!ок",   "п!олок",   "ост!ок",
+    "н!ос",    "замок!", "кр!от",  "нав!ек",   "самол!ёт", "водом!ёт", "оп!ёнок",
+    "от",      "на",     "п!олет", "к!олет",
 };
 
 std::vector<std::string> rhymesOf(const std::string& typed, const prosody::Vocabulary& vocabulary,
@@ -63,13 +65,13 @@ INSTANTIATE_TEST_SUITE_P(
          "кот",
          Status::Found,
          {"к!от"},
-         {"в!от", "кр!от", "эшаф!от"}},
+         {"в!от", "кр!от", "эшаф!от", "пол!ёт", "водом!ёт", "самол!ёт"}},
         {"MarkedWordAsTyped", "кот!ёнок", Status::Found, {"кот!ёнок"}, {"оп!ёнок"}},
         {"CapitalsAndPunctuationIgnored",
          "  Кот, ",
          Status::Found,
          {"к!от"},
-         {"в!от", "кр!от", "эшаф!от"}},
+         {"в!от", "кр!от", "эшаф!от", "пол!ёт", "водом!ёт", "самол!ёт"}},
         // An open tail: the same letter before the vowel first (полос!а), the
         // others after it.
         {"OpenTailPrefersTheSameConsonant",
@@ -83,15 +85,84 @@ INSTANTIATE_TEST_SUITE_P(
          "дрот",
          Status::Found,
          {"др!от"},
-         {"в!от", "к!от", "кр!от", "эшаф!от"}},
+         {"в!от", "к!от", "кр!от", "эшаф!от", "пол!ёт", "водом!ёт", "самол!ёт"}},
         {"UnknownWordWithYoTakesTheYo",
          "бабаёт",
          Status::Found,
          {"баба!ёт"},
-         {"водом!ёт", "самол!ёт", "пол!ёт"}},
+         {"водом!ёт", "самол!ёт", "пол!ёт", "эшаф!от", "в!от", "к!от", "кр!от"}},
+        // A typed ё is the stress: п!олет, spelled the same but for its dots, is
+        // another word; without the dots the word may be either.
+        {"TypedYoIsTheStress",
+         "полёт",
+         Status::Found,
+         {"пол!ёт"},
+         {"водом!ёт", "самол!ёт", "в!от", "к!от", "кр!от", "эшаф!от"}},
+        {"UndottedYoMayBeEither",
+         "полет",
+         Status::Found,
+         {"пол!ёт", "п!олет"},
+         {"к!олет", "водом!ёт", "самол!ёт", "в!от", "к!от", "кр!от", "эшаф!от"}},
         {"UnknownWordNeedsItsMark", "абырвалг", Status::NeedsStressMark, {}, {}},
         {"NothingTyped", "  ", Status::NoWord, {}, {}},
-        {"TwoWordsAreNoWord", "кот вот", Status::NoWord, {}, {}},
+        {"TwoWords", "кот вот", Status::SeveralWords, {}, {}},
+        {"LatinLetters", "xyz", Status::NotRussian, {}, {}},
+        {"NoVowel", "вк", Status::NoVowel, {}, {}},
+    }),
+    testing_support::rowName);
+
+// Rhymes spelled otherwise: exact ones first, then those that sound alike,
+// then the inexact ones, each of its kind.
+const std::vector<std::string> kSoundWords = {
+    "с!ердце", "дв!ерце",   "чуд!есный", "прел!естный", "к!от", "г!од",  "т!учи", "лет!учий",
+    "н!овой",  "багр!овый", "тр!усь",    "бо!юсь",      "л!ёд", "ид!ёт", "н!ебо", "хл!еба",
+    "в!етер",  "св!ете",    "п!есня",    "интер!есней", "д!уб", "з!уб",  "т!уп",  "ж!изнь",
+};
+
+struct SoundCase {
+    const char* name;
+    std::string typed;
+    std::vector<std::pair<std::string, scansion::RhymeKind>> rhymes;  // best first
+};
+
+class RhymesBySoundTest : public ::testing::TestWithParam<SoundCase> {};
+
+TEST_P(RhymesBySoundTest, HearsWhatTheLettersHide) {
+    const auto vocabulary = testing_support::vocabularyOf(kSoundWords);
+    const scansion::SpellingIndex spellings(vocabulary.glossary());
+    const auto lookup = scansion::findRhymes(cp(GetParam().typed), vocabulary, spellings);
+    std::vector<std::pair<std::string, scansion::RhymeKind>> rhymes;
+    for (const auto& rhyme : lookup.rhymes) rhymes.emplace_back(utf8(rhyme.entry), rhyme.kind);
+    EXPECT_EQ(rhymes, GetParam().rhymes);
+}
+
+using scansion::RhymeKind;
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, RhymesBySoundTest,
+    ::testing::ValuesIn(std::vector<SoundCase>{
+        {"FinalDevoicingAndYo",
+         "кот",
+         {{"г!од", RhymeKind::BySound},
+          {"л!ёд", RhymeKind::BySound},
+          {"ид!ёт", RhymeKind::BySound}}},
+        {"DevoicingAfterTheExact",
+         "дуб",
+         {{"з!уб", RhymeKind::Close}, {"т!уп", RhymeKind::BySound}}},
+        {"SilentD", "сердце", {{"дв!ерце", RhymeKind::BySound}}},
+        {"SilentT", "чудесный", {{"прел!естный", RhymeKind::BySound}}},
+        {"ReducedVowelAfterTheStress", "небо", {{"хл!еба", RhymeKind::BySound}}},
+        {"UnstressedOyAndYy", "новой", {{"багр!овый", RhymeKind::BySound}}},
+        {"YuAfterAVowel", "трусь", {{"бо!юсь", RhymeKind::BySound}}},
+        {"UndottedYo",
+         "лед",
+         {{"г!од", RhymeKind::BySound},
+          {"к!от", RhymeKind::BySound},
+          {"ид!ёт", RhymeKind::BySound}}},
+        {"ClosingYotIsInexact", "тучи", {{"лет!учий", RhymeKind::Inexact}}},
+        {"ClosingConsonantIsInexact", "ветер", {{"св!ете", RhymeKind::Inexact}}},
+        {"ReducedAndInexact", "песня", {{"интер!есней", RhymeKind::Inexact}}},
+        {"NoRhymeAtAll", "жизнь", {}},
     }),
     testing_support::rowName);
 
