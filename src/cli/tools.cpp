@@ -103,17 +103,37 @@ int printRhymes(const Request& request, StandardOutput& out) {
     const scansion::SpellingIndex spellings(inputs.vocabulary.glossary());
     const scansion::RhymeLookup lookup =
         scansion::findRhymes(edge::toWindows1251(*request.rhymesOf), inputs.vocabulary, spellings);
-    if (lookup.status == scansion::RhymeLookup::Status::NoWord)
+    using Status = scansion::RhymeLookup::Status;
+    if (lookup.status == Status::NoWord)
+        return fail(Texts::tr("--rhymes wants a Russian word, and '%1' holds none.")
+                        .arg(*request.rhymesOf));
+    if (lookup.status == Status::NotRussian) {
+        return fail(Texts::tr("--rhymes wants a Russian word: '%1' has no Russian letter.")
+                        .arg(*request.rhymesOf));
+    }
+    if (lookup.status == Status::SeveralWords)
         return fail(Texts::tr("--rhymes wants one word, not '%1'.").arg(*request.rhymesOf));
+    if (lookup.status == Status::NoVowel) {
+        return fail(Texts::tr("--rhymes wants a word with a vowel to rhyme on, not '%1'.")
+                        .arg(*request.rhymesOf));
+    }
     if (lookup.status == scansion::RhymeLookup::Status::NeedsStressMark) {
         return fail(Texts::tr("The dictionary lacks \"%1\": mark its stress with \"!\" before the "
                               "vowel, as in кот!ёнок.")
                         .arg(*request.rhymesOf));
     }
+    if (lookup.rhymes.empty()) {
+        return fail(Texts::tr("The dictionary holds no rhyme for \"%1\", exact, by sound or "
+                              "inexact.")
+                        .arg(*request.rhymesOf));
+    }
+    // Inexact rhymes come last, each marked.
+    const std::string inexact = edge::toWindows1251(QStringLiteral("\t") + Texts::tr("(inexact)"));
     std::uint64_t printed = 0;
     for (const scansion::Rhyme& rhyme : lookup.rhymes) {
         if (printed++ == request.count) break;
-        const std::string word = request.stressMarks ? rhyme.entry : prosody::Unsign(rhyme.entry);
+        std::string word = request.stressMarks ? rhyme.entry : prosody::Unsign(rhyme.entry);
+        if (rhyme.kind == scansion::RhymeKind::Inexact) word += inexact;
         if (!out.write(encoded(word + "\n", request))) break;
     }
     return finish(out, 0);
