@@ -62,10 +62,12 @@ installed_files="bin/stihoplet
 share/applications/$app_id.desktop
 $(cd "$source" && ls LICENSES/*.txt | sed 's|^|share/doc/stihoplet/|')
 share/doc/stihoplet/NOTICE
+share/doc/stihoplet/changelog.gz
+share/doc/stihoplet/copyright
 share/doc/stihoplet/manual.md
 share/icons/hicolor/scalable/apps/$app_id.svg
-share/man/man1/stihoplet.1
-share/man/ru/man1/stihoplet.1
+share/man/man1/stihoplet.1.gz
+share/man/ru/man1/stihoplet.1.gz
 share/metainfo/$app_id.metainfo.xml
 share/stihoplet/ballad
 share/stihoplet/cool.txt
@@ -102,18 +104,19 @@ fresh() {
     local page
     for page in man1 ru/man1; do
         local report
-        report=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/$page/stihoplet.1" 2>&1 >/dev/null)
+        report=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/$page/stihoplet.1.gz" 2>&1 >/dev/null)
         [ -z "$report" ] || fail "man reports on $page: $report"
     done
     local sections
-    sections=$(grep '^\.SH' "$prefix/share/man/man1/stihoplet.1" | sed 's/^\.SH //; s/"//g' | tr '\n' ',')
+    sections=$(zcat "$prefix/share/man/man1/stihoplet.1.gz" | grep '^\.SH' | sed 's/^\.SH //; s/"//g' | tr '\n' ',')
     [ "$sections" = "NAME,SYNOPSIS,DESCRIPTION,OPTIONS,DICTIONARY FORMAT,FILES,EXIT STATUS,EXAMPLES,SEE ALSO," ] ||
         fail "the man page's sections are $sections"
-    [ "$(grep -c '^\.SH' "$prefix/share/man/ru/man1/stihoplet.1")" = 9 ] || fail "the Russian man page lacks sections"
+    [ "$(zcat "$prefix/share/man/ru/man1/stihoplet.1.gz" | grep -c '^\.SH')" = 9 ] || fail "the Russian man page lacks sections"
     # Every option --help lists is in the man page.
-    local option
+    local option man_text
+    man_text=$(zcat "$prefix/share/man/man1/stihoplet.1.gz")
     for option in $("$prefix/bin/stihoplet" --help | grep -o -- '--[a-z-]*' | sort -u); do
-        grep -qF -- "${option//-/\\-}" "$prefix/share/man/man1/stihoplet.1" ||
+        grep -qF -- "${option//-/\\-}" <<< "$man_text" ||
             fail "the man page does not describe $option"
     done
     [ -z "$(kept_lines)" ] || fail "a first install kept files: $(kept_lines)"
