@@ -35,8 +35,8 @@
         <translation>Не удалось загрузить словарь со стандартного ввода: %1</translation>
     </message>
     <message>
-        <source>There is no such file here or beside the program.</source>
-        <translation>Такого файла нет ни здесь, ни рядом с программой.</translation>
+        <source>There is no such file here or in the program&apos;s folder.</source>
+        <translation>Такого файла нет ни здесь, ни в папке программы.</translation>
     </message>
     <message>
         <source>Could not load the scheme &quot;%1&quot;: %2</source>
@@ -87,8 +87,8 @@
         <translation>файл</translation>
     </message>
     <message>
-        <source>Stanzas to the scheme saved in &lt;file&gt; (a ready-made scheme, such as onegin, is found beside the program).</source>
-        <translation>Строфы по схеме из &lt;файл&gt; (готовая схема, например onegin, найдётся рядом с программой).</translation>
+        <source>Stanzas to the scheme saved in &lt;file&gt; (a ready-made scheme, such as onegin, is found in the program&apos;s folder).</source>
+        <translation>Строфы по схеме из &lt;файл&gt; (готовая схема, например onegin, найдётся в папке программы).</translation>
     </message>
     <message>
         <source>word</source>
@@ -107,8 +107,8 @@
         <translation>Сколько строф (по умолчанию 1) или рифм (по умолчанию все).</translation>
     </message>
     <message>
-        <source>The dictionary file, or - for standard input (default: cool.txt beside the program).</source>
-        <translation>Файл словаря или - для стандартного ввода (по умолчанию cool.txt рядом с программой).</translation>
+        <source>The dictionary file, or - for standard input (default: cool.txt in the program&apos;s folder).</source>
+        <translation>Файл словаря или - для стандартного ввода (по умолчанию cool.txt в папке программы).</translation>
     </message>
     <message>
         <source>A whole number: the same seed, the same verse.</source>

@@ -34,7 +34,7 @@ int usageError(const QString& message) {
 }
 
 int failure(const QString& message) {
-    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    std::fprintf(stderr, "%s: %s\n", edge::kProgramName, message.toLocal8Bit().constData());
     return kFailure;
 }
 

@@ -11,6 +11,7 @@
 #include "edge/core_texts.h"
 #include "edge/file_names.h"
 #include "edge/program_folder.h"
+#include "edge/program_name.h"
 #include "edge/windows1251.h"
 #include "lexicon/dictionary_file.h"
 #include "lexicon/files/text_file.h"
@@ -67,7 +68,7 @@ std::optional<QString> readScheme(const QString& name, Inputs& inputs) {
     if (!read.ok()) {
         QString why = edge::coreText(lexicon::describe(read.error));
         if (read.error == lexicon::FileError::NoSuchFile && besideTried) {
-            why = Texts::tr("There is no such file here or beside the program.");
+            why = Texts::tr("There is no such file here or in the program's folder.");
         }
         return Texts::tr("Could not load the scheme \"%1\": %2").arg(name, why);
     }
@@ -80,7 +81,7 @@ std::optional<QString> readScheme(const QString& name, Inputs& inputs) {
             Texts::tr("Only the first %1 lines of the scheme were loaded; %2 more were left out.")
                 .arg(scheme::kCapacity)
                 .arg(static_cast<qulonglong>(read.recordsLeftOut));
-        std::fprintf(stderr, "%s\n", note.toLocal8Bit().constData());
+        std::fprintf(stderr, "%s: %s\n", edge::kProgramName, note.toLocal8Bit().constData());
     }
     scheme::GroupRifms(*inputs.scheme);
     return std::nullopt;

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "cli/texts.h"
+#include "edge/program_name.h"
 
 namespace cli {
 namespace {
@@ -125,7 +126,7 @@ const OptionRow kOptions[] = {
      false, readForm},
     {"scheme", QT_TRANSLATE_NOOP("cli", "file"),
      QT_TRANSLATE_NOOP("cli", "Stanzas to the scheme saved in <file> (a ready-made scheme, such "
-                              "as onegin, is found beside the program)."),
+                              "as onegin, is found in the program's folder)."),
      false, readScheme},
     {"rhymes", QT_TRANSLATE_NOOP("cli", "word"),
      QT_TRANSLATE_NOOP("cli", "Print the dictionary's rhymes for <word> (its stress marked with "
@@ -141,7 +142,7 @@ const OptionRow kOptions[] = {
      true, readCount},
     {"dictionary", QT_TRANSLATE_NOOP("cli", "file"),
      QT_TRANSLATE_NOOP("cli", "The dictionary file, or - for standard input (default: cool.txt "
-                              "beside the program)."),
+                              "in the program's folder)."),
      true, readDictionary},
     {"seed", "n",
      QT_TRANSLATE_NOOP("cli", "A whole number: the same seed, the same verse."),
@@ -315,7 +316,17 @@ QStringList argumentList(int argc, char* argv[]) {
 QString helpText() {
     QCommandLineParser parser;
     addOptions(parser);
-    return parser.helpText();
+    QString text = parser.helpText();
+    // Qt's first line names the program as it was started (build/stihoplet,
+    // /usr/bin/stihoplet): Usage: shows its name.
+    const QString started = QCoreApplication::arguments().value(0);
+    const qsizetype lineEnd = text.indexOf(u'\n');
+    if (!started.isEmpty() && lineEnd > 0) {
+        QString first = text.left(lineEnd);
+        first.replace(started, QLatin1String(edge::kProgramName));
+        text.replace(0, lineEnd, first);
+    }
+    return text;
 }
 
 }  // namespace cli

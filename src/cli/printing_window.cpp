@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "edge/core_texts.h"
+#include "edge/program_name.h"
 #include "edge/translations.h"
 #include "edge/windows1251.h"
 #include "lexicon/cp1251.h"
@@ -36,6 +37,7 @@ void PrintingWindow::showMessage(const std::string& message) {
     // Translated, the message is written in the output's encoding too.
     const std::string shown =
         !edge::translationInstalled() ? message : edge::toWindows1251(edge::coreText(message));
+    std::fprintf(stderr, "%s: ", edge::kProgramName);
     std::fputs((utf8_ ? lexicon::cp1251::toUtf8(shown) : shown).c_str(), stderr);
     std::fputc('\n', stderr);
     ++messages_;

@@ -9,6 +9,7 @@
 #include "cli/texts.h"
 #include "edge/core_texts.h"
 #include "edge/file_names.h"
+#include "edge/program_name.h"
 #include "edge/windows1251.h"
 #include "lexicon/cp1251.h"
 #include "lexicon/dictionary_encoding.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr int kFailure = 1;
 
 int fail(const QString& message) {
-    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    std::fprintf(stderr, "%s: %s\n", edge::kProgramName, message.toLocal8Bit().constData());
     return kFailure;
 }
 

@@ -178,7 +178,8 @@ const ArgumentRow kModeRows[] = {
     {"QtOptionsReachTheWindow", "-style fusion -reverse -qwindowtitle x", 1, kNoDisplay, ""},
     {"QtOptionWithEqualsSign", "--style=fusion", 1, kNoDisplay, ""},
     {"EndOfOptionsAlone", "--", 1, kNoDisplay, ""},
-    {"Help", "--help", 0, "", "Usage: "},
+    // Usage: names the program, not the path it was started by.
+    {"Help", "--help", 0, "", "Usage: stihoplet [options]\n"},
     {"ShortHelp", "-h --count 0", 0, "", "Usage: "},
     {"Version", "--version", 0, "", "stihoplet "},
     {"QtOptionBesideForm", "--form rubai -platform offscreen --seed 1", 0, "", kVerseStart},
@@ -188,25 +189,25 @@ const ArgumentRow kModeRows[] = {
 
 const ArgumentRow kInputRows[] = {
     {"MissingDictionary", "--form common --dictionary nothere.txt", 1,
-     "Could not load the dictionary \"nothere.txt\": There is no such file.\n", ""},
+     "stihoplet: Could not load the dictionary \"nothere.txt\": There is no such file.\n", ""},
     {"StanzaThatCannotBeWritten", "--form common --count 5 --dictionary short.txt", 1,
-     "Could not write a common stanza", "", {{"short.txt", cp("вод!а@\r\n")}}},
+     "stihoplet: Could not write a common stanza", "", {{"short.txt", cp("вод!а@\r\n")}}},
     {"SchemeWithoutLines", "--scheme empty", 1,
-     "Could not use the scheme \"empty\": it has no lines.\n", "", {{"empty", ""}}},
+     "stihoplet: Could not use the scheme \"empty\": it has no lines.\n", "", {{"empty", ""}}},
     {"SchemeNowhere", "--scheme onegine", 1,
-     "Could not load the scheme \"onegine\": There is no such file here or beside the program.\n",
+     "stihoplet: Could not load the scheme \"onegine\": There is no such file here or in the program's folder.\n",
      ""},
     {"SchemeWithAFolderOnlyThere", "--scheme ./onegin", 1,
-     "Could not load the scheme \"./onegin\": There is no such file.\n", ""},
+     "stihoplet: Could not load the scheme \"./onegin\": There is no such file.\n", ""},
     {"EmptyStandardInput", "--form rubai --dictionary - < /dev/null", 1,
-     "Could not load the dictionary from standard input: The file is empty: it holds no line at "
+     "stihoplet: Could not load the dictionary from standard input: The file is empty: it holds no line at "
      "all.\n", ""},
     {"ClosedStandardInput", "--form rubai --dictionary - <&-", 1,
-     "Could not load the dictionary from standard input: It is closed.\n", ""},
+     "stihoplet: Could not load the dictionary from standard input: It is closed.\n", ""},
     {"FolderOnStandardInput", "--form rubai --dictionary - < .", 1,
-     "Could not load the dictionary from standard input: This is a folder, not a file.\n", ""},
+     "stihoplet: Could not load the dictionary from standard input: This is a folder, not a file.\n", ""},
     {"SchemeOfLessThanALine", "--scheme short", 1,
-     "Could not use the scheme \"short\": it has no lines.\n", "", {{"short", "\x08\x00\x02"}}},
+     "stihoplet: Could not use the scheme \"short\": it has no lines.\n", "", {{"short", "\x08\x00\x02"}}},
 };
 
 // Rhymes and the metre check, on a dictionary of the test's own: its words
@@ -242,15 +243,15 @@ const ArgumentRow kToolRows[] = {
     {"RhymesInWindows1251", "--rhymes кот --count 1 --encoding cp1251 --dictionary words.txt", 0, "",
      cp("вот\n"), {kToolWords}},
     {"RhymesOfAnUnknownWord", "--rhymes абырвалг --dictionary words.txt", 1,
-     "The dictionary lacks \"абырвалг\": mark its stress", "", {kToolWords}},
-    {"RhymesOfTwoWords", "--rhymes 'кот вот' --dictionary words.txt", 1, "--rhymes wants one word",
+     "stihoplet: The dictionary lacks \"абырвалг\": mark its stress", "", {kToolWords}},
+    {"RhymesOfTwoWords", "--rhymes 'кот вот' --dictionary words.txt", 1, "stihoplet: --rhymes wants one word",
      "", {kToolWords}},
     {"RhymesOfLatinLetters", "--rhymes xyz --dictionary words.txt", 1,
-     "--rhymes wants a Russian word: 'xyz' has no Russian letter.\n", "", {kToolWords}},
+     "stihoplet: --rhymes wants a Russian word: 'xyz' has no Russian letter.\n", "", {kToolWords}},
     {"RhymesOfAWordWithoutAVowel", "--rhymes вк --dictionary words.txt", 1,
-     "--rhymes wants a word with a vowel to rhyme on, not 'вк'.\n", "", {kToolWords}},
+     "stihoplet: --rhymes wants a word with a vowel to rhyme on, not 'вк'.\n", "", {kToolWords}},
     {"RhymesNoneAtAll", "--rhymes мама --dictionary words.txt", 1,
-     "The dictionary holds no rhyme for \"мама\", exact, by sound or inexact.\n", "",
+     "stihoplet: The dictionary holds no rhyme for \"мама\", exact, by sound or inexact.\n", "",
      {kToolWords}},
     // Exact rhymes, then by sound, then the inexact ones, marked.
     {"RhymesBySoundAndInexact", "--rhymes тучи --dictionary sounds.txt", 0, "",
@@ -270,28 +271,28 @@ const ArgumentRow kToolRows[] = {
     {"CheckFromStandardInput", "--check - --dictionary words.txt < verse.txt", 0, "",
      "1\t8 syllables", {kToolWords, {"verse.txt", kIamb}}},
     {"CheckOfAMissingFile", "--check nothere.txt", 1,
-     "Could not read the verse \"nothere.txt\": There is no such file.\n", ""},
+     "stihoplet: Could not read the verse \"nothere.txt\": There is no such file.\n", ""},
     {"CheckOfUtf16WithItsMark", "--check verse.txt --dictionary words.txt", 0, "",
      "1\t8 syllables\tiamb, 4 feet\tA\tok\n", {kToolWords, {"verse.txt", utf16(kIamb, false)}}},
     {"CheckOfBigEndianUtf16WithItsMark", "--check verse.txt --dictionary words.txt", 0, "",
      "1\t8 syllables\tiamb, 4 feet\tA\tok\n", {kToolWords, {"verse.txt", utf16(kIamb, true)}}},
     // Input the check cannot read is refused, never passed as verse that scans.
     {"CheckOfAnEmptyFile", "--check verse.txt --dictionary words.txt", 1,
-     "Could not read the verse \"verse.txt\": The file is empty: it holds no line at all.\n", "",
+     "stihoplet: Could not read the verse \"verse.txt\": The file is empty: it holds no line at all.\n", "",
      {kToolWords, {"verse.txt", ""}}},
     {"CheckOfEmptyStandardInput", "--check - --dictionary words.txt < /dev/null", 1,
-     "Could not read the verse \"-\": The file is empty", "", {kToolWords}},
+     "stihoplet: Could not read the verse \"-\": The file is empty", "", {kToolWords}},
     {"CheckOfUtf16WithoutItsMark", "--check verse.txt --dictionary words.txt", 1,
-     "Could not read the verse \"verse.txt\": it holds zero bytes", "",
+     "stihoplet: Could not read the verse \"verse.txt\": it holds zero bytes", "",
      {kToolWords, {"verse.txt", utf16(kIamb, false).substr(2)}}},
     {"CheckOfTextWithNoRussianWord", "--check verse.txt --dictionary words.txt", 1,
-     "Could not check the verse \"verse.txt\": it holds no Russian word.\n", "",
+     "stihoplet: Could not check the verse \"verse.txt\": it holds no Russian word.\n", "",
      {kToolWords, {"verse.txt", "The cat sat\non the mat, 1 2 3\n\n"}}},
 };
 
-const std::string kFull = "Could not write to standard output: No space left on device.\n";
+const std::string kFull = "stihoplet: Could not write to standard output: No space left on device.\n";
 const std::string kClosed =
-    "Could not write to standard output: it is closed, or not open for writing.\n";
+    "stihoplet: Could not write to standard output: it is closed, or not open for writing.\n";
 
 const ArgumentRow kOutputRows[] = {
     {"FullDeviceAtTheLastWrite", "--form rubai --count 3", 1, kFull, "", {}, "> /dev/full"},
@@ -323,18 +324,18 @@ const ArgumentRow kLanguageRows[] = {
     {"UnknownOptionInRussian", "--bogus", 2, "stihoplet: неизвестный параметр «--bogus»\n", "",
      {}, "> out.txt", kRussian},
     {"MissingDictionaryInRussian", "--form common --dictionary nothere.txt", 1,
-     "Не удалось загрузить словарь «nothere.txt»: Такого файла нет.\n", "", {}, "> out.txt",
+     "stihoplet: Не удалось загрузить словарь «nothere.txt»: Такого файла нет.\n", "", {}, "> out.txt",
      kRussian},
     {"StanzaThatCannotBeWrittenInRussian", "--form common --dictionary even.txt", 1,
-     "Не удалось написать обычную строфу: в этом словаре нет слов, из которых сложилась бы "
+     "stihoplet: Не удалось написать обычную строфу: в этом словаре нет слов, из которых сложилась бы "
      "строка в 9 слогов. Поэма остановилась после 0 строф.\n", "", {kEvenWords}, "> out.txt",
      kRussian},
     {"StanzaThatCannotBeWrittenInRussianInWindows1251",
      "--form common --dictionary even.txt --encoding cp1251", 1,
-     cp("Не удалось написать обычную строфу: в этом словаре нет слов"), "", {kEvenWords},
+     "stihoplet: " + cp("Не удалось написать обычную строфу: в этом словаре нет слов"), "", {kEvenWords},
      "> out.txt", kRussian},
     {"FullDeviceInRussian", "--form rubai", 1,
-     "Не удалось писать в стандартный вывод: Нет свободного места на устройстве.\n", "", {},
+     "stihoplet: Не удалось писать в стандартный вывод: Нет свободного места на устройстве.\n", "", {},
      "> /dev/full", kRussian},
     {"WindowWithoutDisplayInRussian", "", 1,
      "stihoplet: нет дисплея, на котором открыть окно; чтобы вывести стихи, укажите --form или "
@@ -367,8 +368,8 @@ TEST(CommandLineTest, HelpInRussianHasNoOtherEnglish) {
     ASSERT_EQ(result.exitCode, 0) << result.err;
     std::string help = result.out;
     for (const std::string typed :
-         {STIHOPLET_PROGRAM, "--", "-h,", "-v,", "<n>", "common", "rubai", "limerick", "onegin",
-          "utf-8", "cp1251", "Windows-1251", "UTF-8", "cool.txt"}) {
+         {"stihoplet", "--", "-h,", "-v,", "<n>", "common", "rubai", "limerick", "onegin", "utf-8",
+          "cp1251", "Windows-1251", "UTF-8", "cool.txt"}) {
         for (std::size_t at = help.find(typed); at != std::string::npos; at = help.find(typed)) {
             std::size_t end = at + typed.size();
             if (typed == "--") {
@@ -433,7 +434,7 @@ TEST(CommandLineTest, DiskThatFillsKeepsWhatFittedAndSaysWhy) {
                  : runProgram(arguments, folder, "> out.txt", "trap '' XFSZ; ulimit -f 64;");
     EXPECT_EQ(cut.exitCode, 1);
     const std::string why =
-        mayMount ? kFull : "Could not write to standard output: File too large.\n";
+        mayMount ? kFull : "stihoplet: Could not write to standard output: File too large.\n";
     EXPECT_EQ(cut.err, why);
     EXPECT_EQ(cut.out.size(), 65536u);
     EXPECT_EQ(cut.out, whole.out.substr(0, cut.out.size()));
