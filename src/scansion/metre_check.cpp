@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "lexicon/cp1251.h"
 #include "prosody/syllables.h"
 #include "scansion/rhyme_sound.h"
 #include "scansion/text_words.h"
@@ -61,6 +64,7 @@ struct Reading {
     std::vector<std::int64_t> stresses;  // possible stressed syllables; none: fits anywhere
     bool anywhere = false;               // a monosyllable, or written without a stress mark
     bool stressedMonosyllable = false;   // a monosyllable the dictionary marks as stressed
+    bool proclitic = false;              // a one-syllable preposition, conjunction or particle
 
     bool fits(std::int64_t before, Beats beats) const {
         if (anywhere || stresses.empty()) return true;
@@ -68,6 +72,20 @@ struct Reading {
                            [&](std::int64_t s) { return isBeat(before + s, beats); });
     }
 };
+
+// Whether `plain` is a one-syllable preposition (or the particle не, ни),
+// which may take the stress of the word after it: и́з лесу, на́ гору, не́ был.
+bool isProclitic(const std::string& plain) {
+    static const std::unordered_set<std::string> words = [] {
+        std::unordered_set<std::string> set;
+        for (const std::string_view word :
+             {"без", "для", "до", "за", "из",  "ко",  "на",  "над", "не", "ни",
+              "о",   "об",  "от", "по", "под", "при", "про", "со",  "у",  "во"})
+            set.insert(lexicon::cp1251::fromUtf8(word).bytes);
+        return set;
+    }();
+    return words.contains(plain);
+}
 
 // The stressed forms a word of the text may stand for, in lower case.
 struct Stressings {
@@ -172,6 +190,7 @@ Reading readWord(const TextWord& text, const prosody::Vocabulary& vocabulary,
     if (reading.word.syllables == 1) {
         reading.stressedMonosyllable = !reading.anywhere && !reading.stresses.empty();
         reading.anywhere = true;
+        reading.proclitic = isProclitic(plain);
     }
     if (ending) *ending = endingOf(stressings);
     return reading;
@@ -183,24 +202,6 @@ struct LineReading {
     std::int64_t syllables = 0;
     Ending ending;  // its last word's
 };
-
-// Stresses off the beats, and monosyllables on them (the tie-break between
-// metres that fit alike).
-struct Fit {
-    int offBeat = 0;
-    int stressedOnBeat = 0;
-};
-
-Fit fitOf(const LineReading& line, Beats beats) {
-    Fit fit;
-    std::int64_t before = 0;
-    for (const Reading& word : line.words) {
-        if (!word.fits(before, beats)) ++fit.offBeat;
-        if (word.stressedMonosyllable && isBeat(before + 1, beats)) ++fit.stressedOnBeat;
-        before += word.word.syllables;
-    }
-    return fit;
-}
 
 // The beats of the syllables 1 to `last`.
 std::int64_t beatsUpTo(std::int64_t last, Beats beats) {
@@ -233,18 +234,93 @@ std::int64_t feetOf(const LineReading& line, Beats beats) {
     return beatsUpTo(last, beats);
 }
 
+// How a line stands in a metre. A word is off the beat when none of its
+// stresses falls on one, unless a poet's licence allows it: the stress moved
+// back from its first syllable onto a one-syllable preposition on the beat
+// before it (и́з лесу), or an extra stress on a word of one or two syllables
+// standing wholly between two beats (Э́тот стон in an anapaest). Any
+// monosyllable, preposition, conjunction or particle, fits anywhere.
+struct LineFit {
+    std::vector<bool> offBeat;  // one for each word
+    int offBeatWords = 0;
+    int licences = 0;        // words a licence lets stand
+    std::int64_t skips = 0;  // beats up to the last stress that no stress fills
+    int stressedOnBeat = 0;  // monosyllables the dictionary stresses, on a beat
+};
+
+LineFit lineFitOf(const LineReading& line, Beats beats) {
+    LineFit fit;
+    fit.offBeat.resize(line.words.size(), false);
+    std::int64_t filled = 0;
+    std::int64_t lastFilled = 0;
+    const auto fill = [&](std::int64_t position) {
+        if (position > lastFilled) {
+            ++filled;
+            lastFilled = position;
+        }
+    };
+    std::int64_t before = 0;
+    for (std::size_t w = 0; w < line.words.size(); ++w) {
+        const Reading& word = line.words[w];
+        const std::int64_t syllables = word.word.syllables;
+        bool off = !word.fits(before, beats);
+        if (off && w > 0 && line.words[w - 1].proclitic && isBeat(before, beats) &&
+            std::find(word.stresses.begin(), word.stresses.end(), 1) != word.stresses.end()) {
+            off = false;
+            ++fit.licences;
+            fill(before);
+        }
+        if (off && syllables <= 2 && !isBeat(before + 1, beats) &&
+            !(syllables == 2 && isBeat(before + 2, beats))) {
+            off = false;
+            ++fit.licences;
+        }
+        fit.offBeat[w] = off;
+        if (off) {
+            ++fit.offBeatWords;
+        } else if (word.stressedMonosyllable) {
+            if (isBeat(before + 1, beats)) {
+                fill(before + 1);
+                ++fit.stressedOnBeat;
+            }
+        } else if (!word.anywhere && syllables > 1) {
+            // A known stress on a beat fills it; the beats a word the
+            // dictionary lacks spans are no skips, as nothing shows they are.
+            for (std::int64_t p = before + 1; p <= before + syllables; ++p) {
+                if (!isBeat(p, beats)) continue;
+                if (word.stresses.empty()) {
+                    fill(p);
+                } else if (std::find(word.stresses.begin(), word.stresses.end(), p - before) !=
+                           word.stresses.end()) {
+                    fill(p);
+                    break;
+                }
+            }
+        }
+        before += syllables;
+    }
+    fit.skips = std::max<std::int64_t>(0, feetOf(line, beats) - filled);
+    return fit;
+}
+
+// The metre that leaves the fewest words off its beats over the stanza;
+// between those alike, the one that needs fewer licences, then the one whose
+// beats the stresses fill with fewer skips, then the one with more stressed
+// monosyllables on its beats.
 Metre bestMetre(const std::vector<LineReading>& stanza) {
     Metre best = kMetres.front();
-    Fit bestFit{1 << 30, 0};
+    using Total = std::tuple<std::int64_t, std::int64_t, std::int64_t, std::int64_t>;
+    Total bestFit{std::numeric_limits<std::int64_t>::max(), 0, 0, 0};
     for (const Metre metre : kMetres) {
-        Fit total;
+        Total total{0, 0, 0, 0};
         for (const LineReading& line : stanza) {
-            const Fit fit = fitOf(line, beatsOf(metre));
-            total.offBeat += fit.offBeat;
-            total.stressedOnBeat += fit.stressedOnBeat;
+            const LineFit fit = lineFitOf(line, beatsOf(metre));
+            std::get<0>(total) += fit.offBeatWords;
+            std::get<1>(total) += fit.licences;
+            std::get<2>(total) += fit.skips;
+            std::get<3>(total) -= fit.stressedOnBeat;
         }
-        if (total.offBeat < bestFit.offBeat ||
-            (total.offBeat == bestFit.offBeat && total.stressedOnBeat > bestFit.stressedOnBeat)) {
+        if (total < bestFit) {
             best = metre;
             bestFit = total;
         }
@@ -254,11 +330,21 @@ Metre bestMetre(const std::vector<LineReading>& stanza) {
 
 using Order = std::vector<std::string>;
 
+// A free line of a known order (X in XAXA) has a label of its own, "X" and
+// the line's number after this byte, so that it rhymes with nothing.
+constexpr char kFreeLine = '\x1F';
+
 Order orderOf(std::string_view letters) {
     Order order;
-    for (const char c : letters) order.emplace_back(1, c);
+    for (const char c : letters) {
+        order.emplace_back(1, c);
+        if (c == 'X') order.back() += kFreeLine + std::to_string(order.size());
+    }
     return order;
 }
+
+// A label as the report shows it.
+std::string shown(const std::string& label) { return label.substr(0, label.find(kFreeLine)); }
 
 std::string trimmed(std::string_view label) {
     const std::size_t end = label.find_last_not_of(' ');
@@ -285,7 +371,7 @@ std::vector<Order> knownOrders(const std::vector<LineReading>& stanza,
         }
         if (order.size() == stanza.size()) orders.push_back(order);
     }
-    for (const std::string_view letters : {"ABAB", "AABA", "AABBA", "AABB", "ABBA"})
+    for (const std::string_view letters : {"ABAB", "AABA", "AABBA", "AABB", "ABBA", "XAXA"})
         if (letters.size() == stanza.size()) orders.push_back(orderOf(letters));
     return orders;
 }
@@ -338,12 +424,12 @@ std::vector<RhymeFit> rhymingLines(const std::vector<LineReading>& stanza, const
 }
 
 std::string joined(const Order& order) {
-    const bool letters =
-        std::all_of(order.begin(), order.end(), [](const std::string& l) { return l.size() == 1; });
+    const bool letters = std::all_of(order.begin(), order.end(),
+                                     [](const std::string& l) { return shown(l).size() == 1; });
     std::string text;
     for (const std::string& label : order) {
         if (!letters && !text.empty()) text += ' ';
-        text += label;
+        text += shown(label);
     }
     return text;
 }
@@ -402,7 +488,7 @@ void checkRhymes(const std::vector<LineReading>& stanza, std::span<const std::st
     const std::vector<RhymeFit> fits = rhymingLines(stanza, order);
     for (std::size_t i = 0; i < stanza.size(); ++i) {
         CheckedLine& line = checked.lines[i];
-        line.rhymeLabel = order[i];
+        line.rhymeLabel = shown(order[i]);
         if (heads[i] == i) continue;
         line.rhymesWith = stanza[heads[i]].index;
         line.rhymeInexact = fits[i] == RhymeFit::Inexact;
@@ -420,12 +506,11 @@ CheckedStanza checkStanza(const std::vector<LineReading>& stanza,
         line.index = reading.index;
         line.syllables = reading.syllables;
         line.feet = feetOf(reading, beats);
-        std::int64_t before = 0;
-        for (const Reading& word : reading.words) {
-            CheckedWord checkedWord = word.word;
-            checkedWord.offBeat = !word.fits(before, beats);
-            before += word.word.syllables;
-            line.words.push_back(checkedWord);
+        const LineFit fit = lineFitOf(reading, beats);
+        for (std::size_t w = 0; w < reading.words.size(); ++w) {
+            CheckedWord checkedWord = reading.words[w].word;
+            checkedWord.offBeat = fit.offBeat[w];
+            line.words.push_back(std::move(checkedWord));
         }
         checked.lines.push_back(std::move(line));
     }

@@ -19,10 +19,10 @@ using testing_support::utf8;
 // Words of every stress of two and three syllables, two stressings of one
 // spelling, monosyllables with and without a mark.
 const std::vector<std::string> kWords = {
-    "м!ама",   "р!ама",   "сто!ит",  "кот!ёнок", "дор!ога", "мол!оть",  "з!амок",
-    "зам!ок",  "к!от",    "в!от",    "и",        "на",      "д!ом",     "гр!ом",
-    "л!ето",   "с!ето",   "вод!а",   "бед!а",    "рек!а",   "тоск!а",   "сир!ень",
-    "м!олоко", "молок!о", "с!ердце", "дв!ерце",  "т!учи",   "лет!учий", "п!олет",
+    "м!ама",   "р!ама", "сто!ит",   "кот!ёнок", "дор!ога", "мол!оть", "з!амок",  "зам!ок",
+    "к!от",    "в!от",  "и",        "на",       "д!ом",    "гр!ом",   "л!ето",   "с!ето",
+    "вод!а",   "бед!а", "рек!а",    "тоск!а",   "сир!ень", "м!олоко", "молок!о", "с!ердце",
+    "дв!ерце", "т!учи", "лет!учий", "п!олет",   "л!есу",   "г!ору",
 };
 
 std::vector<std::string> linesOf(const std::vector<std::string>& utf8Lines) {
@@ -101,13 +101,38 @@ INSTANTIATE_TEST_SUITE_P(
          {},
          {4, 3, 4, 3}},
         {"LineThatShouldRhymeAndDoesNot",
-         {"Дорога, мама, и вода", "Котёнок, мама, рама, кот", "И рама, мама, и сирень",
-          "Дорога, мама, вот"},
+         {"Дорога, мама, и вода", "Котёнок, мама, рама, кот", "И рама, мама, и беда",
+          "И мама, и сирень"},
          Metre::Iamb,
          "ABAB",
          {},
-         {2},
+         {3},
          {4, 4, 4, 3}},
+        // Only the even lines rhyme, as in a ballad.
+        {"FreeOddLinesRhymedXaxa",
+         {"мама лето", "мама дом", "рама замок", "рама гром"},
+         Metre::Trochee,
+         "XAXA",
+         {},
+         {},
+         {2, 2, 2, 2}},
+        // The licences: the stress moved back onto a preposition on the beat
+        // (из лесу, на гору), and an extra stress on a word wholly between two
+        // beats (мама before the anapaest's first beat).
+        {"StressMovedOntoAPreposition",
+         {"Котёнок, мама, из лесу", "Дорога, мама, на гору"},
+         Metre::Iamb,
+         "AB",
+         {},
+         {},
+         {3, 3}},
+        {"ExtraStressBetweenTheBeats",
+         {"мама рама и дом", "и вода и вода"},
+         Metre::Anapaest,
+         "AB",
+         {},
+         {},
+         {2, 2}},
         // молоко has two stresses; either fits where one falls on the beat,
         // and замок fits by its second.
         {"OneOfSeveralStressesFits",
@@ -237,13 +262,14 @@ TEST(CheckReportTest, InexactRhymeIsNamedButNoFault) {
 }
 
 TEST(CheckReportTest, OneLineForEachVerseLine) {
-    const auto result = check(
-        {"", "Дорога, мама, и вода", "Котёнок, дорога, кот абырвалг", "", "И рама, мама, и беда"});
+    const auto result = check({"", "Дорога, мама, и вода", "Котёнок, дорога, кот абырвалг",
+                               "И рама, мама, и беда", "", "И рама, мама, и беда"});
     EXPECT_EQ(
         testing_support::utf8(scansion::reportOf(result)),
         "2\t8 syllables\tiamb, 4 feet\tA\tok\n"
         "3\t10 syllables\tiamb, 5 feet\tB\toff the beat: дорога; not in the dictionary: абырвалг\n"
-        "5\t8 syllables\tiamb, 4 feet\tA\tok\n");
+        "4\t8 syllables\tiamb, 4 feet\tA\tok\n"
+        "6\t8 syllables\tiamb, 4 feet\tA\tok\n");
 }
 
 }  // namespace

@@ -67,8 +67,8 @@ struct ClassicalCase {
     std::vector<std::string> lines;  // UTF-8
     Metre metre;
     int feet;  // of the first line
-    // Every word's stress on a beat. Nekrasov's "Этот стон" stresses the
-    // first syllable of an anapaest, a licence the check rightly reports.
+    // Every word's stress on a beat, or where a licence allows it (Этот in
+    // Nekrasov's anapaest). His бурла́ки is not the dictionary's бурлаки́.
     bool onTheBeats = true;
 };
 
