@@ -222,6 +222,49 @@ Without --form or --scheme it opens its window.</source>
     </message>
 </context>
 <context>
+    <name>check</name>
+    <message numerus="yes">
+        <source>%1 syllables</source>
+        <translation>
+            <numerusform>%1 слог</numerusform>
+            <numerusform>%1 слога</numerusform>
+            <numerusform>%1 слогов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, 1 foot</source>
+        <translation>%1, 1 стопа</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 feet</source>
+        <translation>
+            <numerusform>%1, %2 стопа</numerusform>
+            <numerusform>%1, %2 стопы</numerusform>
+            <numerusform>%1, %2 стоп</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>off the beat: %1</source>
+        <translation>не в размер: %1</translation>
+    </message>
+    <message>
+        <source>does not rhyme with line %1</source>
+        <translation>не рифмуется со строкой %1</translation>
+    </message>
+    <message>
+        <source>inexact rhyme with line %1</source>
+        <translation>неточная рифма со строкой %1</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>в порядке</translation>
+    </message>
+    <message>
+        <source>not in the dictionary: %1</source>
+        <translation>нет в словаре: %1</translation>
+    </message>
+</context>
+<context>
     <name>core</name>
     <message>
         <source>Dictionary isn&apos;t loaded</source>
@@ -786,26 +829,6 @@ Save it with &quot;?&quot; in their place?</source>
 </context>
 <context>
     <name>ui::MetreMarks</name>
-    <message>
-        <source>off the beat: %1</source>
-        <translation>не в размер: %1</translation>
-    </message>
-    <message>
-        <source>does not rhyme with line %1</source>
-        <translation>не рифмуется со строкой %1</translation>
-    </message>
-    <message>
-        <source>inexact rhyme with line %1</source>
-        <translation>неточная рифма со строкой %1</translation>
-    </message>
-    <message>
-        <source>ok</source>
-        <translation>в порядке</translation>
-    </message>
-    <message>
-        <source>not in the dictionary: %1</source>
-        <translation>нет в словаре: %1</translation>
-    </message>
     <message>
         <source>%1 syllables, %2, 1 foot, rhyme %3: %4</source>
         <translation>слогов: %1, %2, стоп: 1, рифма %3: %4</translation>

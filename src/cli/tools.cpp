@@ -7,6 +7,7 @@
 
 #include "cli/inputs.h"
 #include "cli/texts.h"
+#include "edge/check_texts.h"
 #include "edge/core_texts.h"
 #include "edge/file_names.h"
 #include "edge/program_name.h"
@@ -15,7 +16,6 @@
 #include "lexicon/dictionary_encoding.h"
 #include "lexicon/files/text_file.h"
 #include "prosody/syllables.h"
-#include "scansion/check_report.h"
 #include "scansion/metre_check.h"
 #include "scansion/rhyme_finder.h"
 #include "scansion/spelling_index.h"
@@ -158,7 +158,8 @@ int printCheck(const Request& request, StandardOutput& out) {
         return fail(Texts::tr("Could not check the verse \"%1\": it holds no Russian word.")
                         .arg(*request.checkFile));
     }
-    out.write(encoded(scansion::reportOf(check), request));
+    const QString report = edge::checkReport(check);
+    out.write(request.utf8 ? report.toStdString() : edge::toWindows1251(report));
     return finish(out, check.allScan() ? 0 : kFailure);
 }
 

@@ -27,7 +27,6 @@
 #include "lexicon/add_word.h"
 #include "lexicon/dictionary_file.h"
 #include "lexicon/files/text_file.h"
-#include "scansion/check_report.h"
 #include "scansion/metre_check.h"
 #include "scansion/rhyme_finder.h"
 #include "scansion/spelling_index.h"

@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QToolTip>
 
+#include "edge/check_texts.h"
 #include "edge/core_texts.h"
 #include "edge/windows1251.h"
 #include "ui/box_text.h"
@@ -38,13 +39,6 @@ BlockBytes bytesOf(const QString& text) {
     return block;
 }
 
-QString wordsOf(const scansion::CheckedLine& line, bool scansion::CheckedWord::*flag, bool wanted) {
-    QStringList words;
-    for (const auto& word : line.words)
-        if (word.syllables > 0 && word.*flag == wanted) words << fromWindows1251(word.lower);
-    return words.join(QStringLiteral(", "));
-}
-
 QTextEdit::ExtraSelection markOf(QTextCursor cursor, QColor colour,
                                  QTextCharFormat::UnderlineStyle style, const QString& tip) {
     QTextEdit::ExtraSelection mark;
@@ -58,24 +52,13 @@ QTextEdit::ExtraSelection markOf(QTextCursor cursor, QColor colour,
 }  // namespace
 
 QString lineNote(const scansion::CheckedStanza& stanza, const scansion::CheckedLine& line) {
-    QStringList faults;
-    if (const QString off = wordsOf(line, &scansion::CheckedWord::offBeat, true); !off.isEmpty())
-        faults << MetreMarks::tr("off the beat: %1").arg(off);
-    if (line.rhymeMissing)
-        faults << MetreMarks::tr("does not rhyme with line %1").arg(line.rhymesWith + 1);
-    if (faults.isEmpty()) faults << MetreMarks::tr("ok");
-    if (line.rhymeInexact)
-        faults << MetreMarks::tr("inexact rhyme with line %1").arg(line.rhymesWith + 1);
-    if (const QString unknown = wordsOf(line, &scansion::CheckedWord::known, false);
-        !unknown.isEmpty())
-        faults << MetreMarks::tr("not in the dictionary: %1").arg(unknown);
     const QString metre = edge::coreText(scansion::metreName(stanza.metre));
     // English has no plural forms of its own here: one foot is said apart.
     const QString note = line.feet == 1 ? MetreMarks::tr("%1 syllables, %2, 1 foot, rhyme %3: %4")
                                         : MetreMarks::tr("%1 syllables, %2, %n feet, rhyme %3: %4",
                                                          nullptr, line.feet);
     return note.arg(line.syllables)
-        .arg(metre, fromWindows1251(line.rhymeLabel), faults.join(QStringLiteral("; ")));
+        .arg(metre, fromWindows1251(line.rhymeLabel), edge::lineRemarks(line));
 }
 
 MetreMarks::MetreMarks(QPlainTextEdit& box) : QObject(&box), box_(box) {

@@ -216,6 +216,7 @@ const std::pair<std::string, std::string> kToolWords = {
     "words.txt", cp("к!от\r\nв!от\r\nкр!от\r\nэшаф!от\r\nдор!ога\r\nм!ама\r\nвод!а\r\nбед!а\r\n"
                     "кот!ёнок\r\nи@\r\n")};
 const std::string kIamb = "Дорога, мама, и вода\nКотёнок, мама, кот\nИ мама, мама, и беда\nДорога, мама, вот\n";
+const std::string kReported = "\nДорога, мама, и вода\nКотёнок, дорога, кот абырвалг\nИ мама, мама, и беда\n\nДорога, мама, и вода\n";
 const std::string kBroken = "Дорога, мама, и вода\nКотёнок, мама, кот\nИ мама, и мама, беда\nДорога, мама, вот\n";
 
 // `utf8` (characters of the Basic Multilingual Plane) as UTF-16 after its
@@ -268,6 +269,11 @@ const ArgumentRow kToolRows[] = {
      "1\t8 syllables\tiamb, 4 feet\tA\tok\n2\t6 syllables\tiamb, 3 feet\tB\tok\n"
      "3\t8 syllables\tiamb, 4 feet\tA\toff the beat: мама\n",
      {kToolWords, {"verse.txt", kBroken}}},
+    {"CheckReportsEachVerseLine", "--check verse.txt --dictionary words.txt", 1, "",
+     "2\t8 syllables\tiamb, 4 feet\tA\tok\n"
+     "3\t10 syllables\tiamb, 5 feet\tB\toff the beat: дорога; not in the dictionary: абырвалг\n"
+     "4\t8 syllables\tiamb, 4 feet\tA\tok\n6\t8 syllables\tiamb, 4 feet\tA\tok\n",
+     {kToolWords, {"verse.txt", kReported}}},
     {"CheckFromStandardInput", "--check - --dictionary words.txt < verse.txt", 0, "",
      "1\t8 syllables", {kToolWords, {"verse.txt", kIamb}}},
     {"CheckOfAMissingFile", "--check nothere.txt", 1,
@@ -340,6 +346,10 @@ const ArgumentRow kLanguageRows[] = {
     {"WindowWithoutDisplayInRussian", "", 1,
      "stihoplet: нет дисплея, на котором открыть окно; чтобы вывести стихи, укажите --form или "
      "--scheme\n", "", {}, "> out.txt", kRussian},
+    {"CheckInRussian", "--check verse.txt --dictionary words.txt", 1, "",
+     "2\t8 слогов\tямб, 4 стопы\tA\tв порядке\n"
+     "3\t10 слогов\tямб, 5 стоп\tB\tне в размер: дорога; нет в словаре: абырвалг\n",
+     {kToolWords, {"verse.txt", kReported}}, "> out.txt", kRussian},
     {"UsageErrorInGerman", "--bogus", 2, usage("unknown option '--bogus'"), "", {}, "> out.txt",
      "LANG=de_DE.UTF-8"},
     {"WindowWithoutDisplayInGerman", "", 1, kNoDisplay, "", {}, "> out.txt", "LANG=de_DE.UTF-8"},

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "scansion/check_report.h"
 #include "support/cp1251_literal.h"
 #include "support/table_rows.h"
 #include "support/vocabulary_of.h"
@@ -195,9 +194,7 @@ TEST(CheckVerseTest, CountsLinesOfAnyLengthTruly) {
         const auto& line = result.stanzas[0].lines.at(0);
         EXPECT_EQ(line.syllables, c.syllables);
         EXPECT_EQ(line.feet, c.feet);
-        EXPECT_TRUE(scansion::reportOf(result).starts_with("1\t" + std::to_string(c.syllables) +
-                                                           " syllables\tiamb, " +
-                                                           std::to_string(c.feet) + " feet\t"));
+        EXPECT_EQ(result.stanzas[0].metre, Metre::Iamb);
     }
 }
 
@@ -249,27 +246,16 @@ TEST(CheckVerseTest, TheUsersSchemeIsARhymeOrderToo) {
     EXPECT_TRUE(withScheme.allScan());
 }
 
-// An inexact rhyme is named, and is no fault.
-TEST(CheckReportTest, InexactRhymeIsNamedButNoFault) {
+// An inexact rhyme is noted, and is no fault.
+TEST(CheckVerseTest, InexactRhymeIsNoFault) {
     const auto result = check({"мама тучи", "мама лето", "и летучий", "рама сето"});
     EXPECT_TRUE(result.allScan());
-    EXPECT_EQ(result.stanzas.at(0).rhymeOrder, "ABAB");
-    EXPECT_EQ(testing_support::utf8(scansion::reportOf(result)),
-              "1\t4 syllables\ttrochee, 2 feet\tA\tok\n"
-              "2\t4 syllables\ttrochee, 2 feet\tB\tok\n"
-              "3\t4 syllables\ttrochee, 2 feet\tA\tok; inexact rhyme with line 1\n"
-              "4\t4 syllables\ttrochee, 2 feet\tB\tok\n");
-}
-
-TEST(CheckReportTest, OneLineForEachVerseLine) {
-    const auto result = check({"", "Дорога, мама, и вода", "Котёнок, дорога, кот абырвалг",
-                               "И рама, мама, и беда", "", "И рама, мама, и беда"});
-    EXPECT_EQ(
-        testing_support::utf8(scansion::reportOf(result)),
-        "2\t8 syllables\tiamb, 4 feet\tA\tok\n"
-        "3\t10 syllables\tiamb, 5 feet\tB\toff the beat: дорога; not in the dictionary: абырвалг\n"
-        "4\t8 syllables\tiamb, 4 feet\tA\tok\n"
-        "6\t8 syllables\tiamb, 4 feet\tA\tok\n");
+    const auto& stanza = result.stanzas.at(0);
+    EXPECT_EQ(stanza.rhymeOrder, "ABAB");
+    std::vector<bool> inexact;
+    for (const auto& line : stanza.lines) inexact.push_back(line.rhymeInexact);
+    EXPECT_EQ(inexact, (std::vector<bool>{false, false, true, false}));
+    EXPECT_EQ(stanza.lines[2].rhymesWith, 0u);
 }
 
 }  // namespace
