@@ -156,6 +156,22 @@ DEFAULT_FIXES = os.path.join(DATA_DIR, "stress_fixes.tsv")
 # The reviews in the order they are applied.
 REVIEWS = (DEFAULT_REVIEW, DEFAULT_FIXES, DEFAULT_REVIEW_2)
 
+# How common each word of the dictionary is, written beside it from the
+# Russian thesaurus of Debian's package mythes-ru, the sentences festvox-ru's
+# voice was recorded from, and the lemmas of the words that hunspell-ru and
+# OpenCorpora (data/opencorpora/lemmas.tsv) give.
+DEFAULT_THESAURUS = "/usr/share/mythes/th_ru_RU_v2.dat"
+DEFAULT_CORPUS = ("/usr/share/festival/voices/russian/msu_ru_nsh_clunits/"
+                  "etc/txt.done.data")
+DEFAULT_LEMMAS = os.path.join(DATA_DIR, "opencorpora", "lemmas.tsv")
+DEFAULT_COMMON = os.path.join(DATA_DIR, "common_words.txt")
+# The levels of commonness: a lemma of the recorded sentences; one the
+# thesaurus names at least THESAURUS_WELL_KNOWN times; one it names at all.
+IN_SENTENCES = 3
+WELL_KNOWN = 2
+IN_THESAURUS = 1
+THESAURUS_WELL_KNOWN = 3
+
 VOWELS = frozenset("аеиоуыэюяё")
 PROPER_NAME_TAGS = frozenset({"name", "surname", "sname"})
 RHYME_CAPACITY = 1001
@@ -502,21 +518,40 @@ def read_affixes(path):
     return rules
 
 
-def spelling_forms(spelling):
-    """The word forms of the spelling dictionary, each word followed by the
-    forms its flags' suffix rules make, in the dictionary's order."""
+def expanded(spelling):
+    """The word forms of the spelling dictionary as (word, form), each word
+    of its list (the lemma, mostly) followed by the forms its flags' suffix
+    rules make, in the dictionary's order."""
     rules = read_affixes(spelling + ".aff")
     with open(spelling + ".dic", encoding="utf-8") as f:
         lines = f.read().splitlines()[1:]  # the first line counts the words
-    forms = []
     for line in lines:
         word, _, flags = line.partition("/")
-        forms.append(word)
+        yield word, word
         for flag in flags:
             for strip, add, condition in rules.get(flag, ()):
                 if word.endswith(strip) and condition.search(word):
-                    forms.append(word[:len(word) - len(strip)] + add)
-    return forms
+                    yield word, word[:len(word) - len(strip)] + add
+
+
+def spelling_forms(spelling):
+    """The word forms of the spelling dictionary, each word followed by the
+    forms its flags' suffix rules make, in the dictionary's order."""
+    return [form for _, form in expanded(spelling)]
+
+
+def spelling_stems(spelling):
+    """For each lower-case form of the spelling dictionary (ё read as е), the
+    words of its list that make it: its lemmas, as far as hunspell-ru
+    knows (шла has its own)."""
+    stems = defaultdict(set)
+    for word, form in expanded(spelling):
+        stems[yo_as_ye(form)].add(yo_as_ye(word.lower()))
+    return stems
+
+
+def yo_as_ye(word):
+    return word.replace("ё", "е")
 
 
 def one_syllable_forms(spelling):
@@ -671,8 +706,10 @@ def cap_tails(entries, kept_first):
 
 
 def build(source, spelling, yo_list, parses_path, short_path, left_out_path,
-          review_paths):
-    """The dictionary file's bytes and a few counts about it."""
+          review_paths, thesaurus=DEFAULT_THESAURUS, corpus=DEFAULT_CORPUS,
+          lemmas_path=DEFAULT_LEMMAS):
+    """The dictionary file's bytes, those of the list of common words and a
+    few counts about them."""
     lexicon = read_lexicon(source)
     yo_words = read_yo_list(yo_list)
     parses = read_parses(parses_path)
@@ -765,6 +802,9 @@ def build(source, spelling, yo_list, parses_path, short_path, left_out_path,
         raise SystemExit(f"{source}: no usable entry")
     lines = selected[:-1] + [selected[-1] + END_MARKER]
     data = "".join(line + LINE_END for line in lines).encode("cp1251")
+    levels = common_words(selected, read_thesaurus(thesaurus),
+                          corpus_words(corpus), spelling_stems(spelling),
+                          read_lemmas(lemmas_path))
     # The counts are of distinct entries (word and stress), however many
     # lexicon lines give one.
     counts = {"lexicon": len(lexicon), "selected": len(entries),
@@ -773,8 +813,107 @@ def build(source, spelling, yo_list, parses_path, short_path, left_out_path,
               "by_hand": len(by_hand),
               "unwanted": len(unwanted), "yo": len(respelled),
               "short": added_short, "short_words": len(short_words),
-              **review_counts}
-    return data, counts
+              "common": len(levels), **review_counts}
+    return data, common_words_file(levels), counts
+
+
+def corpus_words(path):
+    """The words of festvox-ru's recorded sentences, in lower case, with
+    the "+" that marks some stresses taken out. A line is
+    ( ru_0001 "Text of the sentence." )."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    words = set()
+    for sentence in re.findall(r'"([^"]*)"', text):
+        words.update(w.lower() for w in
+                     re.findall(r"[а-яёА-ЯЁ]+", sentence.replace("+", "")))
+    return words
+
+
+def read_thesaurus(path):
+    """How often the thesaurus names each word, ё read as е: as a headword,
+    and as a one-word synonym or related term in any of its senses.
+
+    The file (MyThes' format, UTF-8 after its first line naming the
+    encoding) holds "headword|n" followed by n lines "(kind)|word|word ..."."""
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    if not lines or lines[0].lstrip("\ufeff").strip() != "UTF-8":
+        raise SystemExit(f"{path}: expected a thesaurus in UTF-8")
+    mentions = defaultdict(int)
+    at = 1
+    while at < len(lines):
+        head, _, count = lines[at].rpartition("|")
+        if not head or not count.isdigit():
+            raise SystemExit(f"{path}:{at + 1}: expected a headword and a "
+                             f"count of senses")
+        mentions[yo_as_ye(head.lower())] += 1
+        for sense in lines[at + 1:at + 1 + int(count)]:
+            for word in sense.split("|")[1:]:
+                word = word.strip().lower()
+                if LOWER_CYRILLIC.fullmatch(word):
+                    mentions[yo_as_ye(word)] += 1
+        at += 1 + int(count)
+    return mentions
+
+
+def read_lemmas(path):
+    """OpenCorpora's lemmas of the words data/opencorpora/lemmas.tsv lists,
+    where they add to the word itself and hunspell-ru's: word -> lemmas."""
+    lemmas = {}
+    for number, line in data_lines(path):
+        word, *theirs = line.split("\t")
+        if not theirs or word in lemmas:
+            raise SystemExit(f"{path}:{number}: expected a word not listed "
+                             f"before and its lemmas")
+        lemmas[word] = set(theirs)
+    return lemmas
+
+
+def common_words(entries, thesaurus, corpus, stems, lemmas):
+    """The words of `entries` (marks taken out, each once, sorted) with how
+    common each is, from 1 to IN_SENTENCES; a word of level 0 is not listed.
+    A word's level is the best of its lemmas' (itself, hunspell-ru's and
+    OpenCorpora's): IN_SENTENCES for a lemma of a word of the recorded
+    sentences, WELL_KNOWN for one the thesaurus names THESAURUS_WELL_KNOWN
+    times or more, IN_THESAURUS for one it names at all."""
+    def lemmas_of(word):
+        key = yo_as_ye(word)
+        return {key} | stems.get(key, set()) | lemmas.get(key, set())
+
+    in_sentences = set()
+    for word in corpus:
+        in_sentences |= lemmas_of(word)
+    levels = {}
+    for entry in entries:
+        word = entry.replace(STRESS_MARK, "")
+        if word in levels:
+            continue
+        theirs = lemmas_of(word)
+        named = max(thesaurus.get(lemma, 0) for lemma in theirs)
+        if theirs & in_sentences:
+            levels[word] = IN_SENTENCES
+        elif named >= THESAURUS_WELL_KNOWN:
+            levels[word] = WELL_KNOWN
+        elif named > 0:
+            levels[word] = IN_THESAURUS
+    return sorted(levels.items())
+
+
+def common_words_file(levels):
+    """The bytes of data/common_words.txt."""
+    header = [
+        "# How common the words of the default dictionary are, from 1 to 3:",
+        "# 3, a lemma of a word of the sentences festvox-ru's voice was recorded",
+        "# from; 2, a lemma the Russian thesaurus of mythes-ru names at least",
+        f"# {THESAURUS_WELL_KNOWN} times (as a headword or a synonym); 1, one it names at all.",
+        "# A word none of whose lemmas is there is not listed (0, rare). The",
+        "# lemmas are the word itself and those hunspell-ru and OpenCorpora give.",
+        "# Written by tools/make_default_dictionary.py; run it again rather than edit.",
+        "# A line: the level, a space, the word (lower case, no stress mark).",
+    ]
+    lines = header + [f"{level} {word}" for word, level in levels]
+    return "".join(line + "\n" for line in lines).encode("utf-8")
 
 
 def report(counts):
@@ -834,6 +973,8 @@ def missing_tools(source, spelling):
         missing.append(f"{HUNSPELL} (hunspell)")
     if not os.path.isfile(spelling + ".dic") or not os.path.isfile(spelling + ".aff"):
         missing.append(f"{spelling}.dic/.aff (hunspell-ru)")
+    if not os.path.isfile(DEFAULT_THESAURUS):
+        missing.append(f"{DEFAULT_THESAURUS} (mythes-ru)")
     return missing
 
 
@@ -844,6 +985,9 @@ def main(argv=None):
                         help="the lexicon (default: %(default)s)")
     parser.add_argument("--output", default=DEFAULT_OUTPUT,
                         help="the dictionary file (default: data/cool.txt)")
+    parser.add_argument("--common-output", default=DEFAULT_COMMON,
+                        help="the list of how common its words are "
+                             "(default: data/common_words.txt)")
     parser.add_argument("--spelling", default=DEFAULT_SPELLING,
                         help="hunspell's Russian dictionary, without .dic/.aff "
                              "(default: %(default)s)")
@@ -868,30 +1012,36 @@ def main(argv=None):
         print("not installed: " + ", ".join(missing), file=sys.stderr)
         return EXIT_SKIP if args.check else 1
 
-    data, counts = build(args.source, args.spelling, args.yo_list,
-                         DEFAULT_PARSES, DEFAULT_SHORT_WORDS, DEFAULT_LEFT_OUT,
-                         REVIEWS)
-    output = os.path.normpath(args.output)
+    data, common, counts = build(args.source, args.spelling, args.yo_list,
+                                 DEFAULT_PARSES, DEFAULT_SHORT_WORDS,
+                                 DEFAULT_LEFT_OUT, REVIEWS)
+    outputs = ((os.path.normpath(args.output), data),
+               (os.path.normpath(args.common_output), common))
 
     if args.check:
-        try:
-            with open(output, "rb") as f:
-                current = f.read()
-        except OSError as e:
-            print(f"{output}: {e.strerror}", file=sys.stderr)
-            return 1
-        if current != data:
-            print(f"{output} differs from a fresh build from {args.source}",
-                  file=sys.stderr)
-            return 1
-        print(f"{output} matches a fresh build ({counts['written']} entries; "
-              f"{report(counts)})")
+        for output, fresh in outputs:
+            try:
+                with open(output, "rb") as f:
+                    current = f.read()
+            except OSError as e:
+                print(f"{output}: {e.strerror}", file=sys.stderr)
+                return 1
+            if current != fresh:
+                print(f"{output} differs from a fresh build from {args.source}",
+                      file=sys.stderr)
+                return 1
+        print(f"{outputs[0][0]} and {outputs[1][0]} match a fresh build "
+              f"({counts['written']} entries, {counts['common']} words of "
+              f"some commonness; {report(counts)})")
         return 0
 
-    os.makedirs(os.path.dirname(output) or ".", exist_ok=True)
-    with open(output, "wb") as f:
-        f.write(data)
-    print(f"{output}: {counts['written']} entries "
+    for output, fresh in outputs:
+        os.makedirs(os.path.dirname(output) or ".", exist_ok=True)
+        with open(output, "wb") as f:
+            f.write(fresh)
+    output = outputs[0][0]
+    print(f"{output}: {counts['written']} entries, {counts['common']} words "
+          f"of some commonness in {outputs[1][0]} "
           f"({counts['lexicon']} in the lexicon, {counts['selected']} selected, "
           f"{counts['capped']} rhyme tails cut to {RHYME_CAPACITY}; "
           f"{report(counts)})")

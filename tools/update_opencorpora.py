@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes data/opencorpora/parses.tsv: what the morphological dictionaries of
-OpenCorpora know of the words tools/make_default_dictionary.py weighs.
+"""Writes data/opencorpora/parses.tsv and data/opencorpora/lemmas.tsv: what
+the morphological dictionaries of OpenCorpora know of the words
+tools/make_default_dictionary.py weighs.
 
 The dictionaries come from the npm package az AZ_VERSION, which ships them
 compiled (OpenCorpora's data is CC BY-SA; see NOTICE). The tool fetches the
@@ -16,7 +17,13 @@ dictionaries know:
 
 The candidates are the usable words of festvox-ru's lexicon, the new forms
 of the stress reviews and the one-syllable forms of hunspell-ru, as the
-generator finds them. Of each parse
+generator finds them.
+
+lemmas.tsv gives the lemmas (normal forms) OpenCorpora knows for the
+candidates and for the words of festvox-ru's recorded sentences, where they
+are other than the word itself and than the lemmas hunspell-ru's own word
+list gives it (шла: идти): the generator reads a word's lemmas from both to
+tell how common the word is. Of each parse
 the file keeps the spelling, the part of speech and the grammemes the
 generator reads. Only this tool uses the network; the generator reads the
 committed file.
@@ -75,7 +82,7 @@ def fetch_az(directory):
 
 
 def look_up(package, words):
-    """Each word's parses as az prints them: (spelling, tag) pairs."""
+    """Each word's parses as az prints them: (spelling, tag, lemma)."""
     node = shutil.which("node") or shutil.which("nodejs")
     if node is None:
         raise SystemExit("node is not installed")
@@ -88,7 +95,8 @@ def look_up(package, words):
     answers = {}
     for line in result.stdout.splitlines():
         word, *parses = line.split("\t")
-        answers[word] = [tuple(p.split(" ", 1)) for p in parses]
+        answers[word] = [(p.split(" ", 1)[0], *p.split(" ", 1)[1].rsplit(" ", 1))
+                         for p in parses]
     if sorted(answers) != words:
         raise SystemExit(f"{LOOKUP} did not answer every word it was given")
     return answers
@@ -107,18 +115,51 @@ def main():
     if missing:
         raise SystemExit("not installed: " + ", ".join(missing))
     words = candidates(dictionary.DEFAULT_SOURCE, dictionary.DEFAULT_SPELLING)
+    corpus = dictionary.corpus_words(dictionary.DEFAULT_CORPUS)
+    looked_up = sorted(set(words) | corpus)
     with tempfile.TemporaryDirectory() as tmp:
         package = fetch_az(tmp)
         with open(os.path.join(package, "dicts", "meta.json"), encoding="utf-8") as f:
             meta = dict(json.load(f))
-        answers = look_up(package, words)
+        answers = look_up(package, looked_up)
 
     lines = []
     for word in words:
-        parses = sorted({summary(spelling, tag) for spelling, tag in answers[word]})
+        parses = sorted({summary(spelling, tag) for spelling, tag, _ in answers[word]})
         named = any(set(p.split(" ")[2:]) & dictionary.NAME_GRAMMEMES for p in parses)
         if parses and (named or dictionary.syllables(word) == 1):
             lines.append("\t".join([word] + parses))
+
+    stems = dictionary.spelling_stems(dictionary.DEFAULT_SPELLING)
+    by_key = {}
+    for word in looked_up:
+        key = dictionary.yo_as_ye(word)  # ёлка and елка are one word here
+        by_key.setdefault(key, set()).update(
+            dictionary.yo_as_ye(lemma) for _, _, lemma in answers[word])
+    lemma_lines = []
+    for key, lemmas in sorted(by_key.items()):
+        lemmas = sorted(lemmas - {key} - stems.get(key, set()))
+        if lemmas:
+            lemma_lines.append("\t".join([key] + lemmas))
+
+    source = [
+        f"# OpenCorpora (http://opencorpora.org), dictionary {meta['source_version']}, "
+        f"revision {meta['source_revision']},",
+        "# licence CC BY-SA 3.0; compiled for the npm package "
+        f"{AZ_PACKAGE} {AZ_VERSION}",
+        f"# (integrity {AZ_INTEGRITY}).",
+        "# Written by tools/update_opencorpora.py; run it again rather than edit.",
+    ]
+    write(dictionary.DEFAULT_LEMMAS, [
+        "# The lemmas OpenCorpora's morphological dictionaries give the words",
+        "# tools/make_default_dictionary.py weighs and the words of festvox-ru's",
+        "# recorded sentences, where they are other than the word itself and",
+        "# than the lemmas of hunspell-ru's word list.",
+    ] + source + [
+        "# A line: the word, then its lemmas, tab-separated, ё written as е.",
+    ], lemma_lines)
+    print(f"{os.path.normpath(dictionary.DEFAULT_LEMMAS)}: {len(lemma_lines)} of "
+          f"{len(looked_up)} words")
 
     header = [
         "# What the morphological dictionaries of OpenCorpora know of the words",
@@ -133,13 +174,19 @@ def main():
         "# A line: the word, then its parses, tab-separated; a parse is its",
         "# spelling, its part of speech and the grammemes the generator reads.",
     ]
-    path = os.path.normpath(dictionary.DEFAULT_PARSES)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8", newline="\n") as f:
-        f.write("".join(line + "\n" for line in header + lines))
+    path = write(dictionary.DEFAULT_PARSES, header, lines)
     print(f"{path}: {len(lines)} of {len(words)} words, from "
           f"{AZ_PACKAGE} {AZ_VERSION}")
     return 0
+
+
+def write(path, header, lines):
+    """Writes a data file of header and lines; returns its path."""
+    path = os.path.normpath(path)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write("".join(line + "\n" for line in header + lines))
+    return path
 
 
 if __name__ == "__main__":

@@ -17,6 +17,7 @@
 
 #include "lexicon/dictionary_file.h"
 #include "lexicon/glossary.h"
+#include "prosody/common_words.h"
 #include "prosody/random_source.h"
 #include "prosody/tail_index.h"
 #include "prosody/word_draws.h"
@@ -76,6 +77,15 @@ public:
     // as a sum of the syllable counts (1 or more) that entries of the list
     // have (0 always can); empty for a negative `upTo`.
     std::vector<char> fillableBudgets(int upTo) const;
+
+    // How common the word of entry `entry` (word-list index) is: 0 for a
+    // rare word or one the program's list of common words does not know, up
+    // to kMostCommon (prosody/common_words.h) for one of everyday prose. The
+    // list is the program's own, whatever dictionary is loaded, and is read
+    // on the first call rather than at the load.
+    std::uint8_t commonness(std::int32_t entry) const {
+        return prosody::commonness((*glossary_)[entry]);
+    }
 
     // Every pattern of syllables and stress the entries have, each once with
     // its number of entries, ordered by syllables, then stress.

@@ -1,0 +1,50 @@
+#pragma once
+// How common a word is, from the program's list of common words
+// (data/common_words.txt, which the build puts into the program): 0 for a
+// rare word or one the list does not know, up to kMostCommon for a word of
+// everyday prose. A word's stress marks do not matter, and ё reads as е.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace prosody {
+
+inline constexpr std::uint8_t kMostCommon = 3;
+
+class CommonWords {
+public:
+    // The list's text in UTF-8: "#" lines are notes; every other line is a
+    // level from 1 to kMostCommon, a space and a word. A line that is not so
+    // is passed over; a word listed twice keeps its higher level.
+    explicit CommonWords(std::string_view utf8Text);
+
+    // The level of `entry` (Windows-1251, stress marks allowed).
+    std::uint8_t level(std::string_view entry) const;
+
+    // The words listed.
+    std::size_t size() const { return size_; }
+
+private:
+    struct Slot {
+        std::uint32_t offset = 0;
+        std::uint16_t length = 0;  // 0: an empty slot
+        std::uint8_t level = 0;
+    };
+    const Slot* find(std::string_view key) const;
+    Slot* insert(std::string_view key);
+
+    std::string words_;        // the listed words, ё written as е
+    std::vector<Slot> slots_;  // open addressing, a power of two
+    std::size_t size_ = 0;
+};
+
+// The list built into the program, read on its first use.
+const CommonWords& programCommonWords();
+
+// programCommonWords().level(entry).
+std::uint8_t commonness(std::string_view entry);
+
+}  // namespace prosody
