@@ -95,7 +95,20 @@ line ending in CR LF, and the last line carries the end marker "@" directly
 after its word. Running the tool twice gives the same bytes. The tool says
 how many entries each rule that needs outside data changed.
 
-Building needs python3, festvox-ru, hunspell and hunspell-ru; the ё list,
+Beside the dictionary the tool writes data/common_words.txt, how common
+each of its words is, which the build puts into the program: 3 when one of
+the word's lemmas is a lemma of a word of the sentences festvox-ru's voice
+was recorded from (everyday prose), 2 when the Russian thesaurus of
+mythes-ru names one of them at least THESAURUS_WELL_KNOWN times (as a
+headword or a one-word synonym), 1 when it names one at all; a word with
+none is rare and not listed. A word's lemmas are the word itself, the
+words of hunspell-ru's list whose suffix rules make it, and those
+OpenCorpora gives (data/opencorpora/lemmas.tsv, written by
+tools/update_opencorpora.py). The thesaurus leaves out many technical
+words (хорд, кнель, шунт) and the sentences hold the everyday ones it
+lacks (река, ночь).
+
+Building needs python3, festvox-ru, hunspell, hunspell-ru and mythes-ru; the ё list,
 the OpenCorpora parses, the short words and the stress review are kept in
 the repository, so nothing is downloaded. --update-eyo fetches the ё list
 afresh from the npm registry (npm pack eyo-kernel@EYO_VERSION), checks the
@@ -104,6 +117,7 @@ tools/update_opencorpora.py use the network.
 
 Usage:
     python3 tools/make_default_dictionary.py               # writes data/cool.txt
+                                                           # and data/common_words.txt
     python3 tools/make_default_dictionary.py --check       # compares instead
     python3 tools/make_default_dictionary.py --update-eyo  # refreshes data/eyo/
 """
