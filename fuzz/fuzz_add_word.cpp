@@ -1,7 +1,7 @@
 // Adding a word on any file bytes: the input is the file, a zero byte, and
 // the word (its line breaks taken out, as the window refuses those).
 // Every old line, less one final "@", comes over in order, and the new file
-// ends with the word as its marker line.
+// ends with the word as its marker line, in the old file's line ends.
 
 #include <cstdint>
 #include <string>
@@ -21,15 +21,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(!lexicon::refuseWord(word), "a word without line breaks is taken");
 
     const std::string out = lexicon::addWordTo(oldFile, word);
-    const std::string end = word + "@\r\n";
+    // A file without a CR but with a LF keeps its LF line ends.
+    const lexicon::LineEnds ends = lexicon::lineEndsOf(oldFile);
+    const std::string end = word + "@" + std::string(lexicon::lineEndFor(ends));
     FUZZ_CHECK(
         out.size() >= end.size() && out.compare(out.size() - end.size(), end.size(), end) == 0,
         "the file ends with the word as its marker line");
 
     // The old lines, each the next line of the new file; empty lines before
     // the first line kept are not kept.
-    lexicon::LineReader oldLines(oldFile);
-    lexicon::LineReader newLines(out);
+    lexicon::LineReader oldLines(oldFile, ends);
+    lexicon::LineReader newLines(out, ends);
     std::string_view oldLine;
     std::string_view newLine;
     bool keptAny = false;

@@ -327,6 +327,10 @@ Without --form or --scheme it opens its window.</source>
         <translation>Файл пуст: в нём нет ни одной строки.</translation>
     </message>
     <message>
+        <source>No word in it has a stress mark: a dictionary marks the stressed vowel of each word with &quot;!&quot; before it.</source>
+        <translation>Ни в одном его слове нет знака ударения: в словаре перед ударной гласной каждого слова стоит «!».</translation>
+    </message>
+    <message>
         <source>The file cannot be used.</source>
         <translation>Этот файл нельзя использовать.</translation>
     </message>

@@ -36,6 +36,8 @@ const char* const kFixedTexts[] = {
     QT_TRANSLATE_NOOP("core", "There is no room left on the disk."),
     QT_TRANSLATE_NOOP("core", "The disk is read-only."),
     QT_TRANSLATE_NOOP("core", "The file is empty: it holds no line at all."),
+    QT_TRANSLATE_NOOP("core", "No word in it has a stress mark: a dictionary marks the stressed "
+                              "vowel of each word with \"!\" before it."),
     QT_TRANSLATE_NOOP("core", "The file cannot be used."),
     // The dictionary and Add word.
     QT_TRANSLATE_NOOP("core", "The dictionary was loaded."),

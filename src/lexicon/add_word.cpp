@@ -7,7 +7,6 @@ namespace lexicon {
 
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
 constexpr char kMarker = '@';
 
 }  // namespace
@@ -21,24 +20,27 @@ std::optional<std::string> refuseWord(std::string_view word) {
 }
 
 std::string addWordTo(std::string_view oldFile, std::string_view word) {
+    // A file with LF line ends keeps them.
+    const LineEnds ends = lineEndsOf(oldFile);
+    const std::string_view lineEnd = lineEndFor(ends);
     std::string text;
-    text.reserve(oldFile.size() + word.size() + 2 * kLineEnd.size() + 1);
+    text.reserve(oldFile.size() + word.size() + 2 * lineEnd.size() + 1);
 
     // Every line goes over, the marker line and the lines after it too; each
     // loses its final "@" so that the new word's line is the only marker.
     // While nothing is kept yet an empty line is not kept either.
-    LineReader reader(oldFile);
+    LineReader reader(oldFile, ends);
     std::string_view line;
     while (reader.next(line)) {
         if (!line.empty() && line.back() == kMarker) line.remove_suffix(1);
-        if (!text.empty()) text += kLineEnd;
+        if (!text.empty()) text += lineEnd;
         text += line;
     }
 
-    text += kLineEnd;
+    text += lineEnd;
     text += word;
     text += kMarker;
-    text += kLineEnd;
+    text += lineEnd;
     return text;
 }
 

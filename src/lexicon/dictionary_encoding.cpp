@@ -51,7 +51,7 @@ bool isUtf8Dictionary(std::string_view bytes) {
 Transcoded transcodeUtf8Dictionary(std::string_view bytes) {
     if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
     Transcoded result;
-    LineReader reader(bytes);
+    LineReader reader(bytes, lineEndsOf(bytes));
     std::string_view line;
     bool kept = false;  // whether a line stands in the result yet
     while (reader.next(line)) {

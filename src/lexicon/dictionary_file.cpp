@@ -45,6 +45,10 @@ std::size_t countCrs(std::string_view bytes) {
                        bytes.begin() + static_cast<std::ptrdiff_t>(k), bytes.end(), '\r'));
 }
 
+std::size_t countLfs(std::string_view bytes) {
+    return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+}
+
 bool readDictionaryBytes(const std::filesystem::path& path, FileKinds kinds, LoadResult& result,
                          std::string& bytes) {
     result.error = readWholeFile(path, bytes, kinds);

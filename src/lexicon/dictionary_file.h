@@ -1,7 +1,8 @@
 #pragma once
 // Reading a dictionary file: one entry per line, the first line whose last
 // character is "@" is the last entry (stored without that "@"), lines after
-// it are not read; a file without such a line is read to its end.
+// it are not read; a file without such a line is read to its end. Lines end
+// at CR LF or a lone CR, or at LF in a file that holds no CR at all.
 
 #include <concepts>
 #include <cstddef>
@@ -41,7 +42,8 @@ template <EntrySink Sink>
 Glossary parseDictionary(std::string bytes, Sink& sink);
 
 struct LoadResult {
-    // Never NotWritable; NoLines when the file holds no line at all.
+    // Never NotWritable; NoLines when the file holds no line at all,
+    // NoStressMarks when no entry holds a stress mark.
     FileError error = FileError::None;
     Glossary glossary;  // empty unless ok()
     bool ok() const { return error == FileError::None; }
@@ -72,6 +74,8 @@ namespace detail {
 
 // The number of CRs in `bytes`.
 std::size_t countCrs(std::string_view bytes);
+// The number of LFs in `bytes`.
+std::size_t countLfs(std::string_view bytes);
 
 // Reads the file at `path` (of the `kinds` allowed) into `bytes` as
 // Windows-1251, a UTF-8 file transcoded, noting in `result` how; false, with
@@ -101,16 +105,19 @@ Glossary parseDictionary(std::string bytes, Sink& sink) {
     // line is moved down to follow the entry before it, without its line end,
     // so the entries end up one after another at the front of the bytes. An
     // entry lands at or before the place its line was read from, so the walk
-    // never overwrites a line it has yet to read. There is one entry per CR
-    // at most, and one more for a last line without it.
+    // never overwrites a line it has yet to read. There is one entry per line
+    // end at most, and one more for a last line without it.
     std::vector<std::uint32_t> starts;
-    const std::size_t most = bytes.empty() ? 0 : detail::countCrs(bytes) + 1;
+    const std::size_t crs = detail::countCrs(bytes);
+    const LineEnds ends = crs == 0 ? lineEndsOf(bytes) : LineEnds::Cr;
+    const std::size_t most =
+        bytes.empty() ? 0 : (ends == LineEnds::Lf ? detail::countLfs(bytes) : crs) + 1;
     starts.reserve(most + 1);
     sink.begin(most);
     char* const text = bytes.data();
     const std::size_t size = bytes.size();
     std::uint32_t end = 0;
-    LineReader reader(bytes);
+    LineReader reader(bytes, ends);
     std::string_view line;
     while (reader.next(line)) {
         const bool marker = !line.empty() && line.back() == '@';
@@ -137,7 +144,13 @@ LoadResult loadDictionary(const std::filesystem::path& path, Sink& sink, FileKin
     std::string bytes;
     if (!detail::readDictionaryBytes(path, kinds, result, bytes)) return result;
     result.glossary = parseDictionary(std::move(bytes), sink);
-    if (result.glossary.empty()) result.error = FileError::NoLines;
+    if (result.glossary.empty()) {
+        result.error = FileError::NoLines;
+    } else if (result.glossary.text().find('!') == std::string_view::npos) {
+        // Not a word of it says where its stress falls: not a dictionary.
+        result.error = FileError::NoStressMarks;
+        result.glossary = Glossary();
+    }
     return result;
 }
 

@@ -296,6 +296,25 @@ const ArgumentRow kToolRows[] = {
      {kToolWords, {"verse.txt", "The cat sat\non the mat, 1 2 3\n\n"}}},
 };
 
+// A dictionary with no stress mark is refused in one line, whatever reads it.
+const std::pair<std::string, std::string> kUnmarkedWords = {"plain.txt", cp("кот\nвот\nкрот@\n")};
+const std::string kUnmarked =
+    "stihoplet: Could not load the dictionary \"plain.txt\": No word in it has a stress mark: a dictionary "
+    "marks the stressed vowel of each word with \"!\" before it.\n";
+
+const ArgumentRow kDictionaryRows[] = {
+    {"RhymesOfAUtf8DictionaryWithLfEnds", "--rhymes кот --dictionary lf.txt", 0, "",
+     "вот\nкрот\n", {{"lf.txt", "к!от\nв!от\nкр!от@\nп!от\n"}}},
+    {"RhymesOfAWindows1251DictionaryWithLfEnds", "--rhymes кот --dictionary lf.txt", 0, "",
+     "вот\nкрот\n", {{"lf.txt", cp("к!от\nв!от\nкр!от@\nп!от\n")}}},
+    {"RhymesWithoutStressMarks", "--rhymes кот --dictionary plain.txt", 1, kUnmarked, "",
+     {kUnmarkedWords}},
+    {"CheckWithoutStressMarks", "--check verse.txt --dictionary plain.txt", 1, kUnmarked, "",
+     {kUnmarkedWords, {"verse.txt", kIamb}}},
+    {"FormWithoutStressMarks", "--form rubai --dictionary plain.txt", 1, kUnmarked, "",
+     {kUnmarkedWords}},
+};
+
 const std::string kFull = "stihoplet: Could not write to standard output: No space left on device.\n";
 const std::string kClosed =
     "stihoplet: Could not write to standard output: it is closed, or not open for writing.\n";
@@ -361,6 +380,8 @@ INSTANTIATE_TEST_SUITE_P(Usage, ArgumentTest, ::testing::ValuesIn(kUsageRows),
 INSTANTIATE_TEST_SUITE_P(Modes, ArgumentTest, ::testing::ValuesIn(kModeRows),
                          testing_support::rowName);
 INSTANTIATE_TEST_SUITE_P(Inputs, ArgumentTest, ::testing::ValuesIn(kInputRows),
+                         testing_support::rowName);
+INSTANTIATE_TEST_SUITE_P(Dictionaries, ArgumentTest, ::testing::ValuesIn(kDictionaryRows),
                          testing_support::rowName);
 INSTANTIATE_TEST_SUITE_P(Output, ArgumentTest, ::testing::ValuesIn(kOutputRows),
                          testing_support::rowName);

@@ -76,22 +76,27 @@ protected:
         std::uniform_int_distribution<int> byte(GetParam().lowestByte, 255);
         std::string bytes(GetParam().bytes, '\0');
         for (char& c : bytes) c = static_cast<char>(byte(engine));
+        // A stress mark first: a file with none is no dictionary.
+        if (!bytes.empty()) bytes.front() = '!';
         return bytes;
     }
 };
 
 // Every line of any bytes is an entry; the list ends at the first line
-// ending in "@", or at the end of the file.
+// ending in "@", or at the end of the file. Lines end at CR (LF after it
+// going with it), or at LF in bytes without a CR.
 std::size_t linesUpToTheMarker(const std::string& bytes) {
+    const bool lf = bytes.find('\r') == std::string::npos;
+    const char ending = lf ? '\n' : '\r';
     std::size_t lines = 0;
     std::size_t at = 0;
     while (at < bytes.size()) {
-        const std::size_t cr = bytes.find('\r', at);
+        const std::size_t cr = bytes.find(ending, at);
         const std::size_t end = cr == std::string::npos ? bytes.size() : cr;
         ++lines;
         if (end > at && bytes[end - 1] == '@') break;
         at = cr == std::string::npos ? bytes.size() : cr + 1;
-        if (cr != std::string::npos && at < bytes.size() && bytes[at] == '\n') ++at;
+        if (!lf && cr != std::string::npos && at < bytes.size() && bytes[at] == '\n') ++at;
     }
     return lines;
 }

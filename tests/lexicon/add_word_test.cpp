@@ -61,6 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
         AddCase{"SpacesKept", " a \t\r\n", " w ", " a \t\r\n w @\r\n"},
         AddCase{"HighBytesAndLoneLfKept", highBytes() + "\n" + highBytes() + "@\r\nx", "\x98\xFF",
                 highBytes() + "\n" + highBytes() + "\r\nx\r\n\x98\xFF@\r\n"},
+        AddCase{"LfEndsKept", "a\nb@\nc\n", "w", "a\nb\nc\nw@\n"},
+        AddCase{"LfEndsLastLineWithoutEnd", "a\nb@", "w", "a\nb\nw@\n"},
+        AddCase{"LfWithACrIsOrdinary", "a\nb@\r", "w", "a\nb\r\nw@\r\n"},
+        AddCase{"NoLineEndAtAllGetsCrLf", "a@", "w", "a\r\nw@\r\n"},
         AddCase{"NulByteKept", std::string("a\0b@", 4), "w", std::string("a\0b\r\nw@\r\n", 9)}),
     testing_support::rowName);
 
@@ -178,6 +182,10 @@ INSTANTIATE_TEST_SUITE_P(
          cp("к!от\r\nд!ом\r\nс!ад@\r\n"), "The word was added."},
         {"Utf8FileGetsTheWordInUtf8", Dictionary::File, "к!от\r\nд!ом@\r\n", "с!ад №1", kWritten,
          "к!от\r\nд!ом\r\nс!ад №1@\r\n", "The word was added."},
+        {"Utf8FileWithLfEnds", Dictionary::File, "к!от\nд!ом@\n", "с!ад", kWritten,
+         "к!от\nд!ом\nс!ад@\n", "The word was added."},
+        {"Windows1251FileWithLfEnds", Dictionary::File, cp("к!от\nд!ом@\n"), "с!ад", kWritten,
+         cp("к!от\nд!ом\nс!ад@\n"), "The word was added."},
         {"AsciiFileTakesWindows1251", Dictionary::File, "kot@", "ёж", kWritten,
          "kot\r\n\xB8\xE6@\r\n", "The word was added."},
         {"MissingFileIsNotCreated", Dictionary::Missing, "", "с!ад", kWritten, std::nullopt,

@@ -53,8 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"EmptyLinesAndSpacesKept", " a \r\n\r\nb@", {" a ", "", "b"}},
         ParseCase{"LastLineWithoutEnd", "a\r\nb", {"a", "b"}},
         ParseCase{"CrLfAfterLastLineAddsNothing", "a\r\nb\r\n", {"a", "b"}},
-        ParseCase{"LfOnlyIsOneLine", "a\nb@\n", {"a\nb@\n"}},
-        ParseCase{"LfBeforeMarkerKeepsLineGoing", "a\nb@", {"a\nb"}},
+        ParseCase{"LfOnlyEndsLines", "a\nb@\nc\n", {"a", "b"}},
+        ParseCase{"LfOnlyLastLineWithoutEnd", "a\n\nb", {"a", "", "b"}},
+        ParseCase{"LfOnlyMarkerAlone", "a\n@\n", {"a", ""}},
+        ParseCase{"LfInsideCrLfFileIsOrdinary", "a\nb@\r\n", {"a\nb"}},
+        ParseCase{"LfAfterLastCrIsOrdinary", "a\r\nb\nc@", {"a", "b\nc"}},
         ParseCase{"LoneCrEndsLines", "a\rb@\rc", {"a", "b"}},
         ParseCase{"OnlyCrLfIsOneEmptyEntry", "\r\n", {""}},
         ParseCase{"NothingGivesNoEntry", "", {}},
@@ -85,10 +88,11 @@ std::string highBytes() {
 
 INSTANTIATE_TEST_SUITE_P(Files, DictionaryFixtureTest,
                          ::testing::Values(FixtureCase{"dict_cr_only.txt", {"abc", "d!ef", "gh"}},
-                                           FixtureCase{"dict_lf_only.txt", {"one\ntwo\nthree@\n"}},
+                                           FixtureCase{"dict_lf_only.txt",
+                                                       {"one", "t!wo", "three"}},
                                            FixtureCase{"dict_no_final_end.txt",
                                                        {"\xEC!\xE0\xEC\xE0", "\xF0!\xE0\xEC\xE0"}},
-                                           FixtureCase{"dict_high_bytes.txt", {highBytes(), "x"}}),
+                                           FixtureCase{"dict_high_bytes.txt", {highBytes(), "!x"}}),
                          [](const auto& info) {
                              std::string name = fs::path(info.param.file).stem().string();
                              for (char& c : name)
@@ -104,6 +108,9 @@ protected:
 TEST_F(LoadFailureTest, FailuresComeBackAsValues) {
     fs::create_directory(dir_ / "folder.txt");
     std::ofstream(dir_ / "empty.txt").close();
+    // The one "!" lies after the marker line, which ends the list.
+    std::ofstream(dir_ / "unmarked.txt", std::ios::binary) << "a\r\nb@\r\nc!d\r\n";
+    std::ofstream(dir_ / "unmarked_lf.txt", std::ios::binary) << "a\nb@\nc!d\n";
 
     struct {
         fs::path path;
@@ -113,6 +120,8 @@ TEST_F(LoadFailureTest, FailuresComeBackAsValues) {
         {dir_ / ".txt", lexicon::FileError::NoSuchFile},
         {dir_ / "folder.txt", lexicon::FileError::IsFolder},
         {dir_ / "empty.txt", lexicon::FileError::NoLines},
+        {dir_ / "unmarked.txt", lexicon::FileError::NoStressMarks},
+        {dir_ / "unmarked_lf.txt", lexicon::FileError::NoStressMarks},
     };
     for (const auto& c : cases) {
         const LoadResult result = lexicon::loadDictionary(c.path);

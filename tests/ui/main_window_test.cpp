@@ -457,7 +457,8 @@ void Form1Test::load_data() {
     QTest::addColumn<QStringList>("words");  // the list afterwards; empty: no list
     QTest::addColumn<QString>("message");    // the start of the message; empty: none
 
-    const QStringList before{"дом", "кот", "сад", "лес", "мак", "рак", "бак", "сок", "лук", "дуб"};
+    const QStringList before{u("д!ом"), "кот", "сад", "лес", "мак",
+                             "рак",     "бак", "сок", "лук", "дуб"};
     const QStringList three{u("вес!ёлый"), u("к!от"), u("д!ома")};
     const auto answer = [](const char* text) { return std::optional<QString>(u(text)); };
     const std::optional<QString> cancel;
@@ -473,6 +474,8 @@ void Form1Test::load_data() {
 
     add("good file", false, answer("good"), "Ready!", three, "");
     add("good file replaces a list", true, answer("good"), "Ready!", three, "");
+    add("LF line ends", false, answer("lf"), "Ready!", three, "");
+    add("UTF-8 with LF line ends", false, answer("utf8lf"), "Ready!", three, "");
     add("default answer cool", false, std::optional<QString>(ScriptedPrompter::kAcceptDefault),
         "Ready!", QStringList{u("ш!ум")}, "");
 
@@ -487,6 +490,13 @@ void Form1Test::load_data() {
         notLoaded + "\"empty.txt\": ");
     add("empty file keeps a list", true, answer("empty"), "Ready", before,
         notLoaded + "\"empty.txt\": ");
+    const QString noMarks = u"No word in it has a stress mark"_s;
+    add("no stress mark", false, answer("unmarked"), kNotLoaded, QStringList(),
+        notLoaded + "\"unmarked.txt\": " + noMarks);
+    add("no stress mark keeps a list", true, answer("unmarked"), "Ready", before,
+        notLoaded + "\"unmarked.txt\": " + noMarks);
+    add("LF line ends, no stress mark", false, answer("lfunmarked"), kNotLoaded, QStringList(),
+        notLoaded + "\"lfunmarked.txt\": " + noMarks);
     add("empty answer", false, answer(""), kNotLoaded, QStringList(), notLoaded + "\".txt\": ");
     add("empty answer keeps a list", true, answer(""), "Ready", before, notLoaded + "\".txt\": ");
     add("cancel", false, cancel, kNotLoaded, QStringList(), "");
@@ -515,12 +525,16 @@ void Form1Test::load() {
     rig.writeFile(QStringLiteral("good.txt"), cp("вес!ёлый\r\nк!от\r\nд!ома@\r\nпосле\r\n"));
     rig.writeFile(QStringLiteral("cool.txt"), cp("ш!ум@"));
     rig.writeFile(QStringLiteral("empty.txt"), std::string());
+    rig.writeFile(QStringLiteral("lf.txt"), cp("вес!ёлый\nк!от\nд!ома@\nпосле\n"));
+    rig.writeFile(QStringLiteral("utf8lf.txt"), "вес!ёлый\nк!от\nд!ома@\nпосле\n");
+    rig.writeFile(QStringLiteral("unmarked.txt"), cp("дом\r\nкот\r\nсад@\r\nл!ес\r\n"));
+    rig.writeFile(QStringLiteral("lfunmarked.txt"), cp("дом\nкот\nсад@\n"));
     // A dictionary of ".txt" exists: an empty answer must still not load it.
     rig.writeFile(QStringLiteral(".txt"), cp("т!ут@"));
     QVERIFY(QDir(rig.dir.path()).mkdir(QStringLiteral("folder.txt")));
     if (loadedBefore) {
         rig.load(QStringLiteral("ten"),
-                 "дом\r\nкот\r\nсад\r\nлес\r\nмак\r\nрак\r\nбак\r\nсок\r\n"
+                 "д!ом\r\nкот\r\nсад\r\nлес\r\nмак\r\nрак\r\nбак\r\nсок\r\n"
                  "лук\r\nдуб@");
         QCOMPARE(rig.caption(), u"Ready!"_s);
         // The caption a stanza leaves: a failed load must bring it back.
@@ -1066,8 +1080,9 @@ void Form1Test::specialFiles() {
     QCOMPARE(rig.text(), u("стих"));
 }
 
-// A LF byte that does not follow a CR belongs to its entry: Test shows it
-// inside the line, and Save writes it back as it was.
+// A LF byte that does not follow a CR, in a file whose lines end in CR LF,
+// belongs to its entry: Test shows it inside the line, and Save writes it
+// back as it was.
 void Form1Test::loneLineFeedRoundTrip_data() {
     QTest::addColumn<QByteArray>("entry");  // Windows-1251
     QTest::addColumn<QString>("shown");     // the entry in the box
@@ -1079,7 +1094,8 @@ void Form1Test::loneLineFeedRoundTrip() {
     QFETCH(QByteArray, entry);
     QFETCH(QString, shown);
     Rig rig(scripted({0.99f, 0.5f}));
-    rig.writeFile(QStringLiteral("dict.txt"), (entry + '@').toStdString());
+    // A CR LF file: a LF on its own there is no line end.
+    rig.writeFile(QStringLiteral("dict.txt"), (entry + "@\r\n").toStdString());
     rig.prompter.script(QStringLiteral("dict"));
     rig.run(QStringLiteral("Command1"));
     QCOMPARE(rig.caption(), u"Ready!"_s);
@@ -1265,7 +1281,8 @@ void Form1Test::nested() {
 void Form1Test::loadInsideComposition() {
     Rig rig;
     rig.load(QStringLiteral("plain"), ui_testing::kPlainWords);
-    rig.writeFile(QStringLiteral("other.txt"), cp("ба\r\nбаба\r\nбабаба@"));
+    // "ба!" marks no stress: the "!" has no vowel after it.
+    rig.writeFile(QStringLiteral("other.txt"), cp("ба!\r\nбаба\r\nбабаба@"));
     QMetaObject::invokeMethod(
         rig.form.get(),
         [&] {

@@ -54,8 +54,10 @@ inline void type(QWidget* widget, const QString& text) {
 
 // Words without stress marks, of 1 to 4 syllables: every word fits any
 // metre and rhymes only with itself, so any stanza can be composed quickly.
+// The "!" after дом, with no vowel after it, marks no stress; a file with
+// no "!" at all is no dictionary.
 inline const char* const kPlainWords =
-    "дом\r\nкот\r\nсад\r\nлес\r\nвода\r\nгора\r\nокно\r\nмолоко\r\nдорога\r\n"
+    "дом!\r\nкот\r\nсад\r\nлес\r\nвода\r\nгора\r\nокно\r\nмолоко\r\nдорога\r\n"
     "собака\r\nогороды\r\nчерепаха@\r\n";
 
 // The separator line above every stanza.

@@ -472,7 +472,7 @@ void RussianTest::coreSentences_data() {
     row(u"Thinking... 100%"_s, u"Думаю... 100%"_s);
     row(u"Unexpected error"_s);
     // What a file can be, read or written.
-    for (int error = 0; error <= static_cast<int>(lexicon::FileError::NoLines) + 1; ++error) {
+    for (int error = 0; error <= static_cast<int>(lexicon::FileError::NoStressMarks) + 1; ++error) {
         row(QString::fromStdString(lexicon::describe(static_cast<lexicon::FileError>(error))));
     }
     row(QString::fromStdString(lexicon::describe(

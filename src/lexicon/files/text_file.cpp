@@ -104,6 +104,9 @@ std::string describe(FileError error) {
             return "The disk is read-only.";
         case FileError::NoLines:
             return "The file is empty: it holds no line at all.";
+        case FileError::NoStressMarks:
+            return "No word in it has a stress mark: a dictionary marks the stressed vowel of "
+                   "each word with \"!\" before it.";
     }
     return "The file cannot be used.";
 }

@@ -18,9 +18,10 @@ enum class FileError {
     NotReadable,
     TooLarge,  // too large to read, or larger than the process may write
     NotWritable,
-    NoRoom,        // the disk (or the user's quota on it) is full
-    ReadOnlyDisk,  // the file system is mounted read-only
-    NoLines,       // read, but it holds no line at all (a dictionary needs one)
+    NoRoom,         // the disk (or the user's quota on it) is full
+    ReadOnlyDisk,   // the file system is mounted read-only
+    NoLines,        // read, but it holds no line at all (a dictionary needs one)
+    NoStressMarks,  // a dictionary none of whose entries holds a stress mark
 };
 
 // A sentence a window can show, such as "There is no such file.".
