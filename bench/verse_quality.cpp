@@ -34,12 +34,15 @@
 #include "silent_window.h"
 #include "support/off_beat_swap.h"
 #include "verse/fixed_stanza.h"
+#include "verse/grammatical_line.h"
 #include "verse/line_composer.h"
 #include "verse/stanza.h"
+#include "verse/word_classes.h"
 
 namespace {
 
 constexpr int kStanzas = 1000;
+constexpr int kSchemeStanzas = 300;
 constexpr std::uint64_t kSeed = 1234;
 
 using bench::SilentWindow;
@@ -129,21 +132,24 @@ bool openPairApart(std::string_view word, std::string_view rhyme) {
 }
 
 struct Figures {
+    int tried = 0;
     int built = 0;
     int repeated = 0;  // stanzas with a rhyme word repeated or contained in its group
     int lines = 0;
     int differing = 0;  // lines ending otherwise than the stanza's first line of their length
     int onTheBeat = 0;  // lines whose last word is stressed on the line's last beat
     int words = 0;
-    int syllables = 0;   // of all the words
-    int shortLines = 0;  // of one or two words
-    int rhymePairs = 0;  // a rhymed line's rhyme word and its group's free word
-    int openApart = 0;   // of those, open rhymes with different consonants
-    int faults = 0;      // lines off their syllables, metre or rhyme
+    int syllables = 0;             // of all the words
+    int shortLines = 0;            // of one or two words
+    int rhymePairs = 0;            // a rhymed line's rhyme word and its group's free word
+    int openApart = 0;             // of those, open rhymes with different consonants
+    int faults = 0;                // lines off their syllables, metre or rhyme
+    int agreeing = 0;              // lines holding a neighbouring pair that agrees
+    verse::GrammarCounts grammar;  // lines Grammatical lines made and left
     std::map<std::string, int> stanzasHolding;      // stanzas each word stands in
     std::vector<std::vector<std::string>> stanzas;  // the first few, with stress marks
     std::vector<std::vector<std::string>> shown;    // every stanza as the text box shows it
-    double medianMicroseconds = 0.0;                // to compose one stanza
+    double meanMicroseconds = 0.0;                  // to compose one stanza, on average
 };
 
 // Whether the line keeps its syllables and every drawn word's stress on the
@@ -161,8 +167,27 @@ bool onItsMetre(const verse::StanzaLine& row, const std::vector<std::string_view
     return position == row.Slog;
 }
 
+// The grammar of the words of the dictionary, looked up as the lines print
+// them (with their stress marks); "об" is the preposition "о".
+struct LineGrammar {
+    const verse::WordClasses* classes = nullptr;
+    std::map<std::string, std::int32_t, std::less<>> entryOf;
+
+    bool agrees(const std::vector<std::string_view>& words) const {
+        if (classes == nullptr) return false;
+        std::vector<std::int32_t> entries;
+        for (const std::string_view word : words) {
+            const std::string_view looked = word == "\xEE\xE1" ? std::string_view("\xEE") : word;
+            const auto at = entryOf.find(looked);
+            entries.push_back(at == entryOf.end() ? -1 : at->second);
+        }
+        return verse::agreeingPairs(entries, *classes) > 0;
+    }
+};
+
 // One stanza's lines into the figures.
-void count(const Form& form, const std::vector<std::string>& lines, Figures& figures) {
+void count(const Form& form, const std::vector<std::string>& lines, const LineGrammar& grammar,
+           Figures& figures) {
     std::vector<std::vector<std::string_view>> groups(form.slots);
     bool repeated = false;
     std::map<int, int> firstEndingOfLength;
@@ -181,6 +206,7 @@ void count(const Form& form, const std::vector<std::string>& lines, Figures& fig
             faulty = faulty || prosody::rhymeTail(word) != prosody::rhymeTail(group.front());
         }
         if (faulty) ++figures.faults;
+        if (grammar.agrees(words)) ++figures.agreeing;
         group.push_back(word);
 
         const int type = endingType(lines[i]);
@@ -202,14 +228,16 @@ void count(const Form& form, const std::vector<std::string>& lines, Figures& fig
 }
 
 Figures measure(const Form& form, const prosody::Vocabulary& vocabulary,
-                verse::VerseOptions options) {
+                verse::VerseOptions options, const LineGrammar& grammar, int stanzas) {
     Figures figures;
+    options.grammarCounts = &figures.grammar;
     prosody::SystemRandom random;
     random.seed(kSeed);
     SilentWindow window;
     const verse::Composer composer{vocabulary, random, {}, nullptr, options};
     std::vector<double> times;
-    for (int s = 0; s < kStanzas; ++s) {
+    figures.tried = stanzas;
+    for (int s = 0; s < stanzas; ++s) {
         std::vector<std::string> slots(form.slots);
         const auto start = std::chrono::steady_clock::now();
         const verse::StanzaOutcome outcome =
@@ -218,15 +246,15 @@ Figures measure(const Form& form, const prosody::Vocabulary& vocabulary,
         times.push_back(std::chrono::duration<double, std::micro>(elapsed).count());
         if (!outcome.built) continue;
         ++figures.built;
-        count(form, outcome.lines, figures);
+        count(form, outcome.lines, grammar, figures);
         if (figures.stanzas.size() < 3) figures.stanzas.push_back(outcome.lines);
         std::vector<std::string> shown;
         for (const std::string& line : outcome.lines) shown.push_back(prosody::Unsign(line));
         figures.shown.push_back(std::move(shown));
     }
-    const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
-    std::nth_element(times.begin(), middle, times.end());
-    figures.medianMicroseconds = *middle;
+    double total = 0.0;
+    for (const double t : times) total += t;
+    figures.meanMicroseconds = times.empty() ? 0.0 : total / static_cast<double>(times.size());
     return figures;
 }
 
@@ -264,9 +292,9 @@ void printStanza(const std::vector<std::string>& lines) {
 
 void printRhymesAndEndings(const std::string& form, bool on, const Figures& f) {
     std::printf("%-15s %-4s %9d %15.1f%% %17.2f%% %16.1f%% %14.1f%% %7d %10.1f\n", form.c_str(),
-                on ? "on" : "off", kStanzas - f.built, percent(f.repeated, f.built),
+                on ? "on" : "off", f.tried - f.built, percent(f.repeated, f.built),
                 percent(f.differing, f.lines), percent(f.onTheBeat, f.lines),
-                percent(f.openApart, f.rhymePairs), f.faults, f.medianMicroseconds);
+                percent(f.openApart, f.rhymePairs), f.faults, f.meanMicroseconds);
 }
 
 void printWords(const std::string& form, bool on, const Figures& f) {
@@ -316,6 +344,21 @@ CheckFigures checkFigures(const Form& form, const Figures& figures,
     return check;
 }
 
+void printGrammar(const std::vector<Form>& forms, std::map<std::string, Figures>& on,
+                  std::map<std::string, Figures>& off) {
+    std::printf("\n%-15s %-4s %16s %22s\n", "form", "", "agreeing pair", "left to the plain words");
+    std::printf("%-15s %-4s %16s %22s\n", "", "", "(of lines)", "(of lines tried)");
+    for (const Form& form : forms) {
+        for (const bool setting : {true, false}) {
+            const Figures& f = setting ? on[form.name] : off[form.name];
+            const auto tried = f.grammar.grammatical + f.grammar.fellBack;
+            std::printf("%-15s %-4s %15.1f%% %21.2f%%\n", form.name.c_str(), setting ? "on" : "off",
+                        percent(f.agreeing, f.lines),
+                        percent(static_cast<int>(f.grammar.fellBack), static_cast<int>(tried)));
+        }
+    }
+}
+
 void printChecks(const std::vector<Form>& forms, std::map<std::string, Figures>& on,
                  std::map<std::string, Figures>& off, const prosody::Vocabulary& vocabulary) {
     const scansion::SpellingIndex spellings(vocabulary.glossary());
@@ -360,7 +403,7 @@ void printTables(const std::vector<Form>& forms, std::map<std::string, Figures>&
                  std::map<std::string, Figures>& off) {
     std::printf("%-15s %-4s %9s %16s %18s %17s %15s %7s %10s\n", "form", "", "not built",
                 "repeated rhymes", "endings differing", "on the last beat", "open rhymes", "faults",
-                "median");
+                "mean");
     std::printf("%-15s %-4s %9s %16s %18s %17s %15s %7s %10s\n", "", "", "", "(of stanzas)",
                 "(of lines)", "(of lines)", "apart (pairs)", "(lines)", "(us)");
     for (const Form& form : forms) {
@@ -387,21 +430,35 @@ int main(int argc, char** argv) {
     std::vector<Form> forms = {fixedForm(verse::FixedForm::Common),
                                fixedForm(verse::FixedForm::Rubai),
                                fixedForm(verse::FixedForm::Limerick)};
-    if (const scheme::ReadyScheme* onegin = scheme::findReadyScheme("onegin")) {
-        forms.push_back(readyForm(*onegin));
-    }
+    const std::size_t fixedForms = forms.size();
+    for (const scheme::ReadyScheme& ready : scheme::readySchemes())
+        forms.push_back(readyForm(ready));
+
+    // The shipped grammar file, for Grammatical lines.
+    const std::filesystem::path grammarFile = STIHOPLET_BENCH_GRAMMAR;
+    const verse::WordClasses classes = verse::loadWordClasses(vocabulary->glossary(), grammarFile);
+    LineGrammar grammar{&classes, {}};
+    for (std::int32_t i = 0; i <= vocabulary->glossary().GlossaryLast(); ++i)
+        grammar.entryOf.emplace(std::string(vocabulary->glossary()[i]), i);
+    verse::VerseOptions defaults;
+    defaults.wordClasses = &classes;
 
     std::printf(
-        "Verse quality on %s: %d stanzas of each form from seed %llu, every setting on "
-        "and every setting off\n\n",
-        name.c_str(), kStanzas, static_cast<unsigned long long>(kSeed));
+        "Verse quality on %s: %d stanzas of each fixed form and %d of each ready-made "
+        "scheme from seed %llu, every setting on and every setting off; Grammatical lines "
+        "covers %zu of its %zu entries\n\n",
+        name.c_str(), kStanzas, kSchemeStanzas, static_cast<unsigned long long>(kSeed),
+        classes.covered(), classes.entries());
     std::map<std::string, Figures> on;
     std::map<std::string, Figures> off;
-    for (const Form& form : forms) {
-        on.emplace(form.name, measure(form, *vocabulary, verse::VerseOptions{}));
-        off.emplace(form.name, measure(form, *vocabulary, verse::kPlainVerse));
+    for (std::size_t k = 0; k < forms.size(); ++k) {
+        const Form& form = forms[k];
+        const int stanzas = k < fixedForms ? kStanzas : kSchemeStanzas;
+        on.emplace(form.name, measure(form, *vocabulary, defaults, grammar, stanzas));
+        off.emplace(form.name, measure(form, *vocabulary, verse::kPlainVerse, grammar, stanzas));
     }
     printTables(forms, on, off);
+    printGrammar(forms, on, off);
     std::printf("\nTools > Check metre on the same stanzas:\n");
     printChecks(forms, on, off, *vocabulary);
 

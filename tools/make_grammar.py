@@ -33,8 +33,9 @@ DEFAULT_READINGS = os.path.join(dictionary.DATA_DIR, "opencorpora", "readings.ts
 DEFAULT_PREPOSITIONS = os.path.join(dictionary.DATA_DIR, "prepositions.txt")
 DEFAULT_OUTPUT = os.path.join(dictionary.DATA_DIR, "grammar.tsv")
 
-# Readings the composer never uses.
-DROPPED_GRAMMEMES = frozenset({"Name", "Surn", "Patr", "Geox", "Orgn", "Trad",
+# Readings the composer never uses; the pronouns used as adjectives (мой,
+# весь, этот, ничей) are few and would stand in every other line.
+DROPPED_GRAMMEMES = frozenset({"Apro", "Name", "Surn", "Patr", "Geox", "Orgn", "Trad",
                                "Abbr", "Init", "Erro", "Dist", "Slng", "Infr",
                                "Arch", "voct", "acc2", "impr", "excl", "Fixd"})
 # A reading less likely than this part of the spelling's best one goes.

@@ -217,6 +217,10 @@ Without --form or --scheme it opens its window.</source>
         <translation>Разрешить открытой рифме расходиться в согласной перед гласной и брать в рифму безударные слова.</translation>
     </message>
     <message>
+        <source>Draw the words of a line as they come, not as words that agree in a phrase.</source>
+        <translation>Брать слова строки как придётся, а не согласованными во фразу.</translation>
+    </message>
+    <message>
         <source>it is closed, or not open for writing</source>
         <translation>он закрыт или не открыт для записи</translation>
     </message>
@@ -605,8 +609,8 @@ Without --form or --scheme it opens its window.</source>
         <translation>О программе stihoplet</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;stihoplet %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Writes random Russian verse from a dictionary you keep as a plain text file: lines of a given number of syllables with their stresses on the beats of a metre, rhymed by identical endings from the stressed vowel on.&lt;/p&gt;&lt;p&gt;The default dictionary, cool.txt, is made from the Russian stress lexicon of the Festival speech synthesiser&apos;s Russian voice (the Debian package festvox-ru), &amp;copy; 2005 Nickolay V. Shmyrev, with one-syllable words from Debian&apos;s Russian spelling dictionary (hunspell-ru), the list of words with ё of eyo-kernel, and OpenCorpora&apos;s morphology to leave out proper names; the file NOTICE gives their licences in full, with what was changed.&lt;/p&gt;&lt;p&gt;stihoplet is free software: you may share and change it under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;How to use each window, the dictionary format and where files go: &lt;tt&gt;man stihoplet&lt;/tt&gt; and the manual, share/doc/stihoplet/manual.md where the program is installed.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;stihoplet %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Пишет случайные русские стихи по словарю, который вы ведёте в простом текстовом файле: строки с заданным числом слогов и ударениями на сильных долях размера, зарифмованные по совпадающим окончаниям от ударной гласной.&lt;/p&gt;&lt;p&gt;Словарь по умолчанию, cool.txt, сделан из русского словаря ударений русского голоса синтезатора речи Festival (пакет Debian festvox-ru), &amp;copy; 2005 Николай В. Шмырёв, с односложными словами из русского орфографического словаря Debian (hunspell-ru), списком слов с ё из eyo-kernel и морфологией OpenCorpora, по которой убраны имена собственные; файл NOTICE приводит их лицензии целиком вместе с тем, что было изменено.&lt;/p&gt;&lt;p&gt;stihoplet — свободная программа: её можно распространять и изменять на условиях Стандартной общественной лицензии GNU версии 3 или более поздней.&lt;/p&gt;&lt;p&gt;Как работать с каждым окном, формат словаря и куда попадают файлы: &lt;tt&gt;«man stihoplet»&lt;/tt&gt; и руководство, «share/doc/stihoplet/manual.md» там, куда установлена программа.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;stihoplet %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Writes random Russian verse from a dictionary you keep as a plain text file: lines of a given number of syllables with their stresses on the beats of a metre, rhymed by identical endings from the stressed vowel on.&lt;/p&gt;&lt;p&gt;The default dictionary, cool.txt, is made from the Russian stress lexicon of the Festival speech synthesiser&apos;s Russian voice (the Debian package festvox-ru), &amp;copy; 2005 Nickolay V. Shmyrev, with one-syllable words from Debian&apos;s Russian spelling dictionary (hunspell-ru), the list of words with ё of eyo-kernel, and OpenCorpora&apos;s morphology to leave out proper names; the file NOTICE gives their licences in full, with what was changed.&lt;/p&gt;&lt;p&gt;Grammatical lines reads the grammar of the words from grammar.tsv, made from the morphological dictionaries of OpenCorpora (opencorpora.org), licensed under CC BY-SA 3.0.&lt;/p&gt;&lt;p&gt;stihoplet is free software: you may share and change it under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;How to use each window, the dictionary format and where files go: &lt;tt&gt;man stihoplet&lt;/tt&gt; and the manual, share/doc/stihoplet/manual.md where the program is installed.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;stihoplet %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Пишет случайные русские стихи по словарю, который вы ведёте в простом текстовом файле: строки с заданным числом слогов и ударениями на сильных долях размера, зарифмованные по совпадающим окончаниям от ударной гласной.&lt;/p&gt;&lt;p&gt;Словарь по умолчанию, cool.txt, сделан из русского словаря ударений русского голоса синтезатора речи Festival (пакет Debian festvox-ru), &amp;copy; 2005 Николай В. Шмырёв, с односложными словами из русского орфографического словаря Debian (hunspell-ru), списком слов с ё из eyo-kernel и морфологией OpenCorpora, по которой убраны имена собственные; файл NOTICE приводит их лицензии целиком вместе с тем, что было изменено.&lt;/p&gt;&lt;p&gt;Грамматические строки берут грамматику слов из grammar.tsv, сделанного из морфологических словарей OpenCorpora (opencorpora.org) под лицензией CC BY-SA 3.0.&lt;/p&gt;&lt;p&gt;stihoplet — свободная программа: её можно распространять и изменять на условиях Стандартной общественной лицензии GNU версии 3 или более поздней.&lt;/p&gt;&lt;p&gt;Как работать с каждым окном, формат словаря и куда попадают файлы: &lt;tt&gt;«man stihoplet»&lt;/tt&gt; и руководство, «share/doc/stihoplet/manual.md» там, куда установлена программа.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Enter dictionary file (without extension)</source>
@@ -699,6 +703,14 @@ Save it with &quot;?&quot; in their place?</source>
     <message>
         <source>Natural &amp;lines</source>
         <translation>&amp;Естественные строки</translation>
+    </message>
+    <message>
+        <source>&amp;Grammatical lines</source>
+        <translation>&amp;Грамматические строки</translation>
+    </message>
+    <message>
+        <source>The grammar data knows %1 of the %2 words of the dictionary.</source>
+        <translation>Грамматика известна для %1 из %2 слов словаря.</translation>
     </message>
     <message>
         <source>&amp;Close rhymes</source>

@@ -47,15 +47,16 @@ void writeVerse(const Request& request, Inputs& inputs, PrintingWindow& window) 
     } else {
         random.seed(edge::nanosecondsSinceMidnight());
     }
+    verse::VerseOptions options = request.verse;
+    options.wordClasses = &inputs.wordClasses;
     try {
         if (request.form) {
             verse::runPoem(*request.form, static_cast<double>(request.count), inputs.vocabulary,
-                           random, window, request.verse);
+                           random, window, options);
             return;
         }
         for (std::uint64_t k = 0; k < request.count && window.messages() == 0; ++k) {
-            verse::runCustomStanza(*inputs.scheme, inputs.vocabulary, random, window,
-                                   request.verse);
+            verse::runCustomStanza(*inputs.scheme, inputs.vocabulary, random, window, options);
         }
     } catch (const verse::Abandoned&) {
         // The output is lost; the exit code says so.

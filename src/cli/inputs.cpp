@@ -40,6 +40,11 @@ std::optional<QString> readDictionary(const Request& request, Inputs& inputs) {
         return Texts::tr("Could not load the dictionary from standard input: %1")
             .arg(edge::coreText(loaded.reason()));
     }
+    if (request.verse.grammaticalLines) {
+        inputs.wordClasses = verse::loadWordClasses(
+            inputs.vocabulary.glossary(),
+            edge::filePath(QCoreApplication::applicationDirPath()) / edge::kGrammarFile);
+    }
     return std::nullopt;
 }
 

@@ -11,11 +11,14 @@
 #include "cli/options.h"
 #include "prosody/vocabulary.h"
 #include "scheme/scheme_state.h"
+#include "verse/word_classes.h"
 
 namespace cli {
 
 struct Inputs {
     prosody::Vocabulary vocabulary;
+    // The grammar of its entries, for Grammatical lines.
+    verse::WordClasses wordClasses;
     // For stanzas to a scheme: its lines, grouped as Start! groups them.
     std::unique_ptr<scheme::Module1> scheme;
 };

@@ -168,6 +168,10 @@ const OptionRow kOptions[] = {
      QT_TRANSLATE_NOOP("cli", "Let an open rhyme differ in the consonant before its vowel, and "
                               "take unstressed words as rhymes."),
      true, turnOff<&verse::VerseOptions::closeRhymes>},
+    {"ungrammatical", nullptr,
+     QT_TRANSLATE_NOOP("cli", "Draw the words of a line as they come, not as words that agree "
+                              "in a phrase."),
+     true, turnOff<&verse::VerseOptions::grammaticalLines>},
 };
 // clang-format on
 

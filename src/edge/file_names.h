@@ -7,6 +7,9 @@
 
 namespace edge {
 
+// The grammar data of Grammatical lines, beside the program.
+inline constexpr char kGrammarFile[] = "grammar.tsv";
+
 // A file name the user typed as a file system path, and back.
 std::filesystem::path filePath(const QString& typedName);
 QString nameOf(const std::filesystem::path& path);

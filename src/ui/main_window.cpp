@@ -65,6 +65,7 @@ Form1::Form1(Services services, QWidget* parent)
                               Qt::MSWindowsFixedSizeDialogHint),
       services_(std::move(services)),
       scheme_(std::make_unique<scheme::Module1>()) {
+    verseOptions_.wordClasses = &wordClasses_;
     initResources();
     setWindowIcon(QIcon(QStringLiteral(":/icons/stihoplet.svg")));
     createControls();
@@ -137,6 +138,7 @@ const Form1::Setting Form1::kSettings[] = {
     {"mnuTrueEndings", QT_TRANSLATE_NOOP("ui::Form1", "&True endings"), "verse/trueEndings", true, &verse::VerseOptions::trueEndings},
     {"mnuNaturalLines", QT_TRANSLATE_NOOP("ui::Form1", "Natural &lines"), "verse/naturalLines", true, &verse::VerseOptions::naturalLines},
     {"mnuCloseRhymes", QT_TRANSLATE_NOOP("ui::Form1", "&Close rhymes"), "verse/closeRhymes", true, &verse::VerseOptions::closeRhymes},
+    {"mnuGrammaticalLines", QT_TRANSLATE_NOOP("ui::Form1", "&Grammatical lines"), "verse/grammaticalLines", true, &verse::VerseOptions::grammaticalLines},
     {"mnuFollowNewStanzas", QT_TRANSLATE_NOOP("ui::Form1", "Follow &new stanzas"), "window/followNewStanzas", false, nullptr, &Form1::followNewStanzas},
     {"mnuSaveVersesUtf8", QT_TRANSLATE_NOOP("ui::Form1", "Save verses in &UTF-8"), "files/saveVersesUtf8", false, nullptr, &Form1::saveVersesInUtf8},
 };
@@ -145,6 +147,7 @@ const Form1::Setting Form1::kSettings[] = {
 void Form1::createSettingsMenu() {
     QMenu* menu = menuBar()->addMenu(tr("&Settings"));
     menu->setObjectName(QStringLiteral("mnuSettings"));
+    menu->setToolTipsVisible(true);
     const QSettings remembered;
     for (const Setting& setting : kSettings) {
         const QString key = QString::fromLatin1(setting.key);
@@ -164,6 +167,16 @@ void Form1::createSettingsMenu() {
 void Form1::applySetting(const Setting& setting, bool on) {
     if (setting.option) verseOptions_.*setting.option = on;
     if (setting.apply) (this->*setting.apply)(on);
+}
+
+void Form1::loadWordClasses() {
+    wordClasses_ = verse::loadWordClasses(
+        vocabulary_.glossary(), edge::filePath(services_.programFolder) / edge::kGrammarFile);
+    if (QAction* item = findChild<QAction*>(QStringLiteral("mnuGrammaticalLines"))) {
+        item->setToolTip(tr("The grammar data knows %1 of the %2 words of the dictionary.")
+                             .arg(wordClasses_.covered())
+                             .arg(wordClasses_.entries()));
+    }
 }
 
 // Off, a new stanza leaves the text box showing what it showed.
@@ -221,6 +234,9 @@ void Form1::mnuHelpAbout_Click() {
            "spelling dictionary (hunspell-ru), the list of words with \u0451 of eyo-kernel, and "
            "OpenCorpora's morphology to leave out proper names; the file NOTICE gives their "
            "licences in full, with what was changed.</p>"
+           "<p>Grammatical lines reads the grammar of the words from grammar.tsv, made from "
+           "the morphological dictionaries of OpenCorpora (opencorpora.org), licensed under "
+           "CC BY-SA 3.0.</p>"
            "<p>stihoplet is free software: you may share and change it under the GNU General "
            "Public License, version 3 or later.</p>"
            "<p>How to use each window, the dictionary format and where files go: "
@@ -262,6 +278,7 @@ void Form1::Command1_Click() {
     }
     if (failure.isEmpty()) {
         spellings_.reset();
+        loadWordClasses();
         if (rhymes_) rhymes_->refresh();
         if (result.entriesDropped > 0) {
             services_.notifier.tell(this,

@@ -18,6 +18,7 @@
 #include "ui/text_box_window.h"
 #include "verse/fixed_stanza.h"
 #include "verse/verse_options.h"
+#include "verse/word_classes.h"
 
 class QAction;
 class QCloseEvent;
@@ -98,6 +99,8 @@ private:
     void createSettingsMenu();
     void applySetting(const Setting& setting, bool on);
 
+    // The grammar of the loaded dictionary's entries, and how many it covers.
+    void loadWordClasses();
     void followNewStanzas(bool on);
     void saveVersesInUtf8(bool on);
 
@@ -108,6 +111,9 @@ private:
 
     Services services_;
     prosody::Vocabulary vocabulary_;
+    // The grammar of its entries for Grammatical lines, made at each load;
+    // replaced in place, like the vocabulary, under a running composition.
+    verse::WordClasses wordClasses_;
     // Held apart from the window: its arrays are large and never move.
     std::unique_ptr<scheme::Module1> scheme_;
     bool closing_ = false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "prosody/syllables.h"
+#include "verse/grammatical_line.h"
 #include "verse/natural_division.h"
 #include "verse/rhyme_rules.h"
 
@@ -264,11 +265,12 @@ struct LinePlan {
     EndingRule ending;
     RhymeRule rhyme;
     LastWordRule lastWord;
-    bool natural = false;  // natural lines: the division of NaturalDivision
+    bool natural = false;      // natural lines: the division of NaturalDivision
+    bool grammatical = false;  // grammatical lines: the words of a template
 
     // Whether some setting asks anything of this line.
     bool ruled() const {
-        return ending.applies() || rhyme.applies() || lastWord.applies() || natural;
+        return ending.applies() || rhyme.applies() || lastWord.applies() || natural || grammatical;
     }
     // The same line with every setting's policy dropped: the plain search.
     LinePlan plain() const {
@@ -277,6 +279,7 @@ struct LinePlan {
         plan.rhyme = {};
         plan.lastWord = {};
         plan.natural = false;
+        plan.grammatical = false;
         return plan;
     }
 };
@@ -385,6 +388,8 @@ LinePlan planLine(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig, bool
         plan.lastWord = LastWordRule(group.rhymesToFollow, options.closeRhymes, vocabulary);
     }
     plan.natural = options.naturalLines;
+    plan.grammatical =
+        options.grammaticalLines && options.wordClasses && options.wordClasses->covered() > 0;
     return plan;
 }
 
@@ -440,6 +445,13 @@ private:
     Step attempt() {
         const int budget = drawRhyme();
         if (budget == 0) return Step::StartOver;
+        if (plan_.grammatical && grammaticalTries_ < kGrammaticalStarts) {
+            if (fillGrammatically(budget)) return Step::Done;
+            // Another rhyme word, or another draw of the free line's
+            // templates; after the last, the words as without the setting.
+            if (++grammaticalTries_ < kGrammaticalStarts) return Step::StartOver;
+            if (GrammarCounts* counts = composer_.options.grammarCounts) ++counts->fellBack;
+        }
         if (const Step divided = divide(budget); divided != Step::Done) return divided;
         return naturallyDivided_ ? fillNaturally(budget) : fillSlots();
     }
@@ -497,6 +509,41 @@ private:
             if (slot == 0 || noWord) usable = false;
         }
         return usable && plan_.ending.lastSlotUsable(slots_.back());
+    }
+
+    // The words of a template that fits the line, ending in the rhyme word
+    // when there is one.
+    bool fillGrammatically(int budget) {
+        GrammaticalRequest request;
+        request.budget = budget;
+        request.Ritm = plan_.Ritm;
+        request.Sdvig = plan_.Sdvig;
+        request.rhymeEntry = plan_.rhymed ? entryOf(rhymeWord_) : -1;
+        if (plan_.rhymed && request.rhymeEntry < 0) return false;
+        request.beat = plan_.ending.applies() ? plan_.ending.beat() : 0;
+        if (plan_.lastWord.applies()) {
+            request.preferredLast = [this](std::string_view w) {
+                return plan_.lastWord.preferred(w);
+            };
+        }
+        const lexicon::Glossary& glossary = composer_.vocabulary.glossary();
+        const auto made =
+            composeGrammatical(request, glossary, *composer_.options.wordClasses, random_);
+        if (!made) return false;
+        line_ = made->text;
+        lineSyllables_ = budget;
+        if (!made->entries.empty()) lastWord_ = glossary[made->entries.back()];
+        if (GrammarCounts* counts = composer_.options.grammarCounts) ++counts->grammatical;
+        return true;
+    }
+
+    // The entry of a word of the list (a rhyme word); -1 when none is.
+    std::int32_t entryOf(std::string_view word) const {
+        const prosody::Vocabulary& vocabulary = composer_.vocabulary;
+        for (const std::int32_t entry : vocabulary.rhymeCandidates(word)) {
+            if (vocabulary.glossary()[entry] == word) return entry;
+        }
+        return -1;
     }
 
     // The words, slot by slot; a slot that no word fills starts the line over.
@@ -591,7 +638,8 @@ private:
     std::string_view lastWord_;  // the word placed last
     std::vector<std::int16_t> slots_;
     int startOvers_ = 0;
-    int redivisions_ = 0;  // over all start-overs
+    int redivisions_ = 0;       // over all start-overs
+    int grammaticalTries_ = 0;  // starts that tried a template
 };
 
 }  // namespace

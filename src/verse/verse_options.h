@@ -2,7 +2,18 @@
 // The settings of the line composer beyond its plain search, each on unless
 // turned off. With every one off every draw is exactly the plain algorithm's.
 
+#include <cstddef>
+
 namespace verse {
+
+class WordClasses;
+
+// How many lines Grammatical lines made, and how many it left to the other
+// composer because no template of it could be filled.
+struct GrammarCounts {
+    std::size_t grammatical = 0;
+    std::size_t fellBack = 0;
+};
 
 struct VerseOptions {
     // A rhymed line's rhyme word is none of the words already ending lines of
@@ -28,13 +39,24 @@ struct VerseOptions {
     // (кос!а, полос!а; not кос!а, вин!а). When the dictionary offers no such
     // rhyme that fits the line, any rhyme will do.
     bool closeRhymes = true;
+    // A line's words read as a Russian phrase: drawn to a template of word
+    // classes that agree (grammatical_line.h) from the entries the grammar
+    // data covers (`wordClasses`), the rhyme word drawn first as ever. A
+    // line no template can be filled for is composed as without it, and
+    // counted in `grammarCounts` when set.
+    bool grammaticalLines = true;
+    const WordClasses* wordClasses = nullptr;
+    GrammarCounts* grammarCounts = nullptr;
 };
 // A setting changes which of the possible lines is written, never whether one
 // is: a line that a setting leaves no words, or whose search under the
 // settings runs out, is composed by the plain rule.
 
 // Every setting off: the plain algorithm, draw for draw.
-inline constexpr VerseOptions kPlainVerse{
-    .freshRhymes = false, .trueEndings = false, .naturalLines = false, .closeRhymes = false};
+inline constexpr VerseOptions kPlainVerse{.freshRhymes = false,
+                                          .trueEndings = false,
+                                          .naturalLines = false,
+                                          .closeRhymes = false,
+                                          .grammaticalLines = false};
 
 }  // namespace verse

@@ -619,7 +619,7 @@ TEST(CommandLineTest, VerseSettingsTurnOff) {
     const Outcome all = runProgram(stanzas, folder);
     ASSERT_EQ(all.exitCode, 0) << all.err;
     const std::vector<std::string> flags = {"--repeat-rhymes", "--loose-endings", "--plain-lines",
-                                            "--loose-rhymes"};
+                                            "--loose-rhymes", "--ungrammatical"};
     std::string plainFlags;
     for (const std::string& flag : flags) {
         const Outcome without = runProgram(stanzas + " " + flag, folder);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -23,7 +24,9 @@
 #include "support/table_rows.h"
 #include "verse/custom_stanza.h"
 #include "verse/fixed_stanza.h"
+#include "verse/grammatical_line.h"
 #include "verse/verse_fixtures.h"
+#include "verse/word_classes.h"
 
 namespace {
 
@@ -132,14 +135,15 @@ struct Written {
 };
 
 std::vector<Written> writeFixed(verse::FixedForm form, int count,
-                                const prosody::Vocabulary& vocabulary) {
+                                const prosody::Vocabulary& vocabulary,
+                                verse::VerseOptions options = {}) {
     prosody::SystemRandom random;
     random.seed(static_cast<std::uint64_t>(form) + 1);
     std::vector<Written> stanzas;
     const verse::FormPlan plan = verse::planOf(form);
     for (int i = 0; i < count; ++i) {
         verse_testing::FakeWindow window;
-        if (verse::writeFixedStanza(form, vocabulary, random, window)) continue;
+        if (verse::writeFixedStanza(form, vocabulary, random, window, options)) continue;
         Written written;
         for (const auto& line : linesOf(window.text()))
             if (prosody::Slogs(line) > 0) written.lines.push_back(line);
@@ -150,7 +154,8 @@ std::vector<Written> writeFixed(verse::FixedForm form, int count,
 }
 
 std::vector<Written> writeScheme(const scheme::ReadyScheme& ready, int count,
-                                 const prosody::Vocabulary& vocabulary) {
+                                 const prosody::Vocabulary& vocabulary,
+                                 verse::VerseOptions options = {}) {
     prosody::SystemRandom random;
     random.seed(ready.lines.size());
     auto module = std::make_unique<scheme::Module1>();
@@ -159,7 +164,7 @@ std::vector<Written> writeScheme(const scheme::ReadyScheme& ready, int count,
     std::vector<Written> stanzas;
     for (int i = 0; i < count; ++i) {
         verse_testing::FakeWindow window;
-        verse::runCustomStanza(*module, vocabulary, random, window);
+        verse::runCustomStanza(*module, vocabulary, random, window, options);
         Written written;
         for (const auto& line : linesOf(window.text()))
             if (prosody::Slogs(line) > 0) written.lines.push_back(line);
@@ -189,6 +194,11 @@ struct FormCase {
     const scheme::ReadyScheme* ready = nullptr;
 };
 
+// The labels the check groups a ready-made scheme's rhymes by.
+std::vector<std::string> labelsOfForm(const FormCase& form) {
+    return form.ready ? labelsOf(*form.ready) : std::vector<std::string>{};
+}
+
 std::vector<FormCase> formCases() {
     std::vector<FormCase> cases = {{"Common", verse::FixedForm::Common},
                                    {"Rubai", verse::FixedForm::Rubai},
@@ -209,9 +219,7 @@ protected:
         return GetParam().form ? writeFixed(*GetParam().form, kStanzas, *vocabulary_)
                                : writeScheme(*GetParam().ready, kStanzas, *vocabulary_);
     }
-    std::vector<std::string> scheme() const {
-        return GetParam().ready ? labelsOf(*GetParam().ready) : std::vector<std::string>{};
-    }
+    std::vector<std::string> scheme() const { return labelsOfForm(GetParam()); }
 };
 
 TEST_P(WrittenVerseTest, NoLineTheProgramWroteIsFlagged) {
@@ -248,6 +256,63 @@ TEST_P(WrittenVerseTest, LinesWithAWordPutOffTheBeatAreFlagged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, WrittenVerseTest, ::testing::ValuesIn(formCases()),
+                         testing_support::rowName);
+
+// Grammatical lines on the shipped grammar: every line scans and rhymes as
+// the check reads it, nine in ten hold a pair of neighbours that agree by
+// the composer's own rule, and few are left to the plain words.
+class GrammaticalVerseTest : public DefaultDictionary,
+                             public ::testing::WithParamInterface<FormCase> {
+protected:
+    static void SetUpTestSuite() {
+        DefaultDictionary::SetUpTestSuite();
+        classes_ = new verse::WordClasses(
+            verse::loadWordClasses(vocabulary_->glossary(), STIHOPLET_GRAMMAR));
+    }
+    static void TearDownTestSuite() {
+        delete classes_;
+        DefaultDictionary::TearDownTestSuite();
+    }
+    static inline verse::WordClasses* classes_ = nullptr;
+};
+
+TEST_P(GrammaticalVerseTest, LinesScanRhymeAndAgree) {
+    constexpr int kStanzas = 150;
+    ASSERT_GT(classes_->covered(), classes_->entries() * 9 / 10);
+    verse::GrammarCounts counts;
+    verse::VerseOptions options;
+    options.wordClasses = classes_;
+    options.grammarCounts = &counts;
+    const auto stanzas = GetParam().form
+                             ? writeFixed(*GetParam().form, kStanzas, *vocabulary_, options)
+                             : writeScheme(*GetParam().ready, kStanzas, *vocabulary_, options);
+    ASSERT_EQ(stanzas.size(), static_cast<std::size_t>(kStanzas));
+    // The text box shows no stress marks; the grammar is the spelling's.
+    std::map<std::string, std::int32_t, std::less<>> entryOf;
+    for (std::int32_t i = 0; i <= vocabulary_->glossary().GlossaryLast(); ++i)
+        entryOf.emplace(prosody::Unsign(vocabulary_->glossary()[i]), i);
+    int lines = 0;
+    int agreeing = 0;
+    int flagged = 0;
+    for (const auto& stanza : stanzas) {
+        flagged += flaggedLines(check(stanza.lines, labelsOfForm(GetParam())));
+        for (const auto& line : stanza.lines) {
+            std::vector<std::int32_t> entries;
+            for (const auto& word : verse_testing::split(line, " ")) {
+                const auto at = entryOf.find(word == cp("об") ? cp("о") : word);
+                entries.push_back(at == entryOf.end() ? -1 : at->second);
+            }
+            ++lines;
+            agreeing += verse::agreeingPairs(entries, *classes_) > 0 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(flagged, 0);
+    EXPECT_GE(agreeing * 10, lines * 9) << agreeing << " of " << lines << " lines agree";
+    EXPECT_LE(counts.fellBack * 100, (counts.grammatical + counts.fellBack) * 4)
+        << counts.fellBack << " of " << counts.grammatical + counts.fellBack << " left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, GrammaticalVerseTest, ::testing::ValuesIn(formCases()),
                          testing_support::rowName);
 
 }  // namespace

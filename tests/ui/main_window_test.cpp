@@ -207,6 +207,7 @@ void Form1Test::menus_data() {
                                              "mnuTrueEndings &True endings",
                                              "mnuNaturalLines Natural &lines",
                                              "mnuCloseRhymes &Close rhymes",
+                                             "mnuGrammaticalLines &Grammatical lines",
                                              "mnuFollowNewStanzas Follow &new stanzas",
                                              "mnuSaveVersesUtf8 Save verses in &UTF-8"};
     QTest::newRow("Tools") << "mnuTool"
@@ -366,6 +367,7 @@ void Form1Test::settings_data() {
     QTest::newRow("True endings") << "mnuTrueEndings" << true;
     QTest::newRow("Natural lines") << "mnuNaturalLines" << true;
     QTest::newRow("Close rhymes") << "mnuCloseRhymes" << true;
+    QTest::newRow("Grammatical lines") << "mnuGrammaticalLines" << true;
     QTest::newRow("Follow new stanzas") << "mnuFollowNewStanzas" << false;
     QTest::newRow("Save verses in UTF-8") << "mnuSaveVersesUtf8" << false;
 }
