@@ -8,6 +8,7 @@
 
 #include "cli/command_line.h"
 #include "cli/options.h"
+#include "edge/file_names.h"
 #include "edge/program_folder.h"
 #include "edge/program_name.h"
 #include "lexicon/files/save_file_writer.h"
@@ -38,7 +39,8 @@ int main(int argc, char* argv[]) {
     ui::DialogPrompter prompter;
     ui::MessageBoxNotifier notifier;
     lexicon::SaveFileWriter writer;
-    ui::Form1 form({random, clock, prompter, notifier, writer, edge::programFolder().path});
+    ui::Form1 form({random, clock, prompter, notifier, writer, edge::programFolder().path,
+                    edge::programFolder().shipped + u'/' + QLatin1String(edge::kGrammarFile)});
     form.show();
     return app->exec();
 }

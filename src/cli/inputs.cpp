@@ -43,7 +43,7 @@ std::optional<QString> readDictionary(const Request& request, Inputs& inputs) {
     if (request.verse.grammaticalLines) {
         inputs.wordClasses = verse::loadWordClasses(
             inputs.vocabulary.glossary(),
-            edge::filePath(QCoreApplication::applicationDirPath()) / edge::kGrammarFile);
+            edge::filePath(edge::programFolder().shipped) / edge::kGrammarFile);
     }
     return std::nullopt;
 }

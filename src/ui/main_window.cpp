@@ -170,8 +170,10 @@ void Form1::applySetting(const Setting& setting, bool on) {
 }
 
 void Form1::loadWordClasses() {
-    wordClasses_ = verse::loadWordClasses(
-        vocabulary_.glossary(), edge::filePath(services_.programFolder) / edge::kGrammarFile);
+    wordClasses_ =
+        services_.grammarFile.isEmpty()
+            ? verse::WordClasses()
+            : verse::loadWordClasses(vocabulary_.glossary(), edge::filePath(services_.grammarFile));
     if (QAction* item = findChild<QAction*>(QStringLiteral("mnuGrammaticalLines"))) {
         item->setToolTip(tr("The grammar data knows %1 of the %2 words of the dictionary.")
                              .arg(wordClasses_.covered())

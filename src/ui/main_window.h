@@ -52,6 +52,7 @@ public:
         Notifier& notifier;
         lexicon::FileWriter& writer;  // saves verses, Add word's dictionary, schemes
         QString programFolder;        // made the current folder; typed names are relative to it
+        QString grammarFile = {};     // Grammatical lines' data; none: the setting has no words
     };
 
     explicit Form1(Services services, QWidget* parent = nullptr);

@@ -57,10 +57,12 @@ QStringList englishWords(QString text) {
     static const QRegularExpression kQuoted(u"«[^»]*»"_s);
     text.remove(kQuoted);
     static const QStringList kNames = {
-        u"stihoplet"_s, u"Qt"_s, u"UTF"_s, u"Windows"_s, u"cool"_s, u"txt"_s, u"README"_s,
-        u"md"_s, u"NOTICE"_s, u"Festival"_s, u"Debian"_s, u"festvox"_s, u"ru"_s, u"OK"_s,
-        u"hunspell"_s, u"eyo"_s, u"kernel"_s, u"OpenCorpora"_s, u"GNU"_s, u"grammar"_s,
-        u"tsv"_s, u"opencorpora"_s, u"org"_s, u"CC"_s, u"BY"_s, u"SA"_s};
+        u"stihoplet"_s, u"Qt"_s,          u"UTF"_s,         u"Windows"_s, u"cool"_s,
+        u"txt"_s,       u"README"_s,      u"md"_s,          u"NOTICE"_s,  u"Festival"_s,
+        u"Debian"_s,    u"festvox"_s,     u"ru"_s,          u"OK"_s,      u"hunspell"_s,
+        u"eyo"_s,       u"kernel"_s,      u"OpenCorpora"_s, u"GNU"_s,     u"grammar"_s,
+        u"tsv"_s,       u"opencorpora"_s, u"org"_s,         u"CC"_s,      u"BY"_s,
+        u"SA"_s};
     static const QRegularExpression kWord(u"[A-Za-z]{2,}"_s);
     QStringList words;
     for (const QRegularExpressionMatch& match : kWord.globalMatch(text)) {
