@@ -280,7 +280,7 @@ const prosody::Vocabulary* loadedVocabulary(Dictionary dictionary, std::string& 
         auto vocabulary = std::make_unique<prosody::Vocabulary>();
         const lexicon::LoadResult result = prosody::loadVocabulary(path, *vocabulary);
         if (!result.ok()) {
-            whyMissing = path.string() + ": " + result.reason();
+            whyMissing = path.string() + ": " + std::string(lexicon::errorName(result.error));
             return nullptr;
         }
         slot = std::move(vocabulary);

@@ -96,7 +96,7 @@ void load(benchmark::State& state, Dictionary dictionary, Memory memory) {
         prosody::Vocabulary vocabulary;
         const lexicon::LoadResult result = prosody::loadVocabulary(path, vocabulary);
         if (!result.ok()) {
-            state.SkipWithError(result.reason().c_str());
+            state.SkipWithError(std::string(lexicon::errorName(result.error)).c_str());
             return;
         }
         entries = vocabulary.glossary().size();

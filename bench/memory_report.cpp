@@ -71,7 +71,7 @@ bool report(bench::Dictionary dictionary, const std::filesystem::path& path) {
     const lexicon::LoadResult result = prosody::loadVocabulary(path, vocabulary);
     if (!result.ok()) {
         std::printf("%-12s %s\n", std::string(bench::name(dictionary)).c_str(),
-                    result.reason().c_str());
+                    std::string(lexicon::errorName(result.error)).c_str());
         return false;
     }
     const long after = residentBytes();

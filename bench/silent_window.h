@@ -13,8 +13,8 @@ namespace bench {
 
 class SilentWindow final : public verse::StanzaWindow {
 public:
-    std::string caption() const override { return caption_; }
-    void setCaption(const std::string& caption) override { caption_ = caption; }
+    verse::Caption caption() const override { return caption_; }
+    void setCaption(verse::Caption caption) override { caption_ = caption; }
     std::string text() const override { return {}; }
     void setText(const std::string&) override { length_ = 0; }
     std::size_t textLength() const override { return length_; }
@@ -23,13 +23,13 @@ public:
         appended_ += text.size();
     }
     void yieldToEvents() override {}
-    void showMessage(const std::string&) override { ++messages_; }
+    void showFailure(const verse::Failure&) override { ++messages_; }
 
     std::uint64_t appended() const { return appended_; }
     std::uint64_t messages() const { return messages_; }
 
 private:
-    std::string caption_ = "Ready!";
+    verse::Caption caption_ = verse::Caption::loaded();
     std::size_t length_ = 0;
     std::uint64_t appended_ = 0;
     std::uint64_t messages_ = 0;

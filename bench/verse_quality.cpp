@@ -392,7 +392,8 @@ const prosody::Vocabulary* dictionary(int argc, char** argv, std::string& name) 
     name = argv[1];
     lexicon::LoadResult loaded = lexicon::loadDictionary(std::filesystem::path(argv[1]));
     if (!loaded.ok()) {
-        std::fprintf(stderr, "Could not load %s: %s\n", argv[1], loaded.reason().c_str());
+        std::fprintf(stderr, "Could not load %s: %s\n", argv[1],
+                     std::string(lexicon::errorName(loaded.error)).c_str());
         return nullptr;
     }
     static const prosody::Vocabulary named(std::move(loaded.glossary));

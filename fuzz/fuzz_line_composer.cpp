@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     } else {
         FUZZ_CHECK(outcome.fault != verse::LineFault::None, "a refusal has a fault");
-        FUZZ_CHECK(!outcome.reason.empty(), "a refusal has a reason");
+        FUZZ_CHECK(outcome.syllables == Slog, "a refusal tells the line's syllables");
         FUZZ_CHECK(Rifma == rhymeBefore, "a refusal leaves the rhyme word");
     }
     return 0;

@@ -339,10 +339,6 @@ Without --form or --scheme it opens its window.</source>
         <translation>Этот файл нельзя использовать.</translation>
     </message>
     <message>
-        <source>The dictionary was loaded.</source>
-        <translation>Словарь загружен.</translation>
-    </message>
-    <message>
         <source>A word cannot hold a line break: each entry of the dictionary is one line.</source>
         <translation>В слове не может быть перевода строки: каждая запись словаря — одна строка.</translation>
     </message>
@@ -477,6 +473,18 @@ Without --form or --scheme it opens its window.</source>
     <message>
         <source>%1; a random division of so many syllables seldom gives every word some, and Natural lines divides long lines in time</source>
         <translation>%1; при случайном делении стольких слогов редко каждому слову достаётся хоть один, а «Естественные строки» делят длинные строки вовремя</translation>
+    </message>
+    <message>
+        <source>1 syllable</source>
+        <translation>1 слог</translation>
+    </message>
+    <message>
+        <source>The poem stopped after 1 stanza: the text box holds as much verse as it can take. Save it, and write the rest as another poem.</source>
+        <translation>Поэма остановилась после 1 строфы: в поле текста больше не помещается. Сохраните её, а остальное напишите другой поэмой.</translation>
+    </message>
+    <message>
+        <source>%1 The poem stopped after 1 stanza.</source>
+        <translation>%1 Поэма остановилась после 1 строфы.</translation>
     </message>
 </context>
 <context>

@@ -8,8 +8,8 @@
 #include <system_error>
 
 #include "cli/texts.h"
-#include "edge/core_texts.h"
 #include "edge/file_names.h"
+#include "edge/file_texts.h"
 #include "edge/program_folder.h"
 #include "edge/program_name.h"
 #include "edge/windows1251.h"
@@ -35,10 +35,10 @@ std::optional<QString> readDictionary(const Request& request, Inputs& inputs) {
     if (!loaded.ok()) {
         if (!standardInput) {
             return Texts::tr("Could not load the dictionary \"%1\": %2")
-                .arg(name, edge::coreText(loaded.reason()));
+                .arg(name, edge::fileErrorText(loaded.error));
         }
         return Texts::tr("Could not load the dictionary from standard input: %1")
-            .arg(edge::coreText(loaded.reason()));
+            .arg(edge::fileErrorText(loaded.error));
     }
     if (request.verse.grammaticalLines) {
         inputs.wordClasses = verse::loadWordClasses(
@@ -71,7 +71,7 @@ std::optional<QString> readScheme(const QString& name, Inputs& inputs) {
     const fs::path path = schemePath(name, besideTried);
     const scheme::LoadSchemeResult read = scheme::LoadScheme(*inputs.scheme, path);
     if (!read.ok()) {
-        QString why = edge::coreText(lexicon::describe(read.error));
+        QString why = edge::fileErrorText(read.error);
         if (read.error == lexicon::FileError::NoSuchFile && besideTried) {
             why = Texts::tr("There is no such file here or in the program's folder.");
         }

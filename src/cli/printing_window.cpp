@@ -2,9 +2,8 @@
 
 #include <cstdio>
 
-#include "edge/core_texts.h"
 #include "edge/program_name.h"
-#include "edge/translations.h"
+#include "edge/verse_texts.h"
 #include "edge/windows1251.h"
 #include "lexicon/cp1251.h"
 
@@ -32,11 +31,10 @@ void PrintingWindow::yieldToEvents() {
     if (out_.lost()) throw verse::Abandoned{};
 }
 
-void PrintingWindow::showMessage(const std::string& message) {
+void PrintingWindow::showFailure(const verse::Failure& failure) {
     flush();
-    // Translated, the message is written in the output's encoding too.
-    const std::string shown =
-        !edge::translationInstalled() ? message : edge::toWindows1251(edge::coreText(message));
+    // Written in the output's encoding, as the verse is.
+    const std::string shown = edge::toWindows1251(edge::failureText(failure));
     std::fprintf(stderr, "%s: ", edge::kProgramName);
     std::fputs((utf8_ ? lexicon::cp1251::toUtf8(shown) : shown).c_str(), stderr);
     std::fputc('\n', stderr);

@@ -18,14 +18,14 @@ public:
     PrintingWindow(StandardOutput& out, bool utf8, bool stressMarks)
         : out_(out), utf8_(utf8), stressMarks_(stressMarks) {}
 
-    std::string caption() const override { return caption_; }
-    void setCaption(const std::string& caption) override { caption_ = caption; }
+    verse::Caption caption() const override { return caption_; }
+    void setCaption(verse::Caption caption) override { caption_ = caption; }
     std::string text() const override { return {}; }
     void setText(const std::string&) override {}
     std::size_t textLength() const override { return 0; }
     void appendText(const std::string& text) override;
     void yieldToEvents() override;
-    void showMessage(const std::string& message) override;
+    void showFailure(const verse::Failure& failure) override;
     bool keepsStressMarks() const override { return stressMarks_; }
 
     // How many messages were shown: a stanza that could not be written.
@@ -40,7 +40,7 @@ private:
     StandardOutput& out_;
     bool utf8_;
     bool stressMarks_;
-    std::string caption_{verse::kLoadedCaption};
+    verse::Caption caption_ = verse::Caption::loaded();
     std::string pending_;
     bool printed_ = false;
     int messages_ = 0;

@@ -8,8 +8,8 @@
 #include "cli/inputs.h"
 #include "cli/texts.h"
 #include "edge/check_texts.h"
-#include "edge/core_texts.h"
 #include "edge/file_names.h"
+#include "edge/file_texts.h"
 #include "edge/program_name.h"
 #include "edge/windows1251.h"
 #include "lexicon/cp1251.h"
@@ -68,7 +68,7 @@ std::optional<QString> readVerse(const QString& name, std::vector<std::string>& 
     if (error == lexicon::FileError::None && bytes.empty()) error = lexicon::FileError::NoLines;
     if (error != lexicon::FileError::None) {
         return Texts::tr("Could not read the verse \"%1\": %2")
-            .arg(name, edge::coreText(lexicon::describe(error)));
+            .arg(name, edge::fileErrorText(error));
     }
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
         bytes = fromUtf16(std::string_view(bytes).substr(2), bytes[0] == '\xFE');

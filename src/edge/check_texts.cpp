@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <limits>
 
-#include "edge/core_texts.h"
 #include "edge/windows1251.h"
 
 namespace edge {
@@ -13,6 +12,11 @@ namespace {
 
 class Check {
     Q_DECLARE_TR_FUNCTIONS(check)
+};
+
+// The metres' names are translated where the core's other words are.
+class Core {
+    Q_DECLARE_TR_FUNCTIONS(core)
 };
 
 QString wordList(const scansion::CheckedLine& line, bool scansion::CheckedWord::*flag,
@@ -49,7 +53,7 @@ QString lineRemarks(const scansion::CheckedLine& line) {
 QString checkReport(const scansion::VerseCheck& check) {
     QString report;
     for (const auto& stanza : check.stanzas) {
-        const QString metre = coreText(scansion::metreName(stanza.metre));
+        const QString metre = metreText(stanza.metre);
         for (const auto& line : stanza.lines) {
             // English has no plural forms of its own here: one foot is said apart.
             const QString feet = line.feet == 1
@@ -65,6 +69,22 @@ QString checkReport(const scansion::VerseCheck& check) {
         }
     }
     return report;
+}
+
+QString metreText(scansion::Metre metre) {
+    switch (metre) {
+        case scansion::Metre::Iamb:
+            return Core::tr("iamb");
+        case scansion::Metre::Trochee:
+            return Core::tr("trochee");
+        case scansion::Metre::Dactyl:
+            return Core::tr("dactyl");
+        case scansion::Metre::Amphibrach:
+            return Core::tr("amphibrach");
+        case scansion::Metre::Anapaest:
+            break;
+    }
+    return Core::tr("anapaest");
 }
 
 }  // namespace edge

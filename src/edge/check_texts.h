@@ -16,6 +16,9 @@
 
 namespace edge {
 
+// The metre a check names: "iamb", "trochee", "dactyl", "amphibrach", "anapaest".
+QString metreText(scansion::Metre metre);
+
 // What is wrong with `line`, or "ok", then what is noted of it, joined by "; ".
 QString lineRemarks(const scansion::CheckedLine& line);
 

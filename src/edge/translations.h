@@ -24,7 +24,7 @@ bool installTranslations(QCoreApplication& app, const QLocale& locale);
 QString translateEarly(const QLocale& locale, const char* context, const char* source);
 
 // Whether the program's own translation is installed: the core's captions
-// and sentences are then shown translated (coreText).
+// and sentences are then shown translated.
 bool translationInstalled();
 
 }  // namespace edge

@@ -11,11 +11,9 @@ constexpr char kMarker = '@';
 
 }  // namespace
 
-std::optional<std::string> refuseWord(std::string_view word) {
+std::optional<WordRefusal> refuseWord(std::string_view word) {
     // One entry is one line: a line break would split the word in two.
-    if (word.find_first_of("\r\n") != std::string_view::npos) {
-        return "A word cannot hold a line break: each entry of the dictionary is one line.";
-    }
+    if (word.find_first_of("\r\n") != std::string_view::npos) return WordRefusal::LineBreak;
     return std::nullopt;
 }
 
@@ -42,14 +40,6 @@ std::string addWordTo(std::string_view oldFile, std::string_view word) {
     text += kMarker;
     text += lineEnd;
     return text;
-}
-
-std::string AddWordResult::reason() const {
-    if (readError != FileError::None) return describe(readError);
-    if (refusal) return *refusal;
-    if (unmappable) return "The word holds characters that Windows-1251 cannot store.";
-    if (!written.ok()) return describe(written);
-    return "The word was added.";
 }
 
 AddWordResult addWordToFile(const std::filesystem::path& path, const cp1251::Encoded& word,

@@ -6,6 +6,7 @@
 // addWordToFile is the whole command: the dictionary file read, the word
 // checked, the new bytes written through the program's writer.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,8 +18,13 @@
 
 namespace lexicon {
 
-// Why `word` (Windows-1251) cannot go into a dictionary, as a sentence; nothing when it can.
-std::optional<std::string> refuseWord(std::string_view word);
+// Why a word cannot be an entry of a dictionary.
+enum class WordRefusal : std::uint8_t {
+    LineBreak,  // it holds a line break, and each entry is one line
+};
+
+// Why `word` (Windows-1251) cannot go into a dictionary; nothing when it can.
+std::optional<WordRefusal> refuseWord(std::string_view word);
 
 // The bytes of the dictionary `oldFile` with `word` added as its last entry.
 std::string addWordTo(std::string_view oldFile, std::string_view word);
@@ -27,15 +33,12 @@ std::string addWordTo(std::string_view oldFile, std::string_view word);
 struct AddWordResult {
     FileError readError = FileError::None;  // the dictionary could not be read
     bool unmappable = false;                // the word holds characters Windows-1251 lacks
-    std::optional<std::string> refusal;     // why the word cannot be an entry
+    std::optional<WordRefusal> refusal;     // why the word cannot be an entry
     WriteResult written;                    // the write, once it came to one
 
     bool ok() const {
         return readError == FileError::None && !unmappable && !refusal && written.ok();
     }
-    // Why it failed, as a sentence, for every failure but `unmappable`,
-    // whose characters only the window can show; "The word was added." when ok().
-    std::string reason() const;
 };
 
 // Adds `word` to the dictionary file at `path`. The file is read whole and

@@ -70,10 +70,6 @@ Glossary parseDictionary(std::string bytes) {
     return parseDictionary(std::move(bytes), none);
 }
 
-std::string LoadResult::reason() const {
-    return ok() ? "The dictionary was loaded." : describe(error);
-}
-
 LoadResult loadDictionary(const std::filesystem::path& path, FileKinds kinds) {
     NoSink none;
     return loadDictionary(path, none, kinds);

@@ -52,9 +52,6 @@ struct LoadResult {
     bool utf8 = false;
     std::size_t entriesDropped = 0;
     char32_t firstDropped = 0;
-    // A sentence a window can show, such as "There is no such file." (as
-    // describe(error)).
-    std::string reason() const;
 };
 
 // Reads the dictionary file at `path`, Windows-1251 or UTF-8 (see

@@ -21,8 +21,9 @@
 #include <string>
 #include <utility>
 
-#include "edge/core_texts.h"
 #include "edge/file_names.h"
+#include "edge/file_texts.h"
+#include "edge/verse_texts.h"
 #include "edge/windows1251.h"
 #include "lexicon/add_word.h"
 #include "lexicon/dictionary_file.h"
@@ -247,10 +248,12 @@ void Form1::mnuHelpAbout_Click() {
             .arg(QStringLiteral(STIHOPLET_VERSION)));
 }
 
+verse::StanzaWindow& Form1::stanzaWindow() { return *textBox_; }
+
 void Form1::Form_Load() {
     services_.random.seed(services_.clock.nanosecondsSinceMidnight());
     QDir::setCurrent(services_.programFolder);
-    textBox_->setCaption(std::string(verse::kNotLoadedCaption));
+    textBox_->setCaption(verse::Caption::notLoaded());
 }
 
 bool Form1::dictionaryLoaded() const {
@@ -265,8 +268,8 @@ void Form1::Command1_Click() {
     if (!answer) return;
     const QString name = *answer + QStringLiteral(".txt");
 
-    const std::string captionBefore = textBox_->caption();
-    textBox_->setCaption(std::string(verse::kLoadedCaption));
+    const verse::Caption captionBefore = textBox_->caption();
+    textBox_->setCaption(verse::Caption::loaded());
 
     QString failure;
     lexicon::LoadResult result;
@@ -276,7 +279,7 @@ void Form1::Command1_Click() {
         // Replaced in place when the load succeeds: a composition running
         // below this command reads the new list through its reference.
         result = prosody::loadVocabulary(edge::filePath(name), vocabulary_);
-        if (!result.ok()) failure = edge::coreText(result.reason());
+        if (!result.ok()) failure = edge::fileErrorText(result.error);
     }
     if (failure.isEmpty()) {
         spellings_.reset();
@@ -294,8 +297,7 @@ void Form1::Command1_Click() {
         return;
     }
     // The word list is as it was; so is the caption, unless there is no list.
-    textBox_->setCaption(vocabulary_.exists() ? captionBefore
-                                              : std::string(verse::kNotLoadedCaption));
+    textBox_->setCaption(vocabulary_.exists() ? captionBefore : verse::Caption::notLoaded());
     services_.notifier.tell(this,
                             tr("Could not load the dictionary \"%1\": %2").arg(name, failure));
 }
@@ -310,8 +312,9 @@ void Form1::Command2_Click() {
     const std::string rhyme(vocabulary_.FindRifm(word, services_.random));
     // A word without a rhyme is answered "Unexpected error", which is the
     // core's text, in the language shown.
-    const std::string shown =
-        rhyme == prosody::kUnexpectedError ? edge::toWindows1251(edge::coreText(rhyme)) : rhyme;
+    const std::string shown = rhyme == prosody::kUnexpectedError
+                                  ? edge::toWindows1251(edge::unexpectedErrorText())
+                                  : rhyme;
     textBox_->setText(word + " - " + shown);
 }
 
@@ -336,7 +339,7 @@ void Form1::Command3_Click() {
     }
     const QString why = result.unmappable      ? edge::unmappableReason(tr("the word"), word)
                         : !result.written.ok() ? writeFailure(result.written)
-                                               : edge::coreText(result.reason());
+                                               : edge::addWordText(result);
     services_.notifier.tell(
         this, tr("Could not add the word to the dictionary \"%1\": ").arg(file) + why);
 }

@@ -58,6 +58,9 @@ public:
     explicit Form1(Services services, QWidget* parent = nullptr);
     ~Form1() override;
 
+    // The stanza commands' view of the window: its caption and text box.
+    verse::StanzaWindow& stanzaWindow();
+
 public slots:
     void Command1_Click();  // Load dictionary
     void Command2_Click();  // Test

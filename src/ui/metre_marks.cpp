@@ -7,7 +7,6 @@
 #include <QToolTip>
 
 #include "edge/check_texts.h"
-#include "edge/core_texts.h"
 #include "edge/windows1251.h"
 #include "ui/box_text.h"
 
@@ -52,7 +51,7 @@ QTextEdit::ExtraSelection markOf(QTextCursor cursor, QColor colour,
 }  // namespace
 
 QString lineNote(const scansion::CheckedStanza& stanza, const scansion::CheckedLine& line) {
-    const QString metre = edge::coreText(scansion::metreName(stanza.metre));
+    const QString metre = edge::metreText(stanza.metre);
     // English has no plural forms of its own here: one foot is said apart.
     const QString note = line.feet == 1 ? MetreMarks::tr("%1 syllables, %2, 1 foot, rhyme %3: %4")
                                         : MetreMarks::tr("%1 syllables, %2, %n feet, rhyme %3: %4",

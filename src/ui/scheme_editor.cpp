@@ -16,8 +16,8 @@
 #include <string>
 #include <utility>
 
-#include "edge/core_texts.h"
 #include "edge/file_names.h"
+#include "edge/file_texts.h"
 #include "edge/windows1251.h"
 #include "lexicon/cp1251.h"
 #include "lexicon/files/file_writer.h"
@@ -192,9 +192,8 @@ void Form5::Command2_Click() {
     if (!result.ok()) {
         // A name that finds no file leaves the scheme as it was, without a word.
         if (result.error != lexicon::FileError::NoSuchFile) {
-            services_.notifier.tell(
-                this, tr("Could not load the configuration \"%1\": %2")
-                          .arg(*answer, edge::coreText(lexicon::describe(result.error))));
+            services_.notifier.tell(this, tr("Could not load the configuration \"%1\": %2")
+                                              .arg(*answer, edge::fileErrorText(result.error)));
         }
         return;
     }

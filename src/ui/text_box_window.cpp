@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "edge/core_texts.h"
+#include "edge/verse_texts.h"
 #include "edge/windows1251.h"
 #include "ui/box_text.h"
 #include "ui/seams.h"
@@ -24,7 +24,6 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &owner_.window_) {
-            if (event->type() == QEvent::WindowTitleChange) owner_.titleChanged();
             // The window is about to paint what changed.
             if (event->type() == QEvent::UpdateRequest) owner_.closeEdit();
             return false;
@@ -59,7 +58,6 @@ TextBoxWindow::TextBoxWindow(QWidget& window, QPlainTextEdit& box, Notifier& not
       closing_(std::move(closing)),
       now_(now ? std::move(now) : Now(&std::chrono::steady_clock::now)),
       watcher_(std::make_unique<Watcher>(*this)),
-      caption_(edge::toWindows1251(window.windowTitle())),
       shownCaption_(window.windowTitle()) {
     repaint_.setSingleShot(true);
     repaint_.setInterval(kRepaintInterval);
@@ -78,15 +76,11 @@ TextBoxWindow::~TextBoxWindow() {
     box_.viewport()->removeEventFilter(watcher_.get());
 }
 
-std::string TextBoxWindow::caption() const { return caption_; }
+verse::Caption TextBoxWindow::caption() const { return caption_; }
 
-bool TextBoxWindow::dictionaryLoaded() const {
-    return shownCaption_ != edge::coreText(verse::kNotLoadedCaption);
-}
-
-void TextBoxWindow::setCaption(const std::string& caption) {
+void TextBoxWindow::setCaption(verse::Caption caption) {
     caption_ = caption;
-    shownCaption_ = edge::coreText(caption);
+    shownCaption_ = edge::captionText(caption);
     captionPending_ = true;
     paceCaption();
 }
@@ -107,18 +101,7 @@ void TextBoxWindow::showCaption() {
     captionPending_ = false;
     if (shownCaption_ == window_.windowTitle()) return;
     shownAt_ = now_();
-    settingTitle_ = true;
     window_.setWindowTitle(shownCaption_);
-    settingTitle_ = false;
-}
-
-void TextBoxWindow::titleChanged() {
-    if (settingTitle_) return;
-    // Set by someone else: that is the caption now.
-    shownCaption_ = window_.windowTitle();
-    caption_ = edge::toWindows1251(shownCaption_);
-    captionPending_ = false;
-    captionTimer_.stop();
 }
 
 void TextBoxWindow::batchBegins() { ++batches_; }
@@ -268,8 +251,8 @@ void TextBoxWindow::abandon() {
     throw verse::Abandoned{};
 }
 
-void TextBoxWindow::showMessage(const std::string& message) {
-    notifier_.tell(&window_, edge::coreText(message));
+void TextBoxWindow::showFailure(const verse::Failure& failure) {
+    notifier_.tell(&window_, edge::failureText(failure));
 }
 
 }  // namespace ui

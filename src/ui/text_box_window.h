@@ -2,10 +2,9 @@
 // The stanza commands' view of a Qt window: its title is the caption, a
 // QPlainTextEdit is the text box, QCoreApplication::processEvents the yield.
 //
-// caption set -> kept exact for the program, and in the language shown (the
-// core's English translated where the program speaks Russian) -> the title
-// at once, or during a batch at most once per kBatchCaptionInterval and at
-// the batch's end.
+// caption set -> kept as the value it is, the state the commands' gate
+// reads, and written in the language shown -> the title at once, or during
+// a batch at most once per kBatchCaptionInterval and at the batch's end.
 // text appended -> the document at once, or during a batch gathered until
 // the platform's next turn -> one edit of the document per
 // kRepaintInterval, laid out and painted once when it closes.
@@ -54,19 +53,15 @@ public:
                   std::function<bool()> closing, Now now = {});
     ~TextBoxWindow() override;
 
-    // The caption last set, here or as the window's title, even while the
-    // title still shows an earlier one.
-    std::string caption() const override;
-    void setCaption(const std::string& caption) override;
-    // Whether the caption last set, in the language it is shown in, lets a
-    // command that needs a dictionary run.
-    bool dictionaryLoaded() const override;
+    // The caption last set, even while the title still shows an earlier one.
+    verse::Caption caption() const override;
+    void setCaption(verse::Caption caption) override;
     std::string text() const override;
     void setText(const std::string& text) override;
     std::size_t textLength() const override;
     void appendText(const std::string& text) override;
     void yieldToEvents() override;
-    void showMessage(const std::string& message) override;
+    void showFailure(const verse::Failure& failure) override;
     void batchBegins() override;
     void batchEnds() override;
 
@@ -89,8 +84,6 @@ private:
     // Shows a caption not yet shown: at once outside a batch or once the
     // interval since the last title has passed, else when it will have.
     void paceCaption();
-    // A title set on the window by others becomes the caption.
-    void titleChanged();
 
     // Inserts `text` at the end of the box inside the open edit; the newest
     // stanza begins `newestAt` characters into it. The user's cursor stays.
@@ -103,10 +96,9 @@ private:
     // Closes the edit and leaves the running composition.
     [[noreturn]] void abandon();
 
-    std::string caption_;
-    QString shownCaption_;         // caption_ as the title shows it (or will)
-    bool captionPending_ = false;  // caption_ is not in the title yet
-    bool settingTitle_ = false;    // the title being changed is this window's doing
+    verse::Caption caption_;
+    QString shownCaption_;                             // caption_ as the title shows it (or will)
+    bool captionPending_ = false;                      // caption_ is not in the title yet
     std::chrono::steady_clock::time_point shownAt_{};  // when the title last changed
     int batches_ = 0;                                  // batches running, nested ones counted
     QTimer captionTimer_;                              // shows a caption held back during a batch

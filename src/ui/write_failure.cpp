@@ -2,14 +2,14 @@
 
 #include <QCoreApplication>
 
-#include "edge/core_texts.h"
 #include "edge/file_names.h"
+#include "edge/file_texts.h"
 #include "edge/windows1251.h"
 
 namespace ui {
 
 QString writeFailure(const lexicon::WriteResult& result) {
-    QString sentence = edge::coreText(lexicon::describe(result));
+    QString sentence = edge::writeResultText(result);
     if (result.noCopy) {
         return sentence + QCoreApplication::translate(
                               "ui::writeFailure",

@@ -38,8 +38,9 @@ void runCustomStanza(scheme::Module1& module, const prosody::Vocabulary& vocabul
     // The count is taken once: the editor may change the scheme during a yield.
     const int count = std::clamp<int>(module.StrCount, 0, scheme::kCapacity);
     if (count == 0) {
-        window.showMessage(
-            "The stanza scheme has no lines yet: add its lines in File > Verse parameters.");
+        Failure empty;
+        empty.kind = Failure::Kind::EmptyScheme;
+        window.showFailure(empty);
         return;
     }
 
@@ -51,9 +52,10 @@ void runCustomStanza(scheme::Module1& module, const prosody::Vocabulary& vocabul
             module.StihLines[i + 1] = outcome.lines[i];
         return;
     }
-    window.showMessage("Could not write a stanza to the scheme: line " +
-                       std::to_string(outcome.failedLine + 1) + " of " + std::to_string(count) +
-                       ": " + outcome.failure.reason + ".");
+    Failure failure = lineFailure(outcome.failure);
+    failure.line = outcome.failedLine + 1;
+    failure.lines = static_cast<std::size_t>(count);
+    window.showFailure(failure);
 }
 
 }  // namespace verse

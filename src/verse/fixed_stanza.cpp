@@ -51,9 +51,9 @@ FormPlan planOf(FixedForm form) {
     return {"limerick", kLimerickLines};
 }
 
-std::optional<std::string> writeFixedStanza(FixedForm form, const prosody::Vocabulary& vocabulary,
-                                            prosody::RandomSource& random, StanzaWindow& window,
-                                            VerseOptions options) {
+std::optional<Failure> writeFixedStanza(FixedForm form, const prosody::Vocabulary& vocabulary,
+                                        prosody::RandomSource& random, StanzaWindow& window,
+                                        VerseOptions options) {
     if (!window.dictionaryLoaded()) return std::nullopt;
 
     const FormPlan plan = planOf(form);
@@ -62,14 +62,16 @@ std::optional<std::string> writeFixedStanza(FixedForm form, const prosody::Vocab
     const StanzaOutcome outcome =
         writeStanza(plan.lines, rhymeWords, vocabulary, random, window, options);
     if (outcome.built) return std::nullopt;
-    return "Could not write a " + std::string(plan.name) + ": " + outcome.failure.reason + ".";
+    Failure failure = lineFailure(outcome.failure);
+    failure.form = form;
+    return failure;
 }
 
 bool runFixedStanza(FixedForm form, const prosody::Vocabulary& vocabulary,
                     prosody::RandomSource& random, StanzaWindow& window, VerseOptions options) {
-    const std::optional<std::string> failure =
+    const std::optional<Failure> failure =
         writeFixedStanza(form, vocabulary, random, window, options);
-    if (failure) window.showMessage(*failure);
+    if (failure) window.showFailure(*failure);
     return !failure;
 }
 

@@ -3,7 +3,7 @@
 // limerick, each a form's lines as data for the stanza engine.
 //
 // A command: caption gate -> the form's lines through writeStanza, rhyme
-// words A and B as its slots -> the failure's sentence, if any.
+// words A and B as its slots -> the failure, if any.
 
 #include <cstdint>
 #include <optional>
@@ -13,6 +13,7 @@
 
 #include "prosody/random_source.h"
 #include "prosody/vocabulary.h"
+#include "verse/failure.h"
 #include "verse/stanza.h"
 #include "verse/stanza_window.h"
 #include "verse/verse_options.h"
@@ -28,7 +29,7 @@ inline constexpr std::size_t kRhymeA = 0;
 inline constexpr std::size_t kRhymeB = 1;
 
 // A fixed form as data for the stanza engine: its lines, which use the
-// slots kRhymeA and kRhymeB, and its name as messages give it.
+// slots kRhymeA and kRhymeB, and its English name, as reports label it.
 struct FormPlan {
     std::string_view name;
     std::span<const StanzaLine> lines;
@@ -41,12 +42,12 @@ FormPlan planOf(FixedForm form);
 // "Thinking..." texts to "Ready". `vocabulary` is read afresh at every draw,
 // so a load inside a yield takes effect at once. When a line cannot be
 // built, the stanza is composed afresh from its first line; when that keeps
-// failing, nothing is appended and the result is the sentence that tells
-// why, naming the form and the line. `options` refine every line's search.
-// Abandoned (from a yield) passes through.
-std::optional<std::string> writeFixedStanza(FixedForm form, const prosody::Vocabulary& vocabulary,
-                                            prosody::RandomSource& random, StanzaWindow& window,
-                                            VerseOptions options = {});
+// failing, nothing is appended and the result tells why: the form, and the
+// line's fault. `options` refine every line's search. Abandoned (from a
+// yield) passes through.
+std::optional<Failure> writeFixedStanza(FixedForm form, const prosody::Vocabulary& vocabulary,
+                                        prosody::RandomSource& random, StanzaWindow& window,
+                                        VerseOptions options = {});
 
 // The stanza command: writeFixedStanza, and its failure shown to the user.
 // False when the stanza could not be written.

@@ -16,43 +16,29 @@ namespace {
 using prosody::scaledIndex;
 using prosody::Slogs;
 
-std::string syllablesText(int count) {
-    return std::to_string(count) + (count == 1 ? " syllable" : " syllables");
-}
-
-// The rhyme word as the user knows it: without its stress marks, in quotes.
-std::string rhymeText(const std::string& Rifma) {
-    if (Rifma.empty()) return "an empty word";
-    return "\"" + prosody::Unsign(Rifma) + "\"";
-}
-
-LineOutcome failure(LineFault fault, std::string reason) {
+// A line refused for `fault`: `Slog` syllables, rhymed with `Rifma` or free.
+LineOutcome failure(LineFault fault, std::int16_t Slog, bool rhymed = false,
+                    const std::string& Rifma = {}) {
     LineOutcome outcome;
     outcome.fault = fault;
-    outcome.reason = std::move(reason);
+    outcome.syllables = Slog;
+    outcome.rhymed = rhymed;
+    // The rhyme word as the user knows it: without its stress marks.
+    if (rhymed) outcome.rhyme = prosody::Unsign(Rifma);
     return outcome;
 }
 
 LineOutcome searchBoundReached(std::int16_t Slog, bool rhymed, const std::string& Rifma) {
-    std::string reason = "no line of " + syllablesText(Slog) + " in its metre";
-    if (rhymed) reason += " rhyming with " + rhymeText(Rifma);
-    reason += " came out of this dictionary's words, however often it was tried";
-    return failure(LineFault::SearchBoundReached, std::move(reason));
+    return failure(LineFault::SearchBoundReached, Slog, rhymed, Rifma);
 }
 
 // The search made its most draws: `natural` tells whether Natural lines
 // divided the line.
 LineOutcome workBoundReached(std::int16_t Slog, bool rhymed, const std::string& Rifma,
                              bool natural) {
-    std::string reason = "no line of " + syllablesText(Slog) + " in its metre";
-    if (rhymed) reason += " rhyming with " + rhymeText(Rifma);
-    reason += " came out of this dictionary's words within the second of searching a line is given";
-    if (!natural) {
-        reason +=
-            "; a random division of so many syllables seldom gives every word some, "
-            "and Natural lines divides long lines in time";
-    }
-    return failure(LineFault::WorkBoundReached, std::move(reason));
+    LineOutcome outcome = failure(LineFault::WorkBoundReached, Slog, rhymed, Rifma);
+    outcome.naturalLines = natural;
+    return outcome;
 }
 
 // The composer's random source with its draws counted: the measure of a
@@ -286,15 +272,8 @@ struct LinePlan {
 
 // A line whose arguments leave nothing to search for.
 std::optional<LineOutcome> refuseArguments(std::int16_t Slog, std::int16_t Ritm) {
-    if (Slog <= 0) {
-        return failure(
-            LineFault::NoSyllables,
-            "a line needs at least one syllable, and this one has " + std::to_string(Slog));
-    }
-    if (Ritm == 0) {
-        return failure(LineFault::ZeroFoot,
-                       "a foot of 0 syllables gives no metre to place the stresses in");
-    }
+    if (Slog <= 0) return failure(LineFault::NoSyllables, Slog);
+    if (Ritm == 0) return failure(LineFault::ZeroFoot, Slog);
     return std::nullopt;
 }
 
@@ -303,12 +282,8 @@ std::optional<LineOutcome> refuseArguments(std::int16_t Slog, std::int16_t Ritm)
 // its metre.
 std::optional<LineOutcome> refuseWholeLine(const LinePlan& plan) {
     const auto Slog = static_cast<std::size_t>(plan.Slog);
-    const std::string line =
-        "this dictionary has no words to make a line of " + syllablesText(plan.Slog);
-    if (!plan.fillable[Slog]) return failure(LineFault::BudgetCannotBeFilled, line);
-    if (!plan.fits[Slog]) {
-        return failure(LineFault::MetreCannotBeFilled, line + " with every stress on the metre");
-    }
+    if (!plan.fillable[Slog]) return failure(LineFault::BudgetCannotBeFilled, plan.Slog);
+    if (!plan.fits[Slog]) return failure(LineFault::MetreCannotBeFilled, plan.Slog);
     return std::nullopt;
 }
 
@@ -323,10 +298,7 @@ std::optional<LineOutcome> refuseRhymes(const LinePlan& plan, const std::string&
             return std::nullopt;
         }
     }
-    return failure(LineFault::NoUsableRhyme,
-                   "this dictionary has no rhyme for " + rhymeText(Rifma) +
-                       " that leaves syllables its words can fill in the metre of a line of " +
-                       syllablesText(plan.Slog));
+    return failure(LineFault::NoUsableRhyme, plan.Slog, true, Rifma);
 }
 
 // A line that no search can build, told from the dictionary at once, before

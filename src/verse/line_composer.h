@@ -108,8 +108,14 @@ struct LineOutcome {
     std::string line;      // with stress marks, when built
     std::string lastWord;  // the line's last word (a rhymed line's rhyme word), when built
     LineFault fault = LineFault::None;
-    std::string reason;  // Windows-1251, for the user, when not built; e.g.
-                         // "this dictionary has no words to make a line of 9 syllables"
+    // When not built, what the user is told besides the fault: the line's
+    // syllables, whether it was to rhyme and with which word (Windows-1251,
+    // without stress marks; empty for an empty word), and, when the search
+    // made its most draws, whether Natural lines divided the line.
+    std::int16_t syllables = 0;
+    bool rhymed = false;
+    std::string rhyme;
+    bool naturalLines = false;
 };
 
 // Composes a line of `Slog` syllables in feet of `Ritm` syllables, stressed

@@ -8,10 +8,6 @@
 namespace verse {
 namespace {
 
-std::string stanzasText(std::uint64_t count) {
-    return std::to_string(count) + (count == 1 ? " stanza" : " stanzas");
-}
-
 // Tells the window that a batch runs, for as long as the poem does,
 // however it ends.
 class Batch {
@@ -39,15 +35,17 @@ std::uint64_t runPoem(FixedForm form, double count, const prosody::Vocabulary& v
         // Without a dictionary every stanza command would do nothing.
         if (!window.dictionaryLoaded()) return written;
         if (window.textLength() >= kPoemTextLimit) {
-            window.showMessage("The poem stopped after " + stanzasText(written) +
-                               ": the text box holds as much verse as it can take. Save it, "
-                               "and write the rest as another poem.");
+            Failure full;
+            full.kind = Failure::Kind::TextBoxFull;
+            full.stanzasWritten = written;
+            window.showFailure(full);
             return written;
         }
-        const std::optional<std::string> failure =
+        std::optional<Failure> failure =
             writeFixedStanza(form, vocabulary, random, window, options);
         if (failure) {
-            window.showMessage(*failure + " The poem stopped after " + stanzasText(written) + ".");
+            failure->stanzasWritten = written;
+            window.showFailure(*failure);
             return written;
         }
         ++written;

@@ -65,9 +65,9 @@ StanzaOutcome composeOnce(std::span<const StanzaLine> lines, std::span<std::stri
 
 }  // namespace
 
-std::string thinkingCaption(std::size_t index, std::size_t count) {
+Caption thinkingCaption(std::size_t index, std::size_t count) {
     const double share = static_cast<double>(index) / static_cast<double>(count) * 100.0;
-    return std::string(kThinkingCaption) + std::to_string(static_cast<long long>(share)) + "%";
+    return Caption::thinking(static_cast<int>(share));
 }
 
 StanzaOutcome composeStanza(std::span<const StanzaLine> lines, std::span<std::string> slots,
@@ -109,7 +109,7 @@ StanzaOutcome writeStanza(std::span<const StanzaLine> lines, std::span<std::stri
                             options};
     StanzaOutcome outcome = composeStanza(lines, slots, composer, window);
     if (outcome.built) AddStih(window, joinLines(outcome.lines));
-    window.setCaption(std::string(kReadyCaption));
+    window.setCaption(Caption::ready());
     return outcome;
 }
 

@@ -41,7 +41,7 @@ struct StanzaLine {
 
 // The caption before line `index` (0-based) of `count`: "Thinking... P%",
 // P the whole part of (index / count) x 100 in double precision.
-std::string thinkingCaption(std::size_t index, std::size_t count);
+Caption thinkingCaption(std::size_t index, std::size_t count);
 
 struct StanzaOutcome {
     bool built = false;

@@ -4,23 +4,28 @@
 // The Qt main window implements it; tests use a plain fake.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
-#include <string_view>
+
+#include "verse/failure.h"
 
 namespace verse {
 
-// The main window's caption is the program's status line and its only record
-// of whether a dictionary is loaded: every status text, and the one test
-// that the commands needing a dictionary begin with.
-inline constexpr std::string_view kNotLoadedCaption = "Dictionary isn't loaded";
-inline constexpr std::string_view kLoadedCaption = "Ready!";
-inline constexpr std::string_view kReadyCaption = "Ready";
-// Followed by the share of a stanza's lines begun, "Thinking... 25%".
-inline constexpr std::string_view kThinkingCaption = "Thinking... ";
+// The main window's caption, its status line and its only record of
+// whether a dictionary is loaded, as a value: what it says, not the words.
+// The window writes the words (edge/verse_texts.h): "Dictionary isn't
+// loaded", "Ready!", "Thinking... 25%", "Ready".
+struct Caption {
+    enum class Kind : std::uint8_t { NotLoaded, Loaded, Thinking, Ready };
+    Kind kind = Kind::NotLoaded;
+    int percent = 0;  // Thinking: the share of the stanza's lines begun
 
-// A dictionary counts as loaded unless the caption is exactly "Dictionary
-// isn't loaded" (case and trailing spaces count).
-inline bool dictionaryLoaded(std::string_view caption) { return caption != kNotLoadedCaption; }
+    static Caption notLoaded() { return {Kind::NotLoaded, 0}; }
+    static Caption loaded() { return {Kind::Loaded, 0}; }
+    static Caption thinking(int percent) { return {Kind::Thinking, percent}; }
+    static Caption ready() { return {Kind::Ready, 0}; }
+    bool operator==(const Caption&) const = default;
+};
 
 // Thrown by StanzaWindow::yieldToEvents when the program is closing: every
 // running composition, however deeply nested, is abandoned.
@@ -30,13 +35,11 @@ class StanzaWindow {
 public:
     virtual ~StanzaWindow() = default;
 
-    virtual std::string caption() const = 0;
-    virtual void setCaption(const std::string& caption) = 0;
+    virtual Caption caption() const = 0;
+    virtual void setCaption(Caption caption) = 0;
     // The gate of every command that needs a dictionary: whether the
-    // caption, as the user reads it, is other than "Dictionary isn't
-    // loaded" in that language. A window that shows the caption translated
-    // compares it with the translated text.
-    virtual bool dictionaryLoaded() const { return verse::dictionaryLoaded(caption()); }
+    // caption is other than "Dictionary isn't loaded".
+    bool dictionaryLoaded() const { return caption().kind != Caption::Kind::NotLoaded; }
 
     // The text box's whole text, Windows-1251, lines separated by CR LF.
     virtual std::string text() const = 0;
@@ -52,8 +55,8 @@ public:
     // Abandoned when the window is closing.
     virtual void yieldToEvents() = 0;
 
-    // Tells the user something went wrong (Windows-1251 text).
-    virtual void showMessage(const std::string& message) = 0;
+    // Tells the user what a command could not do.
+    virtual void showFailure(const Failure& failure) = 0;
 
     // Whether stanzas reach this window with their stress marks; a text box
     // shows verse without them.

@@ -180,7 +180,7 @@ protected:
         functionWords_ = new std::unordered_set<std::string>(readFunctionWords());
         auto result = lexicon::loadDictionary(STIHOPLET_DEFAULT_DICTIONARY);
         ok_ = result.ok();
-        reason_ = new std::string(ok_ ? "" : result.reason());
+        reason_ = new std::string(ok_ ? "" : std::string(lexicon::errorName(result.error)));
         vocabulary_ = new prosody::Vocabulary(std::move(result.glossary));
         for (std::int32_t i = 0; i <= list().GlossaryLast(); ++i) {
             entries_->emplace(list()[i]);

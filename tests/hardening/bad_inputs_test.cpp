@@ -50,7 +50,7 @@ TEST(BadDictionary, AMissingFileIsReportedAndLoadsNothing) {
     const lexicon::LoadResult loaded = lexicon::loadDictionary(folder / "nothing-here.txt");
     EXPECT_FALSE(loaded.ok());
     EXPECT_TRUE(loaded.glossary.empty());
-    EXPECT_EQ(loaded.reason(), lexicon::describe(lexicon::FileError::NoSuchFile));
+    EXPECT_EQ(loaded.error, lexicon::FileError::NoSuchFile);
 }
 
 TEST(BadDictionary, AnEmptyFileIsReportedAndLoadsNothing) {
@@ -59,7 +59,7 @@ TEST(BadDictionary, AnEmptyFileIsReportedAndLoadsNothing) {
     const lexicon::LoadResult loaded = lexicon::loadDictionary(folder / "empty.txt");
     EXPECT_FALSE(loaded.ok());
     EXPECT_TRUE(loaded.glossary.empty());
-    EXPECT_FALSE(loaded.reason().empty());
+    EXPECT_EQ(loaded.error, lexicon::FileError::NoLines);
 }
 
 struct GarbageCase {
@@ -106,7 +106,7 @@ TEST_P(Garbage, LoadsAsADictionaryAndWritesStanzasOrSaysWhyNot) {
     const std::string bytes = garbage();
     writeFile(folder / "garbage.txt", bytes);
     lexicon::LoadResult loaded = lexicon::loadDictionary(folder / "garbage.txt");
-    ASSERT_TRUE(loaded.ok()) << loaded.reason();
+    ASSERT_TRUE(loaded.ok()) << lexicon::errorName(loaded.error);
     if (!loaded.utf8) {
         EXPECT_EQ(loaded.glossary.size(), linesUpToTheMarker(bytes));
     }
@@ -119,13 +119,12 @@ TEST_P(Garbage, LoadsAsADictionaryAndWritesStanzasOrSaysWhyNot) {
         FakeWindow window;
         const auto written = verse::runPoem(kind, 2, vocabulary, random, window);
         if (written == 2) {
-            EXPECT_TRUE(window.messages.empty()) << window.messages.front();
+            EXPECT_TRUE(window.failures.empty())
+                << ::testing::PrintToString(window.failures.front());
             EXPECT_EQ(verse_testing::stanzasIn(window.text()).size(), 2u);
         } else {
-            ASSERT_EQ(window.messages.size(), 1u) << "a stanza not written is told once";
-            EXPECT_NE(window.messages[0].find("The poem stopped after " + std::to_string(written)),
-                      std::string::npos)
-                << window.messages[0];
+            ASSERT_EQ(window.failures.size(), 1u) << "a stanza not written is told once";
+            EXPECT_EQ(window.failures[0].stanzasWritten, written);
         }
     }
 }
@@ -165,7 +164,6 @@ struct MetreCase {
     std::int16_t Sdvig;
     std::int16_t Rifmed;
     verse::LineFault fault;
-    std::string reasonHolds;
 };
 
 class RefusedMetre : public ::testing::TestWithParam<MetreCase> {};
@@ -182,7 +180,7 @@ TEST_P(RefusedMetre, IsRefusedAtOnceWithAReason) {
         GetParam().Slog, GetParam().Ritm, GetParam().Sdvig, GetParam().Rifmed, rhyme, composer);
     EXPECT_FALSE(outcome.built);
     EXPECT_EQ(outcome.fault, GetParam().fault);
-    EXPECT_NE(outcome.reason.find(GetParam().reasonHolds), std::string::npos) << outcome.reason;
+    EXPECT_EQ(outcome.syllables, GetParam().Slog);
     EXPECT_EQ(yields, 0);
     EXPECT_EQ(random.drawsMade(), 0u);
     EXPECT_EQ(rhyme, cp("ма!ма"));
@@ -192,12 +190,12 @@ TEST_P(RefusedMetre, IsRefusedAtOnceWithAReason) {
 INSTANTIATE_TEST_SUITE_P(
     Metres, RefusedMetre,
     ::testing::ValuesIn(std::vector<MetreCase>{
-        {"RitmZero", 8, 0, 0, 0, verse::LineFault::ZeroFoot, "a foot of 0 syllables"},
-        {"RitmZeroRhymed", 8, 0, 1, -1, verse::LineFault::ZeroFoot, "a foot of 0 syllables"},
-        {"SlogZero", 0, 2, 1, 0, verse::LineFault::NoSyllables, "has 0"},
-        {"SlogNegative", -1, 2, 1, 0, verse::LineFault::NoSyllables, "has -1"},
-        {"SlogMostNegative", -32768, 2, 1, -1, verse::LineFault::NoSyllables, "has -32768"},
-        {"SlogNegativeAndRitmZero", -5, 0, 0, 0, verse::LineFault::NoSyllables, "has -5"},
+        {"RitmZero", 8, 0, 0, 0, verse::LineFault::ZeroFoot},
+        {"RitmZeroRhymed", 8, 0, 1, -1, verse::LineFault::ZeroFoot},
+        {"SlogZero", 0, 2, 1, 0, verse::LineFault::NoSyllables},
+        {"SlogNegative", -1, 2, 1, 0, verse::LineFault::NoSyllables},
+        {"SlogMostNegative", -32768, 2, 1, -1, verse::LineFault::NoSyllables},
+        {"SlogNegativeAndRitmZero", -5, 0, 0, 0, verse::LineFault::NoSyllables},
     }),
     kRowName);
 // clang-format on
@@ -216,9 +214,10 @@ TEST_P(RefusedMetre, StopsTheCustomStanzaWithOneMessage) {
     FakeWindow window;
     verse::runCustomStanza(*module, vocabulary, random, window);
     EXPECT_EQ(window.text(), "");
-    ASSERT_EQ(window.messages.size(), 1u);
-    EXPECT_NE(window.messages[0].find(GetParam().reasonHolds), std::string::npos)
-        << window.messages[0];
+    ASSERT_EQ(window.failures.size(), 1u);
+    EXPECT_EQ(window.failures[0],
+              verse_testing::atSchemeLine(
+                  1, 1, verse_testing::lineFailed(GetParam().fault, GetParam().Slog)));
     EXPECT_EQ(window.yields, 0);
     EXPECT_EQ(random.drawsMade(), 0u);
 }

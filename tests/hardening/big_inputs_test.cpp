@@ -68,11 +68,11 @@ TEST(BigDictionary, AMillionLinesLoadAndGiveALine) {
     // Trochee: stresses on syllables 1, 3, 5 and 7 of 8.
     std::string rhyme;
     const verse::LineOutcome free = verse::WriteStr(8, 2, 1, 0, rhyme, composer);
-    ASSERT_TRUE(free.built) << free.reason;
+    ASSERT_TRUE(free.built) << static_cast<int>(free.fault);
     EXPECT_EQ(prosody::Slogs(free.line), 8);
     EXPECT_EQ(rhyme, free.lastWord);
     const verse::LineOutcome rhymed = verse::WriteStr(8, 2, 1, -1, rhyme, composer);
-    ASSERT_TRUE(rhymed.built) << rhymed.reason;
+    ASSERT_TRUE(rhymed.built) << static_cast<int>(rhymed.fault);
     EXPECT_EQ(prosody::Slogs(rhymed.line), 8);
     EXPECT_LE(yields, 2 * (2 * (verse::kMaxStartOvers + 1) + verse::kMaxRedivisions + 1));
 }
@@ -91,7 +91,7 @@ TEST_P(LongLine, LoadsAndFindsRhymes) {
     const auto path = folder / "long.txt";
     writeFile(path, GetParam().line + "\r\n" + GetParam().otherLines);
     lexicon::LoadResult loaded = lexicon::loadDictionary(path);
-    ASSERT_TRUE(loaded.ok()) << loaded.reason();
+    ASSERT_TRUE(loaded.ok()) << lexicon::errorName(loaded.error);
     ASSERT_EQ(loaded.glossary[0], GetParam().line);
     const prosody::Vocabulary vocabulary(std::move(loaded.glossary));
     const lexicon::Glossary& list = vocabulary.glossary();
@@ -111,7 +111,7 @@ TEST_P(LongLine, LoadsAndFindsRhymes) {
     const verse::Composer composer{vocabulary, random, {}};
     const verse::LineOutcome outcome = verse::WriteStr(8, 2, 1, -1, Rifma, composer);
     if (!outcome.built) {
-        EXPECT_FALSE(outcome.reason.empty());
+        EXPECT_NE(outcome.fault, verse::LineFault::None);
     }
     EXPECT_EQ(Rifma, GetParam().line);
 }

@@ -83,10 +83,10 @@ struct WordCase {
 class RefuseWordTest : public ::testing::TestWithParam<WordCase> {};
 
 TEST_P(RefuseWordTest, RefusesLineBreaksOnly) {
-    const auto reason = lexicon::refuseWord(GetParam().word);
-    EXPECT_EQ(reason.has_value(), GetParam().refused);
-    if (reason) {
-        EXPECT_FALSE(reason->empty());
+    const auto refusal = lexicon::refuseWord(GetParam().word);
+    EXPECT_EQ(refusal.has_value(), GetParam().refused);
+    if (refusal) {
+        EXPECT_EQ(*refusal, lexicon::WordRefusal::LineBreak);
     }
 }
 
@@ -131,7 +131,7 @@ struct AddToFileCase {
     std::string typed;                   // UTF-8, as the prompt gives it
     WriteResult answer;                  // the writer's
     std::optional<std::string> newFile;  // the bytes handed to the writer; none: no write
-    std::string reason;
+    lexicon::AddWordResult expected;
 };
 
 class AddWordToFileTest : public ::testing::TestWithParam<AddToFileCase> {
@@ -159,7 +159,7 @@ TEST_P(AddWordToFileTest, ReadsChecksAndWritesOnce) {
 
     const lexicon::AddWordResult result =
         lexicon::addWordToFile(path, lexicon::cp1251::fromUtf8(c.typed), writer);
-    EXPECT_EQ(result.ok(), c.reason == "The word was added.");
+    EXPECT_EQ(result.ok(), c.expected.ok());
     if (c.newFile) {
         ASSERT_EQ(writer.written.size(), 1u);
         EXPECT_EQ(writer.paths[0], path);
@@ -167,7 +167,11 @@ TEST_P(AddWordToFileTest, ReadsChecksAndWritesOnce) {
     } else {
         EXPECT_TRUE(writer.written.empty());
     }
-    EXPECT_EQ(result.reason(), c.reason);
+    EXPECT_EQ(result.readError, c.expected.readError);
+    EXPECT_EQ(result.unmappable, c.expected.unmappable);
+    EXPECT_EQ(result.refusal, c.expected.refusal);
+    EXPECT_EQ(result.written.error, c.expected.written.error);
+    EXPECT_EQ(result.written.oldFile, c.expected.written.oldFile);
     // Never created, whatever happened.
     EXPECT_EQ(std::filesystem::exists(path), c.kind != Dictionary::Missing);
 }
@@ -175,32 +179,49 @@ TEST_P(AddWordToFileTest, ReadsChecksAndWritesOnce) {
 const WriteResult kWritten;
 const WriteResult kNoRoom(FileError::NoRoom, WriteResult::Old::Kept);
 
-INSTANTIATE_TEST_SUITE_P(
-    Commands, AddWordToFileTest,
-    ::testing::ValuesIn(std::vector<AddToFileCase>{
-        {"Windows1251File", Dictionary::File, cp("к!от\r\nд!ом@\r\n"), "с!ад", kWritten,
-         cp("к!от\r\nд!ом\r\nс!ад@\r\n"), "The word was added."},
-        {"Utf8FileGetsTheWordInUtf8", Dictionary::File, "к!от\r\nд!ом@\r\n", "с!ад №1", kWritten,
-         "к!от\r\nд!ом\r\nс!ад №1@\r\n", "The word was added."},
-        {"Utf8FileWithLfEnds", Dictionary::File, "к!от\nд!ом@\n", "с!ад", kWritten,
-         "к!от\nд!ом\nс!ад@\n", "The word was added."},
-        {"Windows1251FileWithLfEnds", Dictionary::File, cp("к!от\nд!ом@\n"), "с!ад", kWritten,
-         cp("к!от\nд!ом\nс!ад@\n"), "The word was added."},
-        {"AsciiFileTakesWindows1251", Dictionary::File, "kot@", "ёж", kWritten,
-         "kot\r\n\xB8\xE6@\r\n", "The word was added."},
-        {"MissingFileIsNotCreated", Dictionary::Missing, "", "с!ад", kWritten, std::nullopt,
-         "There is no such file."},
-        {"Folder", Dictionary::Folder, "", "с!ад", kWritten, std::nullopt,
-         "This is a folder, not a file."},
-        {"NamedPipe", Dictionary::Pipe, "", "с!ад", kWritten, std::nullopt,
-         "This is a named pipe, not a file."},
-        {"CharacterOutsideWindows1251", Dictionary::File, cp("к!от@"), "л中с", kWritten,
-         std::nullopt, "The word holds characters that Windows-1251 cannot store."},
-        {"LineBreakInTheWord", Dictionary::File, cp("к!от@"), "л!ес\nс!ад", kWritten, std::nullopt,
-         "A word cannot hold a line break: each entry of the dictionary is one line."},
-        {"FailedWrite", Dictionary::File, cp("к!от@"), "л!ес", kNoRoom, cp("к!от\r\nл!ес@\r\n"),
-         "There is no room left on the disk. The file is as it was."},
-    }),
-    testing_support::rowName);
+// How the command ended: at most one failure set.
+lexicon::AddWordResult ended(FileError readError, bool unmappable = false,
+                             std::optional<lexicon::WordRefusal> refusal = std::nullopt,
+                             WriteResult written = {}) {
+    lexicon::AddWordResult result;
+    result.readError = readError;
+    result.unmappable = unmappable;
+    result.refusal = refusal;
+    result.written = written;
+    return result;
+}
+lexicon::AddWordResult notRead(FileError error) { return ended(error); }
+const lexicon::AddWordResult kAdded = ended(FileError::None);
+const lexicon::AddWordResult kUnmappable = ended(FileError::None, true);
+const lexicon::AddWordResult kLineBreak =
+    ended(FileError::None, false, lexicon::WordRefusal::LineBreak);
+const lexicon::AddWordResult kNotWritten = ended(FileError::None, false, std::nullopt, kNoRoom);
+
+INSTANTIATE_TEST_SUITE_P(Commands, AddWordToFileTest,
+                         ::testing::ValuesIn(std::vector<AddToFileCase>{
+                             {"Windows1251File", Dictionary::File, cp("к!от\r\nд!ом@\r\n"), "с!ад",
+                              kWritten, cp("к!от\r\nд!ом\r\nс!ад@\r\n"), kAdded},
+                             {"Utf8FileGetsTheWordInUtf8", Dictionary::File, "к!от\r\nд!ом@\r\n",
+                              "с!ад №1", kWritten, "к!от\r\nд!ом\r\nс!ад №1@\r\n", kAdded},
+                             {"Utf8FileWithLfEnds", Dictionary::File, "к!от\nд!ом@\n", "с!ад",
+                              kWritten, "к!от\nд!ом\nс!ад@\n", kAdded},
+                             {"Windows1251FileWithLfEnds", Dictionary::File, cp("к!от\nд!ом@\n"),
+                              "с!ад", kWritten, cp("к!от\nд!ом\nс!ад@\n"), kAdded},
+                             {"AsciiFileTakesWindows1251", Dictionary::File, "kot@", "ёж", kWritten,
+                              "kot\r\n\xB8\xE6@\r\n", kAdded},
+                             {"MissingFileIsNotCreated", Dictionary::Missing, "", "с!ад", kWritten,
+                              std::nullopt, notRead(FileError::NoSuchFile)},
+                             {"Folder", Dictionary::Folder, "", "с!ад", kWritten, std::nullopt,
+                              notRead(FileError::IsFolder)},
+                             {"NamedPipe", Dictionary::Pipe, "", "с!ад", kWritten, std::nullopt,
+                              notRead(FileError::IsPipe)},
+                             {"CharacterOutsideWindows1251", Dictionary::File, cp("к!от@"), "л中с",
+                              kWritten, std::nullopt, kUnmappable},
+                             {"LineBreakInTheWord", Dictionary::File, cp("к!от@"), "л!ес\nс!ад",
+                              kWritten, std::nullopt, kLineBreak},
+                             {"FailedWrite", Dictionary::File, cp("к!от@"), "л!ес", kNoRoom,
+                              cp("к!от\r\nл!ес@\r\n"), kNotWritten},
+                         }),
+                         testing_support::rowName);
 
 }  // namespace

@@ -76,7 +76,7 @@ class DictionaryFixtureTest : public ::testing::TestWithParam<FixtureCase> {};
 
 TEST_P(DictionaryFixtureTest, LoadsByteForByte) {
     const LoadResult result = lexicon::loadDictionary(dataFile(GetParam().file));
-    ASSERT_TRUE(result.ok()) << result.reason();
+    ASSERT_TRUE(result.ok()) << lexicon::errorName(result.error);
     EXPECT_EQ(entriesOf(result.glossary), GetParam().entries);
 }
 
@@ -128,7 +128,6 @@ TEST_F(LoadFailureTest, FailuresComeBackAsValues) {
         EXPECT_EQ(result.error, c.error) << c.path;
         EXPECT_FALSE(result.ok());
         EXPECT_TRUE(result.glossary.empty());
-        EXPECT_FALSE(result.reason().empty());
     }
 }
 

@@ -479,7 +479,7 @@ Vocabulary built(const std::vector<std::string>& words, const Build& build) {
     std::ofstream(file, std::ios::binary) << linesOf(words, build);
     Vocabulary vocabulary;
     const lexicon::LoadResult result = prosody::loadVocabulary(file, vocabulary);
-    EXPECT_TRUE(result.ok()) << result.reason();
+    EXPECT_TRUE(result.ok()) << lexicon::errorName(result.error);
     return vocabulary;
 }
 
@@ -502,7 +502,7 @@ Indexed indexed(const std::vector<std::string>& words, const Build& how, std::si
         const std::filesystem::path file = dir.path() / "words.txt";
         std::ofstream(file, std::ios::binary) << linesOf(words, how);
         lexicon::LoadResult result = build.load(file, lexicon::FileKinds::RegularOnly);
-        EXPECT_TRUE(result.ok()) << result.reason();
+        EXPECT_TRUE(result.ok()) << lexicon::errorName(result.error);
         out.list = std::make_unique<lexicon::Glossary>(std::move(result.glossary));
     }
     out.tails = build.tailIndex(*out.list);

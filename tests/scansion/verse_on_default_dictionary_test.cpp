@@ -38,7 +38,7 @@ class DefaultDictionary : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         auto result = lexicon::loadDictionary(STIHOPLET_DEFAULT_DICTIONARY);
-        ASSERT_TRUE(result.ok()) << result.reason();
+        ASSERT_TRUE(result.ok()) << lexicon::errorName(result.error);
         vocabulary_ = new prosody::Vocabulary(std::move(result.glossary));
         spellings_ = new scansion::SpellingIndex(vocabulary_->glossary());
     }

@@ -72,7 +72,8 @@ class ReadySchemeTest : public ::testing::TestWithParam<Row> {
 protected:
     static void SetUpTestSuite() {
         auto result = lexicon::loadDictionary(STIHOPLET_DEFAULT_DICTIONARY);
-        loadFailure_ = new std::string(result.ok() ? "" : result.reason());
+        loadFailure_ =
+            new std::string(result.ok() ? "" : std::string(lexicon::errorName(result.error)));
         vocabulary_ = new prosody::Vocabulary(std::move(result.glossary));
     }
     static void TearDownTestSuite() {
@@ -94,7 +95,7 @@ TEST_P(ReadySchemeTest, ShippedFileLoadsAsTheScheme) {
 
     auto module = std::make_unique<scheme::Module1>();
     const scheme::LoadSchemeResult loaded = scheme::LoadScheme(*module, path);
-    ASSERT_TRUE(loaded.ok()) << lexicon::describe(loaded.error);
+    ASSERT_TRUE(loaded.ok()) << lexicon::errorName(loaded.error);
     EXPECT_EQ(loaded.recordsLeftOut, 0u);
     ASSERT_EQ(module->StrCount, static_cast<std::int16_t>(ready().lines.size()));
 
@@ -139,8 +140,8 @@ TEST_P(ReadySchemeTest, StanzasWrittenToItKeepItsSyllablesMetreAndRhymes) {
     std::vector<std::vector<std::string>> written;  // with stress marks
     for (int s = 0; s < kStanzas; ++s) {
         verse::runCustomStanza(*module, *vocabulary_, random, window);
-        ASSERT_TRUE(window.messages.empty())
-            << "stanza " << s + 1 << ": " << utf8(window.messages.front());
+        ASSERT_TRUE(window.failures.empty())
+            << "stanza " << s + 1 << ": " << ::testing::PrintToString(window.failures.front());
         written.emplace_back(module->StihLines.begin() + 1, module->StihLines.begin() + 1 + n);
     }
 

@@ -427,26 +427,29 @@ void Form1Test::gateHoldsBack() {
     QVERIFY(rig.notifier.told.isEmpty());
 }
 
-// Only "Dictionary isn't loaded" exactly holds the commands back.
+// Only "Dictionary isn't loaded" holds the commands back; the title only
+// shows the caption, and the caption reads as before the command.
 void Form1Test::gateIsExact_data() {
-    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("runs");
-    QTest::newRow("not loaded") << kNotLoaded << false;
-    QTest::newRow("Ready!") << "Ready!" << true;
-    QTest::newRow("Ready") << "Ready" << true;
-    QTest::newRow("other case") << "dictionary isn't loaded" << true;
-    QTest::newRow("trailing space") << "Dictionary isn't loaded " << true;
+    QTest::newRow("not loaded") << int(verse::Caption::Kind::NotLoaded) << kNotLoaded << false;
+    QTest::newRow("Ready!") << int(verse::Caption::Kind::Loaded) << u"Ready!"_s << true;
+    QTest::newRow("Ready") << int(verse::Caption::Kind::Ready) << u"Ready"_s << true;
+    // Test run from a yield of a stanza being written.
+    QTest::newRow("Thinking") << int(verse::Caption::Kind::Thinking) << u"Thinking... 0%"_s << true;
 }
 
 void Form1Test::gateIsExact() {
-    QFETCH(QString, caption);
+    QFETCH(int, kind);
+    QFETCH(QString, title);
     QFETCH(bool, runs);
     Rig rig(scripted({0.0f, 0.0f}));
     rig.load(QStringLiteral("one"), "к!от@");
-    rig.form->setWindowTitle(caption);
+    rig.setCaption({static_cast<verse::Caption::Kind>(kind), 0});
     rig.run(QStringLiteral("Command2"));
     QCOMPARE(rig.text(), runs ? u("к!от - к!от") : QString());
-    QCOMPARE(rig.caption(), caption);
+    QCOMPARE(rig.caption(), title);
 }
 
 // ---------------------------------------------------------- Load dictionary
@@ -540,7 +543,7 @@ void Form1Test::load() {
                  "лук\r\nдуб@");
         QCOMPARE(rig.caption(), u"Ready!"_s);
         // The caption a stanza leaves: a failed load must bring it back.
-        rig.form->setWindowTitle(QStringLiteral("Ready"));
+        rig.setCaption(verse::Caption::ready());
     }
     rig.text1()->setPlainText(QStringLiteral("untouched"));
     rig.prompter.asked.clear();
@@ -638,7 +641,7 @@ void Form1Test::testCommand() {
     Rig rig(scripted(std::vector<float>(draws.begin(), draws.end())));
     rig.load(QStringLiteral("dict"), dictionary.constData());
     QCOMPARE(rig.caption(), u"Ready!"_s);
-    rig.form->setWindowTitle(QStringLiteral("Ready"));
+    rig.setCaption(verse::Caption::ready());
     rig.text1()->setPlainText(u("было\n\nдве строки"));
     rig.run(QStringLiteral("Command2"));
     QCOMPARE(rig.text(), shown);
@@ -745,9 +748,6 @@ void Form1Test::addWordRefused_data() {
     const std::optional<QString> cancel;
     const QString toDict =
         QStringLiteral("Could not add the word to the dictionary \"dict.txt\": ");
-    const auto reason = [](lexicon::FileError error) {
-        return QString::fromStdString(lexicon::describe(error));
-    };
 
     QTest::newRow("first prompt cancelled")
         << cancel << answer("л!ес") << false << "" << QStringList();
@@ -765,7 +765,7 @@ void Form1Test::addWordRefused_data() {
         << "Could not add the word: there is no dictionary \"dict.txt.txt\"." << QStringList();
     QTest::newRow("a folder") << answer("folder") << answer("л!ес") << false
                               << "Could not add the word to the dictionary \"folder.txt\": "
-                              << QStringList{reason(lexicon::FileError::IsFolder)};
+                              << QStringList{u"This is a folder, not a file."_s};
     QTest::newRow("character outside Windows-1251")
         << answer("dict") << answer("л中с") << false << toDict << QStringList{u("\"中\" (U+4E2D)")};
     QTest::newRow("two characters outside Windows-1251")
@@ -778,8 +778,7 @@ void Form1Test::addWordRefused_data() {
     QTest::newRow("lone CR at the end")
         << answer("dict") << answer("л!ес\r") << false << toDict << QStringList{u"line break"_s};
     QTest::newRow("write fails") << answer("dict") << answer("л!ес") << true << toDict
-                                 << QStringList{reason(lexicon::FileError::NotWritable),
-                                                u"as it was"_s};
+                                 << QStringList{u"The file cannot be written."_s, u"as it was"_s};
 }
 
 void Form1Test::addWordRefused() {
@@ -820,7 +819,7 @@ void Form1Test::addWordRefused() {
 void Form1Test::addWordLeavesLoadedList() {
     Rig rig(scripted({0.99f, 0.99f, 0.99f, 0.99f}));
     rig.load(QStringLiteral("one"), "к!от@");
-    rig.form->setWindowTitle(QStringLiteral("Ready"));
+    rig.setCaption(verse::Caption::ready());
     rig.prompter.script(QStringLiteral("one"));
     rig.prompter.script(u("р!от"));
     rig.run(QStringLiteral("Command3"));

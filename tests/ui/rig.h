@@ -175,6 +175,8 @@ public:
     }
 
     QString caption() const { return form->windowTitle(); }
+    // Sets the caption as a command would (a stanza leaves "Ready").
+    void setCaption(verse::Caption caption) const { form->stanzaWindow().setCaption(caption); }
     // The box's text exactly, lines separated by "\n" (no-break spaces kept).
     QString text() const {
         return text1()->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');

@@ -29,7 +29,6 @@
 #include <vector>
 
 #include "configuration.h"
-#include "edge/core_texts.h"
 #include "edge/translations.h"
 #include "lexicon/add_word.h"
 #include "lexicon/files/file_writer.h"
@@ -434,194 +433,36 @@ void RussianTest::testWithoutARhymeSaysSoInRussian() {
     QCOMPARE(rig.text(), u"к!от - Непредвиденная ошибка"_s);
 }
 
-// The commands that need a dictionary read the caption as the user reads
-// it: the Russian "not loaded" holds them back, the English one no longer.
-void RussianTest::gateComparesWithTheCaptionShown_data() {
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<bool>("runs");
-    QTest::newRow("not loaded, in Russian") << u"Словарь не загружен"_s << false;
-    QTest::newRow("not loaded, in English") << u"Dictionary isn't loaded"_s << true;
-    QTest::newRow("ready, in Russian") << u"Готово"_s << true;
-    QTest::newRow("Russian with a trailing space") << u"Словарь не загружен "_s << true;
-}
-
-void RussianTest::gateComparesWithTheCaptionShown() {
-    QFETCH(QString, caption);
-    QFETCH(bool, runs);
+// The commands that need a dictionary wait for one, whatever language the
+// caption is shown in.
+void RussianTest::gateHoldsUntilALoad() {
     Rig rig;
-    rig.load(u"words"_s, kIambs);
-    rig.form->setWindowTitle(caption);
     rig.run(u"Command4"_s);
-    QCOMPARE(!rig.text().isEmpty(), runs);
-    rig.text1()->clear();
-    rig.form->setWindowTitle(caption);
     rig.run(u"Command2"_s);
-    QCOMPARE(!rig.text().isEmpty(), runs);
+    QCOMPARE(rig.caption(), u"Словарь не загружен"_s);
+    QVERIFY(rig.text().isEmpty());
+    rig.load(u"words"_s, kIambs);
+    rig.run(u"Command4"_s);
+    QVERIFY(!rig.text().isEmpty());
 }
 
-// Every caption and sentence the core writes, as it writes them, and how
-// the user reads it: all Russian, each number and word kept.
-void RussianTest::coreSentences_data() {
-    QTest::addColumn<QString>("english");
-    QTest::addColumn<QString>("russian");  // empty: any text without English
-    const auto row = [](const QString& english, const QString& russian = QString()) {
-        QTest::newRow(qPrintable(english.left(70))) << english << russian;
-    };
-    row(u"Dictionary isn't loaded"_s, u"Словарь не загружен"_s);
-    row(u"Ready!"_s, u"Готово!"_s);
-    row(u"Ready"_s, u"Готово"_s);
-    row(u"Thinking... 25%"_s, u"Думаю... 25%"_s);
-    row(u"Thinking... 100%"_s, u"Думаю... 100%"_s);
-    row(u"Unexpected error"_s);
-    // What a file can be, read or written.
-    for (int error = 0; error <= static_cast<int>(lexicon::FileError::NoStressMarks) + 1; ++error) {
-        row(QString::fromStdString(lexicon::describe(static_cast<lexicon::FileError>(error))));
-    }
-    row(QString::fromStdString(lexicon::describe(
-            lexicon::WriteResult(lexicon::FileError::NoRoom, lexicon::WriteResult::Old::Kept))),
-        u"На диске не осталось места. Файл остался прежним."_s);
-    row(QString::fromStdString(lexicon::describe(lexicon::WriteResult(
-        lexicon::FileError::NotWritable, lexicon::WriteResult::Old::Damaged))));
-    // The dictionary and Add word.
-    row(u"The dictionary was loaded."_s);
-    row(QString::fromStdString(lexicon::refuseWord("a\nb").value_or("")));
-    row(QString::fromStdString(lexicon::AddWordResult{}.reason()));
-    lexicon::AddWordResult unmappable;
-    unmappable.unmappable = true;
-    row(QString::fromStdString(unmappable.reason()));
-    // The metres a check names.
-    for (const scansion::Metre metre :
-         {scansion::Metre::Iamb, scansion::Metre::Trochee, scansion::Metre::Dactyl,
-          scansion::Metre::Amphibrach, scansion::Metre::Anapaest}) {
-        row(edge::fromWindows1251(scansion::metreName(metre)));
-    }
-    // The stanza commands, a reason of each kind inside each kind of message.
-    row(u"The stanza scheme has no lines yet: add its lines in File > Verse parameters."_s,
-        u"В схеме строфы ещё нет строк: добавьте их в меню Файл > Параметры стиха."_s);
-    row(u"Could not write a stanza to the scheme: line 3 of 4: this dictionary has no words to "
-        u"make a line of 9 syllables."_s,
-        u"Не удалось написать строфу по схеме: строка 3 из 4: в этом словаре нет слов, из которых "
-        u"сложилась бы строка в 9 слогов."_s);
-    row(u"Could not write a stanza to the scheme: line 1 of 1: a line needs at least one "
-        u"syllable, and this one has -2."_s,
-        u"Не удалось написать строфу по схеме: строка 1 из 1: в строке должен быть хотя бы один "
-        u"слог, а в этой их -2."_s);
-    row(u"Could not write a stanza to the scheme: line 2 of 5: a foot of 0 syllables gives no "
-        u"metre to place the stresses in."_s);
-    row(u"Could not write a common stanza: this dictionary has no words to make a line of 1 "
-        u"syllable with every stress on the metre."_s,
-        u"Не удалось написать обычную строфу: в этом словаре нет слов, из которых сложилась бы "
-        u"строка в 1 слог со всеми ударениями в размер."_s);
-    row(u"Could not write a rubai: this dictionary has no words to make a line of 13 syllables."_s,
-        u"Не удалось написать рубаи: в этом словаре нет слов, из которых сложилась бы строка в "
-        u"13 слогов."_s);
-    row(u"Could not write a limerick: this dictionary has no rhyme for \"бабаба\" that leaves "
-        u"syllables its words can fill in the metre of a line of 22 syllables."_s,
-        u"Не удалось написать лимерик: в этом словаре нет рифмы к \"бабаба\", после которой его "
-        u"слова заполнили бы в размер остаток строки в 22 слога."_s);
-    row(u"Could not write a limerick: this dictionary has no rhyme for an empty word that "
-        u"leaves syllables its words can fill in the metre of a line of 11 syllables."_s);
-    row(u"Could not write a common stanza: no line of 8 syllables in its metre came out of this "
-        u"dictionary's words, however often it was tried."_s);
-    row(u"Could not write a stanza to the scheme: line 1 of 2: no line of 5 syllables in its "
-        u"metre rhyming with \"кот\" came out of this dictionary's words, however often it was "
-        u"tried."_s,
-        u"Не удалось написать строфу по схеме: строка 1 из 2: из слов этого словаря не вышло ни "
-        u"одной строки в 5 слогов в её размере с рифмой к \"кот\", сколько ни пробовали."_s);
-    row(u"Could not write a rubai: this dictionary has no words to make a line of 12 syllables. "
-        u"The poem stopped after 1 stanza."_s,
-        u"Не удалось написать рубаи: в этом словаре нет слов, из которых сложилась бы строка в 12 "
-        u"слогов. Поэма остановилась после 1 строфы."_s);
-    row(u"Could not write a common stanza: this dictionary has no words to make a line of 9 "
-        u"syllables. The poem stopped after 3 stanzas."_s);
-    row(u"The poem stopped after 21 stanzas: the text box holds as much verse as it can take. "
-        u"Save it, and write the rest as another poem."_s,
-        u"Поэма остановилась после 21 строфы: в поле текста больше не помещается. Сохраните её, "
-        u"а остальное напишите другой поэмой."_s);
-    row(u"The poem stopped after 1000 stanzas: the text box holds as much verse as it can take. "
-        u"Save it, and write the rest as another poem."_s);
-    row(u"Could not write a limerick: no line of 11 syllables in its metre came out of this "
-        u"dictionary's words within the second of searching a line is given."_s,
-        u"Не удалось написать лимерик: из слов этого словаря не вышло ни одной строки в 11 "
-        u"слогов в её размере за секунду поиска, отведённую на строку."_s);
-    row(u"Could not write a stanza to the scheme: line 4 of 4: no line of 40 syllables in its "
-        u"metre rhyming with \"кот\" came out of this dictionary's words within the second of "
-        u"searching "
-        u"a line is given; a random division of so many syllables seldom gives every word some, "
-        u"and Natural lines divides long lines in time."_s);
-}
-
-void RussianTest::coreSentences() {
-    QFETCH(QString, english);
-    QFETCH(QString, russian);
-    QVERIFY(!english.isEmpty());
-    const QString shown = edge::coreText(edge::toWindows1251(english));
-    if (!russian.isEmpty()) QCOMPARE(shown, russian);
-    QVERIFY2(shown != english, qPrintable(shown));
-    expectRussian({{u"core"_s, shown}});
-}
-
-void RussianTest::coreSentenceTheTranslationLacksStaysAsWritten() {
-    const QString unknown = u"A sentence of 3 words, \"кот\" among them."_s;
-    QCOMPARE(edge::coreText(edge::toWindows1251(unknown)), unknown);
-    // A known reason inside an unknown frame is no sentence the translation knows.
-    const QString frame = u"Something else: there is no such file."_s;
-    QCOMPARE(edge::coreText(edge::toWindows1251(frame)), frame);
-}
-
-// Every piece of text the core's sources write (each string literal of two
-// words or more, comments left out) is part of an English text of the
-// translation, and every text of the translation is translated: a sentence
-// added to the core without a rule and a translation fails here.
-void RussianTest::everyTextOfTheCoreIsInTheTranslation() {
-    const QString root = QStringLiteral(STIHOPLET_SOURCE_DIR);
-    QFile ts(root + u"/translations/stihoplet_ru.ts"_s);
+// Every text of the translation is translated.
+void RussianTest::everyTextIsTranslated() {
+    QFile ts(QStringLiteral(STIHOPLET_SOURCE_DIR) + u"/translations/stihoplet_ru.ts"_s);
     QVERIFY(ts.open(QIODevice::ReadOnly));
-    QStringList sources;
     QStringList untranslated;
-    QString context;
     QString source;
+    int texts = 0;
     for (QXmlStreamReader xml(&ts); !xml.atEnd();) {
         if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        if (xml.name() == u"name") context = xml.readElementText();
         if (xml.name() == u"source") source = xml.readElementText();
         if (xml.name() == u"translation") {
+            ++texts;
             if (!xml.attributes().value(u"type"_s).isEmpty()) untranslated << source;
-            if (context == u"core") sources << source;
         }
     }
-    QVERIFY(sources.size() > 30);
+    QVERIFY(texts > 100);
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u'\n')));
-
-    static const QRegularExpression kComment(u"//[^\n]*"_s);
-    static const QRegularExpression kLiteral(uR"re("((?:[^"\\\n]|\\.)*)")re"_s);
-    static const QRegularExpression kTwoWords(u"[A-Za-z']{2,}[ ,.:;]+[A-Za-z']{2,}"_s);
-    // What the core writes for the user; the ready-made schemes'
-    // descriptions and the check's report are for the command line's
-    // output and the developers.
-    const QStringList folders = {u"lexicon"_s, u"prosody"_s, u"verse"_s, u"scheme"_s};
-    QStringList missing;
-    int pieces = 0;
-    for (const QString& folder : folders) {
-        const QDir dir(root + u"/src/"_s + folder);
-        for (const QString& name : dir.entryList({u"*.cpp"_s, u"*.h"_s}, QDir::Files)) {
-            if (name == u"ready_schemes.cpp") continue;
-            QFile file(dir.filePath(name));
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            const QString code = QString::fromUtf8(file.readAll()).remove(kComment);
-            for (const QRegularExpressionMatch& literal : kLiteral.globalMatch(code)) {
-                const QString piece = literal.captured(1).replace(u"\\\""_s, u"\""_s).trimmed();
-                if (!kTwoWords.match(piece).hasMatch()) continue;
-                ++pieces;
-                const bool known =
-                    std::any_of(sources.begin(), sources.end(),
-                                [&](const QString& text) { return text.contains(piece); });
-                if (!known) missing << folder + u'/' + name + u": "_s + piece;
-            }
-        }
-    }
-    QVERIFY(pieces > 30);
-    QVERIFY2(missing.isEmpty(), qPrintable(u"\n"_s + missing.join(u'\n')));
 }
 
 QTEST_MAIN(RussianTest)

@@ -15,10 +15,6 @@ private slots:
     void promptsAndMessagesSpeakRussian();
     void captionsAreShownInRussian();
     void testWithoutARhymeSaysSoInRussian();
-    void gateComparesWithTheCaptionShown_data();
-    void gateComparesWithTheCaptionShown();
-    void coreSentences_data();
-    void coreSentences();
-    void coreSentenceTheTranslationLacksStaysAsWritten();
-    void everyTextOfTheCoreIsInTheTranslation();
+    void gateHoldsUntilALoad();
+    void everyTextIsTranslated();
 };

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <functional>
 
+#include "edge/verse_texts.h"
 #include "fakes.h"
 #include "prosody/random_source.h"
 #include "rig.h"
@@ -123,9 +124,9 @@ void TextBoxWindowTest::appendKeepsWhatTheBoxHolds() {
 
 void TextBoxWindowTest::caption() {
     Window w;
-    w.view.setCaption(cp("Готово: 50%"));
-    QCOMPARE(w.window.windowTitle(), u("Готово: 50%"));
-    QCOMPARE(w.view.caption(), cp("Готово: 50%"));
+    w.view.setCaption(verse::Caption::thinking(50));
+    QCOMPARE(w.window.windowTitle(), u"Thinking... 50%"_s);
+    QVERIFY(w.view.caption() == verse::Caption::thinking(50));
 }
 
 // A caption every `every` for `lasting`, within a batch or not: the caption
@@ -150,22 +151,22 @@ void TextBoxWindowTest::captionsDuringABatch() {
     QFETCH(int, lastingMs);
     QFETCH(int, titles);
     Window w;
-    w.view.setCaption("Ready!");
+    w.view.setCaption(verse::Caption::loaded());
     w.log.titles.clear();
     if (batch) w.view.batchBegins();
-    std::string last;
+    verse::Caption last;
     for (int at = 0; at < lastingMs; at += everyMs) {
         // The stanza's share, so that no two captions in a row are the same.
-        last = (at / everyMs) % 2 ? "Ready" : "Thinking... " + std::to_string(at) + "%";
+        last = (at / everyMs) % 2 ? verse::Caption::ready() : verse::Caption::thinking(at);
         w.view.setCaption(last);
-        QCOMPARE(w.view.caption(), last);
+        QVERIFY(w.view.caption() == last);
         w.now += std::chrono::milliseconds(everyMs);
     }
     if (batch) {
         QVERIFY(w.log.titles.size() <= titles);
         w.view.batchEnds();
     }
-    QCOMPARE(w.window.windowTitle(), QString::fromStdString(last));
+    QCOMPARE(w.window.windowTitle(), edge::captionText(last));
     QCOMPARE(w.log.titles.size(), titles);
 }
 
@@ -176,8 +177,8 @@ void TextBoxWindowTest::heldBackCaptionShowsInItsTime() {
     Window w;
     w.view.batchBegins();
     w.view.batchBegins();
-    w.view.setCaption("Thinking... 0%");
-    w.view.setCaption("Thinking... 25%");
+    w.view.setCaption(verse::Caption::thinking(0));
+    w.view.setCaption(verse::Caption::thinking(25));
     QCOMPARE(w.window.windowTitle(), u"Thinking... 0%"_s);
     w.view.batchEnds();
     QCOMPARE(w.window.windowTitle(), u"Thinking... 0%"_s);
@@ -189,22 +190,6 @@ void TextBoxWindowTest::heldBackCaptionShowsInItsTime() {
     QCOMPARE(w.log.titles, (QStringList{u"Thinking... 0%"_s, u"Thinking... 25%"_s}));
     w.view.batchEnds();
     QCOMPARE(w.log.titles.size(), 2);
-}
-
-// A title set on the window by other code is the caption from then on,
-// also while a caption of the batch waits to be shown, which then never is.
-void TextBoxWindowTest::titleSetByOthersIsTheCaption() {
-    Window w;
-    w.view.batchBegins();
-    w.view.setCaption("Thinking... 0%");
-    w.view.setCaption("Thinking... 25%");
-    w.window.setWindowTitle(u"Dictionary isn't loaded"_s);
-    QCOMPARE(w.view.caption(), "Dictionary isn't loaded");
-    w.now += ui::TextBoxWindow::kBatchCaptionInterval;
-    QTest::qWait(2 * ui::TextBoxWindow::kBatchCaptionInterval.count());
-    w.view.batchEnds();
-    QCOMPARE(w.window.windowTitle(), u"Dictionary isn't loaded"_s);
-    QCOMPARE(w.view.caption(), "Dictionary isn't loaded");
 }
 
 // A yield runs what is pending; once the window is closing it abandons the
@@ -243,10 +228,20 @@ void TextBoxWindowTest::yield() {
     QCoreApplication::processEvents();  // nothing left for the next row
 }
 
-void TextBoxWindowTest::showMessage() {
+// A failure reaches the user as its sentence, the rhyme word as written.
+void TextBoxWindowTest::showFailure() {
     Window w;
-    w.view.showMessage(cp("Нет слов"));
-    QCOMPARE(w.notifier.told, QStringList{u("Нет слов")});
+    verse::Failure failure;
+    failure.form = verse::FixedForm::Rubai;
+    failure.fault = verse::LineFault::NoUsableRhyme;
+    failure.syllables = 12;
+    failure.rhymed = true;
+    failure.rhyme = cp("кот");
+    w.view.showFailure(failure);
+    QCOMPARE(w.notifier.told,
+             QStringList{u("Could not write a rubai: this dictionary has no rhyme for \"кот\" that "
+                           "leaves syllables its words can fill in the metre of a line of 12 "
+                           "syllables.")});
 }
 
 // Told to follow new text, the box scrolls each stanza appended below what
@@ -314,17 +309,17 @@ namespace {
 // A main window that only keeps its caption and text, for comparison.
 class PlainWindow final : public verse::StanzaWindow {
 public:
-    std::string caption() const override { return caption_; }
-    void setCaption(const std::string& caption) override { caption_ = caption; }
+    verse::Caption caption() const override { return caption_; }
+    void setCaption(verse::Caption caption) override { caption_ = caption; }
     std::string text() const override { return text_; }
     void setText(const std::string& text) override { text_ = text; }
     std::size_t textLength() const override { return text_.size(); }
     void appendText(const std::string& text) override { text_ += text; }
     void yieldToEvents() override {}
-    void showMessage(const std::string&) override {}
+    void showFailure(const verse::Failure&) override {}
 
 private:
-    std::string caption_ = "Ready!";
+    verse::Caption caption_ = verse::Caption::loaded();
     std::string text_;
 };
 
@@ -356,7 +351,7 @@ void TextBoxWindowTest::poemIsTheSameAsInAPlainWindow() {
     QFETCH(int, stanzas);
     QFETCH(int, msPerYield);
     Window w;
-    w.view.setCaption("Ready!");
+    w.view.setCaption(verse::Caption::loaded());
     w.box->setPlainText(QStringLiteral("old"));
     // Moves the clock on at every yield; posted again each time it runs.
     bool running = true;
@@ -380,7 +375,7 @@ void TextBoxWindowTest::poemIsTheSameAsInAPlainWindow() {
     QCOMPARE(QByteArray::fromStdString(w.view.text()), QByteArray::fromStdString(plain.text()));
     QCOMPARE(w.box->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n'),
              ui::boxTextFrom1251(plain.text()));
-    QCOMPARE(w.view.caption(), "Ready");
+    QVERIFY(w.view.caption() == verse::Caption::ready());
 }
 
 // Text appended during a batch waits for the platform's next turn to go into

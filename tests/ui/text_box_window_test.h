@@ -17,10 +17,9 @@ private slots:
     void captionsDuringABatch_data();
     void captionsDuringABatch();
     void heldBackCaptionShowsInItsTime();
-    void titleSetByOthersIsTheCaption();
     void yield_data();
     void yield();
-    void showMessage();
+    void showFailure();
     void newTextComesIntoView_data();
     void newTextComesIntoView();
     void replacedTextComesBackWithUndo();

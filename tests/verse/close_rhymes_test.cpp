@@ -86,7 +86,7 @@ std::set<std::string> rhymesEnding(const std::vector<std::string>& words, const 
         std::string r = cp(rifma);
         const auto outcome = verse::WriteStr(static_cast<std::int16_t>(slog), 1, 0, -1, r,
                                              Composer{vocabulary, random, {}, nullptr, options});
-        EXPECT_TRUE(outcome.built) << outcome.reason;
+        EXPECT_TRUE(outcome.built) << static_cast<int>(outcome.fault);
         rhymes.insert(utf8(split(outcome.line, " ").back()));
     }
     return rhymes;
@@ -144,7 +144,7 @@ TEST(CloseRhymeStanzaTest, FreeLineEndsInAWordWithAFreshCloseRhyme) {
             verse_testing::FakeWindow window;
             verse::runCustomStanza(*module, vocabulary, random, window, options);
             const auto stanzas = verse_testing::stanzasIn(window.text());
-            ASSERT_EQ(stanzas.size(), 1u) << utf8(window.messages.front());
+            ASSERT_EQ(stanzas.size(), 1u) << ::testing::PrintToString(window.failures.front());
             const std::string freeEnd = utf8(split(stanzas[0][0], " ").back());
             const std::string rhyme = utf8(split(stanzas[0][1], " ").back());
             freeEnds[close].insert(freeEnd);

@@ -19,11 +19,14 @@ using prosody::SystemRandom;
 using prosody::Vocabulary;
 using scheme::Module1;
 using testing_support::PrintTo;
+using verse::LineFault;
 using verse::runCustomStanza;
+using verse_testing::atSchemeLine;
 using verse_testing::cp;
 using verse_testing::expectStanzaOfShape;
 using verse_testing::FakeWindow;
 using verse_testing::knownDictionary;
+using verse_testing::lineFailed;
 using verse_testing::split;
 using verse_testing::stanzasIn;
 using verse_testing::utf8;
@@ -51,7 +54,7 @@ TEST_P(CustomStanzaShapeTest, EveryStanzaFollowsTheScheme) {
     constexpr int kStanzas = 100;
     for (int i = 0; i < kStanzas; ++i) runCustomStanza(*module, vocabulary, random, window);
 
-    ASSERT_TRUE(window.messages.empty()) << utf8(window.messages.front());
+    ASSERT_TRUE(window.failures.empty()) << ::testing::PrintToString(window.failures.front());
     EXPECT_EQ(window.text().find('!'), std::string::npos) << "a stress mark reached the text box";
     const auto stanzas = stanzasIn(window.text());
     ASSERT_EQ(stanzas.size(), static_cast<std::size_t>(kStanzas));
@@ -90,7 +93,7 @@ TEST(CustomStanzaTest, KeepsTheLinesAndEachGroupsRhymeWord) {
     FakeWindow window;
     runCustomStanza(*module, vocabulary, random, window);
 
-    ASSERT_TRUE(window.messages.empty());
+    ASSERT_TRUE(window.failures.empty());
     const auto stanzas = stanzasIn(window.text());
     ASSERT_EQ(stanzas.size(), 1u);
     for (int i = 1; i <= 3; ++i) {
@@ -101,7 +104,7 @@ TEST(CustomStanzaTest, KeepsTheLinesAndEachGroupsRhymeWord) {
         const auto words = split(module->StihLines[line], " ");
         EXPECT_EQ(module->RifmWords[module->RifmGroup[line]], words.back()) << "line " << line;
     }
-    EXPECT_EQ(window.caption(), "Ready");
+    EXPECT_EQ(window.spelledCaption(), "Ready");
 }
 
 struct CaptionCase {
@@ -161,7 +164,7 @@ TEST(CustomStanzaTest, SchemeOfAThousandLinesWritesItsStanza) {
     FakeWindow window;
     runCustomStanza(*module, vocabulary, random, window);
 
-    ASSERT_TRUE(window.messages.empty());
+    ASSERT_TRUE(window.failures.empty());
     const auto stanzas = stanzasIn(window.text());
     ASSERT_EQ(stanzas.size(), 1u);
     ASSERT_EQ(stanzas[0].size(), static_cast<std::size_t>(scheme::kCapacity));
@@ -174,13 +177,13 @@ TEST(CustomStanzaTest, WithoutADictionaryChangesNothing) {
     auto module = schemeOf({{3, 1, 0, "a"}, {3, 1, 0, "a"}});
     module->RifmWords[1] = "before";
     SystemRandom random;
-    FakeWindow window("Dictionary isn't loaded");
+    FakeWindow window(verse::Caption::notLoaded());
     window.setText("text");
     runCustomStanza(*module, vocabulary, random, window);
 
     EXPECT_EQ(window.text(), "text");
     EXPECT_TRUE(window.captions.empty());
-    EXPECT_TRUE(window.messages.empty());
+    EXPECT_TRUE(window.failures.empty());
     EXPECT_EQ(window.yields, 0);
     EXPECT_EQ(module->RifmWords[1], "before");
     EXPECT_EQ(module->StihLines[1], "");
@@ -190,14 +193,14 @@ TEST(CustomStanzaTest, EmptySchemeWritesNothingAndSaysSo) {
     const Vocabulary vocabulary = vocabularyOf(kAllPrintAsI);
     auto module = schemeOf({});
     SystemRandom random;
-    FakeWindow window("Ready!");
+    FakeWindow window;
     window.setText("text");
     runCustomStanza(*module, vocabulary, random, window);
 
     EXPECT_EQ(window.text(), "text");
-    EXPECT_EQ(window.caption(), "Ready!");
-    ASSERT_EQ(window.messages.size(), 1u);
-    EXPECT_NE(window.messages[0].find("no lines"), std::string::npos) << window.messages[0];
+    EXPECT_EQ(window.spelledCaption(), "Ready!");
+    ASSERT_EQ(window.failures.size(), 1u);
+    EXPECT_EQ(window.failures[0].kind, verse::Failure::Kind::EmptyScheme);
 }
 
 TEST(CustomStanzaTest, LineNeverGroupedIsWrittenFreeWithoutTouchingTheGroups) {
@@ -218,7 +221,7 @@ TEST(CustomStanzaTest, LineNeverGroupedIsWrittenFreeWithoutTouchingTheGroups) {
     FakeWindow window;
     runCustomStanza(*module, vocabulary, random, window);
 
-    ASSERT_TRUE(window.messages.empty());
+    ASSERT_TRUE(window.failures.empty());
     const auto stanzas = stanzasIn(window.text());
     ASSERT_EQ(stanzas.size(), 1u);
     EXPECT_EQ(stanzas[0], (std::vector<std::string>{cp("и и и"), cp("и и")}));
@@ -229,7 +232,7 @@ TEST(CustomStanzaTest, LineNeverGroupedIsWrittenFreeWithoutTouchingTheGroups) {
 struct RefusalCase {
     std::string name;
     std::vector<SchemeLine> lines;
-    std::string message;
+    verse::Failure failure;
 };
 
 class CustomStanzaRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
@@ -244,9 +247,9 @@ TEST_P(CustomStanzaRefusalTest, NamesTheSchemeLineItCouldNotWrite) {
     runCustomStanza(*module, vocabulary, random, window);
 
     EXPECT_EQ(window.text(), "text");
-    EXPECT_EQ(window.caption(), "Ready");
-    ASSERT_EQ(window.messages.size(), 1u);
-    EXPECT_EQ(utf8(window.messages[0]), GetParam().message);
+    EXPECT_EQ(window.spelledCaption(), "Ready");
+    ASSERT_EQ(window.failures.size(), 1u);
+    EXPECT_EQ(window.failures[0], GetParam().failure);
 }
 
 // clang-format off
@@ -254,14 +257,11 @@ INSTANTIATE_TEST_SUITE_P(
     Schemes, CustomStanzaRefusalTest,
     ::testing::ValuesIn(std::vector<RefusalCase>{
         {"FootOfZero", {{4, 2, 0, "a"}, {4, 0, 0, "b"}, {4, 2, 0, "c"}},
-         "Could not write a stanza to the scheme: line 2 of 3: a foot of 0 syllables gives no "
-         "metre to place the stresses in."},
+         atSchemeLine(2, 3, lineFailed(LineFault::ZeroFoot, 4))},
         {"NoSyllables", {{0, 2, 0, "a"}},
-         "Could not write a stanza to the scheme: line 1 of 1: a line needs at least one "
-         "syllable, and this one has 0."},
+         atSchemeLine(1, 1, lineFailed(LineFault::NoSyllables, 0))},
         {"NegativeSyllables", {{4, 2, 0, "a"}, {-3, 2, 0, "a"}},
-         "Could not write a stanza to the scheme: line 2 of 2: a line needs at least one "
-         "syllable, and this one has -3."},
+         atSchemeLine(2, 2, lineFailed(LineFault::NoSyllables, -3))},
     }),
     testing_support::rowName);
 // clang-format on
@@ -273,7 +273,7 @@ TEST(CustomStanzaTest, ClosingDuringAYieldAbandonsTheStanza) {
     FakeWindow window;
     window.setText("text");
     window.onYield = [&] {
-        if (window.caption() == "Thinking... 50%") throw verse::Abandoned{};
+        if (window.spelledCaption() == "Thinking... 50%") throw verse::Abandoned{};
     };
     EXPECT_THROW(runCustomStanza(*module, vocabulary, random, window), verse::Abandoned);
     EXPECT_EQ(window.text(), "text");
@@ -297,7 +297,7 @@ TEST(OneUsableRhymeTest, RhymedLinesDrawAnotherRhymeInsteadOfFailing) {
         std::string rifma = cp("бабаба!ота");
         const verse::LineOutcome outcome =
             verse::WriteStr(10, 1, 0, -1, rifma, verse::Composer{vocabulary, random, {}});
-        ASSERT_TRUE(outcome.built) << "line " << i << ": " << outcome.reason;
+        ASSERT_TRUE(outcome.built) << "line " << i << ": " << static_cast<int>(outcome.fault);
         EXPECT_EQ(utf8(outcome.line), "бабаба!ота бабаба!ота");
     }
 }
@@ -311,7 +311,7 @@ TEST(OneUsableRhymeTest, SchemeOfRhymedLinesIsWrittenEveryTime) {
     for (int i = 0; i < 50; ++i) {
         runCustomStanza(*module, vocabulary, random, window, verse::kPlainVerse);
     }
-    EXPECT_TRUE(window.messages.empty()) << utf8(window.messages.front());
+    EXPECT_TRUE(window.failures.empty()) << ::testing::PrintToString(window.failures.front());
     EXPECT_EQ(stanzasIn(window.text()).size(), 50u);
 }
 

@@ -52,7 +52,7 @@ std::string lineOf(const std::vector<std::string>& words, int slog, int ritm, in
         verse::WriteStr(static_cast<std::int16_t>(slog), static_cast<std::int16_t>(ritm),
                         static_cast<std::int16_t>(sdvig), static_cast<std::int16_t>(rifmed), rifma,
                         Composer{vocabulary, random, {}, nullptr, options});
-    EXPECT_TRUE(outcome.built) << outcome.reason;
+    EXPECT_TRUE(outcome.built) << static_cast<int>(outcome.fault);
     return utf8(outcome.line);
 }
 
@@ -81,7 +81,7 @@ FakeWindow fixedStanzas(FixedForm form, const Vocabulary& vocabulary, int stanza
     for (int i = 0; i < stanzas; ++i) {
         EXPECT_TRUE(verse::runFixedStanza(form, vocabulary, random, window, options));
     }
-    EXPECT_TRUE(window.messages.empty()) << utf8(window.messages.front());
+    EXPECT_TRUE(window.failures.empty()) << ::testing::PrintToString(window.failures.front());
     return window;
 }
 
@@ -91,7 +91,7 @@ FakeWindow customStanza(scheme::Module1& module, const Vocabulary& vocabulary,
     random.seed(seed);
     FakeWindow window;
     verse::runCustomStanza(module, vocabulary, random, window, options);
-    EXPECT_TRUE(window.messages.empty()) << utf8(window.messages.front());
+    EXPECT_TRUE(window.failures.empty()) << ::testing::PrintToString(window.failures.front());
     return window;
 }
 
@@ -192,25 +192,25 @@ const std::vector<EdgeCase> kEdgeCases = {
         auto module = schemeOf({{5, 2, 0, "a"}});
         SystemRandom random;
         random.seed(9);
-        FakeWindow window(std::string(verse::kNotLoadedCaption));
+        FakeWindow window(verse::Caption::notLoaded());
         window.setText("typed");
         for (const FixedForm form : {FixedForm::Common, FixedForm::Rubai, FixedForm::Limerick}) {
             verse::runFixedStanza(form, vocabulary, random, window, options);
         }
         verse::runCustomStanza(*module, vocabulary, random, window, options);
-        EXPECT_EQ(window.caption(), verse::kNotLoadedCaption);
+        EXPECT_EQ(window.caption(), verse::Caption::notLoaded());
         EXPECT_TRUE(window.captions.empty());
         EXPECT_EQ(window.text(), "typed");
         EXPECT_EQ(window.yields, 0);
     }},
     {"ReadyCaptionsBothLetACommandWrite", [](const VerseOptions& options) {
         const Vocabulary vocabulary = vocabularyOf(knownDictionary());
-        for (const char* caption : {"Ready!", "Ready"}) {
+        for (const verse::Caption caption : {verse::Caption::loaded(), verse::Caption::ready()}) {
             SystemRandom random;
             random.seed(10);
             FakeWindow window(caption);
             EXPECT_TRUE(verse::runFixedStanza(FixedForm::Common, vocabulary, random, window, options));
-            EXPECT_EQ(stanzasIn(window.text()).size(), 1u) << caption;
+            EXPECT_EQ(stanzasIn(window.text()).size(), 1u) << verse_testing::spelled(caption);
         }
     }},
     {"FormsRhymeAsTheirLetters", [](const VerseOptions& options) {
@@ -287,7 +287,7 @@ const std::vector<EdgeCase> kEdgeCases = {
     {"ReadyAfterAStanzaCountsAsLoaded", [](const VerseOptions& options) {
         const FakeWindow window = fixedStanzas(FixedForm::Rubai, vocabularyOf(knownDictionary()),
                                                2, options, 18);
-        EXPECT_EQ(window.caption(), "Ready");
+        EXPECT_EQ(window.spelledCaption(), "Ready");
         EXPECT_EQ(stanzasIn(window.text()).size(), 2u);
     }},
 };

@@ -17,10 +17,13 @@ using prosody::Vocabulary;
 using testing_support::PrintTo;
 using testing_support::ScriptedRandom;
 using verse::FixedForm;
+using verse::LineFault;
 using verse::runFixedStanza;
 using verse_testing::cp;
 using verse_testing::FakeWindow;
+using verse_testing::inForm;
 using verse_testing::knownDictionary;
+using verse_testing::lineFailed;
 using verse_testing::pick;
 using verse_testing::split;
 using verse_testing::stanzasIn;
@@ -66,7 +69,7 @@ TEST_P(FormTest, EveryStanzaHasTheFormsSyllablesMetreAndRhymes) {
     constexpr int kStanzas = 150;
     for (int i = 0; i < kStanzas; ++i) runFixedStanza(GetParam().form, vocabulary, random, window);
 
-    EXPECT_TRUE(window.messages.empty()) << window.messages.front();
+    EXPECT_TRUE(window.failures.empty()) << ::testing::PrintToString(window.failures.front());
     EXPECT_EQ(window.text().find('!'), std::string::npos) << "a stress mark reached the text box";
     std::string before;
     const auto stanzas = stanzasIn(window.text(), &before);
@@ -82,13 +85,13 @@ TEST_P(FormTest, CaptionsBeforeEachLineThenReady) {
     const Vocabulary vocabulary = vocabularyOf(kAllPrintAsI);
     SystemRandom random;
     random.seed(7);
-    FakeWindow window("Ready!");
+    FakeWindow window;
     runFixedStanza(GetParam().form, vocabulary, random, window);
 
     std::vector<std::string> expected = GetParam().captions;
     expected.push_back("Ready");
     EXPECT_EQ(window.captions, expected);
-    EXPECT_EQ(window.caption(), "Ready");
+    EXPECT_EQ(window.spelledCaption(), "Ready");
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, FormTest, ::testing::ValuesIn(kForms), testing_support::rowName);
@@ -145,13 +148,13 @@ TEST(AddStihTest, RemovesEveryStressMark) {
 
 struct GateCase {
     std::string name;
-    std::string caption;
+    verse::Caption caption;
     bool writes;
 };
 
 class CaptionGateTest : public ::testing::TestWithParam<GateCase> {};
 
-TEST_P(CaptionGateTest, OnlyTheExactNotLoadedCaptionStopsTheCommand) {
+TEST_P(CaptionGateTest, OnlyTheNotLoadedCaptionStopsTheCommand) {
     const Vocabulary vocabulary = vocabularyOf(kAllPrintAsI);
     SystemRandom random;
     random.seed(5);
@@ -162,7 +165,7 @@ TEST_P(CaptionGateTest, OnlyTheExactNotLoadedCaptionStopsTheCommand) {
         runFixedStanza(form, vocabulary, random, window);
         if (GetParam().writes) {
             EXPECT_EQ(stanzasIn(window.text()).size(), 1u);
-            EXPECT_EQ(window.caption(), "Ready");
+            EXPECT_EQ(window.spelledCaption(), "Ready");
         } else {
             EXPECT_EQ(window.text(), "text");
             EXPECT_EQ(window.caption(), GetParam().caption);
@@ -176,11 +179,11 @@ TEST_P(CaptionGateTest, OnlyTheExactNotLoadedCaptionStopsTheCommand) {
 INSTANTIATE_TEST_SUITE_P(
     Captions, CaptionGateTest,
     ::testing::ValuesIn(std::vector<GateCase>{
-        {"NotLoaded", "Dictionary isn't loaded", false},
-        {"Loaded", "Ready!", true},
-        {"AfterAStanza", "Ready", true},
-        {"NotLoadedInOtherCase", "dictionary isn't loaded", true},
-        {"NotLoadedWithATrailingSpace", "Dictionary isn't loaded ", true},
+        {"NotLoaded", verse::Caption::notLoaded(), false},
+        {"Loaded", verse::Caption::loaded(), true},
+        {"AfterAStanza", verse::Caption::ready(), true},
+        // A command started from a yield of a running stanza.
+        {"WhileAStanzaIsWritten", verse::Caption::thinking(50), true},
     }),
     testing_support::rowName);
 // clang-format on
@@ -197,13 +200,13 @@ TEST(NestedStanzaTest, InnerStanzaFirstThenOuterEachWithItsOwnRhymes) {
         FakeWindow window;
         bool nested = false;
         window.onYield = [&] {
-            if (nested || window.caption() != "Thinking... 50%") return;
+            if (nested || window.spelledCaption() != "Thinking... 50%") return;
             nested = true;
             runFixedStanza(FixedForm::Limerick, vocabulary, random, window);
         };
         runFixedStanza(FixedForm::Common, vocabulary, random, window);
 
-        ASSERT_TRUE(window.messages.empty());
+        ASSERT_TRUE(window.failures.empty());
         const auto stanzas = stanzasIn(window.text());
         ASSERT_EQ(stanzas.size(), 2u);
         expectStanzaOfForm(stanzas[0], kForms[2]);
@@ -229,12 +232,12 @@ TEST(NestedStanzaTest, DictionaryLoadedDuringAYieldLeavesTheRunningStanzaWhole) 
         FakeWindow window;
         int yields = 0;
         window.onYield = [&] {
-            if (window.caption() == "Thinking... 50%" && ++yields % 2 == 0) {
+            if (window.spelledCaption() == "Thinking... 50%" && ++yields % 2 == 0) {
                 vocabulary = vocabularyOf(knownDictionary());
             }
         };
         runFixedStanza(FixedForm::Common, vocabulary, random, window);
-        ASSERT_TRUE(window.messages.empty());
+        ASSERT_TRUE(window.failures.empty());
         const auto stanzas = stanzasIn(window.text());
         ASSERT_EQ(stanzas.size(), 1u);
         expectStanzaOfForm(stanzas[0], kForms[0]);
@@ -248,7 +251,7 @@ TEST(StanzaCommandTest, ClosingDuringAYieldAbandonsTheStanza) {
     FakeWindow window;
     window.setText("text");
     window.onYield = [&] {
-        if (window.caption() == "Thinking... 50%") throw verse::Abandoned{};
+        if (window.spelledCaption() == "Thinking... 50%") throw verse::Abandoned{};
     };
     EXPECT_THROW(runFixedStanza(FixedForm::Common, vocabulary, random, window), verse::Abandoned);
     EXPECT_EQ(window.text(), "text");
@@ -295,7 +298,7 @@ TEST(StanzaCommandTest, LineThatCannotBeBuiltComposesTheStanzaAfreshFromItsFirst
     FakeWindow window;
     runFixedStanza(FixedForm::Common, vocabulary, random, window, verse::kPlainVerse);
 
-    EXPECT_TRUE(window.messages.empty());
+    EXPECT_TRUE(window.failures.empty());
     EXPECT_EQ(random.drawsLeft(), 0u);
     const std::vector<std::string> captions = {
         "Thinking... 0%",  "Thinking... 25%", "Thinking... 50%", "Thinking... 0%",
@@ -315,7 +318,7 @@ struct FailureCase {
     FixedForm form;
     std::vector<std::string> words;
     int compositions;
-    std::string message;  // UTF-8
+    verse::Failure failure;
 };
 
 class StanzaFailureTest : public ::testing::TestWithParam<FailureCase> {};
@@ -329,9 +332,9 @@ TEST_P(StanzaFailureTest, AppendsNothingAndNamesTheFormAndTheLine) {
     runFixedStanza(GetParam().form, vocabulary, random, window, verse::kPlainVerse);
 
     EXPECT_EQ(window.text(), "text");
-    EXPECT_EQ(window.caption(), "Ready");
-    ASSERT_EQ(window.messages.size(), 1u);
-    EXPECT_EQ(utf8(window.messages[0]), GetParam().message);
+    EXPECT_EQ(window.spelledCaption(), "Ready");
+    ASSERT_EQ(window.failures.size(), 1u);
+    EXPECT_EQ(window.failures[0], GetParam().failure);
     EXPECT_EQ(std::count(window.captions.begin(), window.captions.end(), "Thinking... 0%"),
               GetParam().compositions);
 }
@@ -341,19 +344,17 @@ INSTANTIATE_TEST_SUITE_P(
     Dictionaries, StanzaFailureTest,
     ::testing::ValuesIn(std::vector<FailureCase>{
         {"NoWordsForTheFirstLine", FixedForm::Common, {"вод!а"}, 1,
-         "Could not write a common stanza: this dictionary has no words to make a line of 9 "
-         "syllables."},
+         inForm(FixedForm::Common, lineFailed(LineFault::BudgetCannotBeFilled, 9))},
         {"NoWordsForTheThirdLine", FixedForm::Rubai, {"молок!о"}, 1,
-         "Could not write a rubai: this dictionary has no words to make a line of 13 syllables."},
+         inForm(FixedForm::Rubai, lineFailed(LineFault::BudgetCannotBeFilled, 13))},
         {"NoRhymeShortEnough", FixedForm::Common, {longWord(9), longWord(8)},
          verse::kStanzaAttempts,
-         "Could not write a common stanza: this dictionary has no rhyme for \"бабабабабабабабаба\" "
-         "that leaves syllables its words can fill in the metre of a line of 9 syllables."},
+         inForm(FixedForm::Common,
+                lineFailed(LineFault::NoUsableRhyme, 9, "бабабабабабабабаба"))},
         // Every word is stressed on its first syllable, which no first word
         // of a three-syllable foot may be.
         {"NoWordFitsTheMetre", FixedForm::Limerick, {"к!от", "д!ома", "г!олову"}, 1,
-         "Could not write a limerick: this dictionary has no words to make a line of 11 "
-         "syllables with every stress on the metre."},
+         inForm(FixedForm::Limerick, lineFailed(LineFault::MetreCannotBeFilled, 11))},
     }),
     testing_support::rowName);
 // clang-format on
@@ -363,7 +364,7 @@ TEST(StanzaCommandTest, ImmediateRefusalsMakeNoDraw) {
     ScriptedRandom random({});
     FakeWindow window;
     runFixedStanza(FixedForm::Common, vocabulary, random, window, verse::kPlainVerse);
-    EXPECT_EQ(window.messages.size(), 1u);
+    EXPECT_EQ(window.failures.size(), 1u);
     EXPECT_EQ(window.yields, 0);
 }
 

@@ -79,7 +79,7 @@ TEST_P(WriteStrReplayTest, ReplaysTheScriptedDrawsExactly) {
         static_cast<std::int16_t>(c.slog), static_cast<std::int16_t>(c.ritm),
         static_cast<std::int16_t>(c.sdvig), static_cast<std::int16_t>(c.rifmed), rifma, composer);
 
-    ASSERT_TRUE(outcome.built) << outcome.reason;
+    ASSERT_TRUE(outcome.built) << static_cast<int>(outcome.fault);
     EXPECT_EQ(utf8(outcome.line), c.line);
     EXPECT_EQ(utf8(rifma), c.rifmaAfter);
     EXPECT_EQ(yields, c.yieldsAfterDraws);
@@ -188,7 +188,7 @@ TEST_P(WriteStrRefusalTest, AnswersAtOnceWithoutDrawing) {
 
     EXPECT_FALSE(outcome.built);
     EXPECT_EQ(outcome.fault, c.fault);
-    EXPECT_FALSE(outcome.reason.empty());
+    EXPECT_EQ(outcome.syllables, c.slog);
     EXPECT_EQ(utf8(rifma), c.rifma);
     EXPECT_EQ(yields, 0);
 }
@@ -324,7 +324,8 @@ TEST(WriteStrBoundTest, HardPlainLineIsFoundPastManyStartOvers) {
 
         const auto outcome = WriteStr(4, 2, 5, 0, rifma, composer);
 
-        ASSERT_TRUE(outcome.built) << "seed " << seed << ": " << outcome.reason;
+        ASSERT_TRUE(outcome.built)
+            << "seed " << seed << ": fault " << static_cast<int>(outcome.fault);
         EXPECT_EQ(utf8(outcome.line), "и и и и");
         EXPECT_GT(yields, 2 * (verse::kMaxStartOvers + 1)) << "seed " << seed;
     }
@@ -361,7 +362,8 @@ TEST(WriteStrTest, PlainRhymedLineKeepsItsRhymeWordThroughFailedDivisions) {
 
         const auto outcome = WriteStr(7, 1, 0, -1, rifma, composer);
 
-        ASSERT_TRUE(outcome.built) << "seed " << seed << ": " << outcome.reason;
+        ASSERT_TRUE(outcome.built)
+            << "seed " << seed << ": fault " << static_cast<int>(outcome.fault);
         EXPECT_EQ(draws.rhymeDraws, 1) << "seed " << seed << ", " << yields << " yields";
     }
 }
@@ -378,7 +380,7 @@ TEST(WriteStrTest, PlainRhymedStanzaReplaysItsSeed) {
 
     verse::runCustomStanza(*module, vocabulary, random, window, verse::kPlainVerse);
 
-    ASSERT_TRUE(window.messages.empty()) << window.messages.front();
+    ASSERT_TRUE(window.failures.empty()) << ::testing::PrintToString(window.failures.front());
     EXPECT_EQ(utf8(module->StihLines[1]), "д!ом с!ад к!от с!ад д!ом л!ес");
     EXPECT_EQ(utf8(module->StihLines[2]), "л!ес к!от л!ес д!ом л!ес л!ес");
 }
@@ -398,8 +400,10 @@ TEST(WriteStrBoundTest, LongPlainLineEndsAfterItsMostDraws) {
 
     EXPECT_FALSE(outcome.built);
     EXPECT_EQ(outcome.fault, LineFault::WorkBoundReached);
-    EXPECT_NE(outcome.reason.find("32767 syllables"), std::string::npos) << outcome.reason;
-    EXPECT_NE(outcome.reason.find("Natural lines"), std::string::npos) << outcome.reason;
+    EXPECT_EQ(outcome.syllables, 32767);
+    EXPECT_FALSE(outcome.rhymed);
+    // Natural lines, which divides long lines in time, did not divide this one.
+    EXPECT_FALSE(outcome.naturalLines);
     // Past the bound by one division at most: the word count, a draw a
     // syllable and a word a slot.
     EXPECT_GT(random.draws, composer.maxDraws);

@@ -165,7 +165,7 @@ TEST(NaturalLinesTest, LongLineIsBuiltFromItsFirstDivision) {
         const auto outcome = verse::WriteStr(
             3000, static_cast<std::int16_t>(ritm), 0, 0, rifma,
             verse::Composer{vocabulary, random, [&] { ++yields; }, nullptr, natural});
-        ASSERT_TRUE(outcome.built) << outcome.reason;
+        ASSERT_TRUE(outcome.built) << static_cast<int>(outcome.fault);
         EXPECT_EQ(yields, 2) << "the start and one division";
         int at = 0;
         for (const std::string& word : verse_testing::split(outcome.line, " ")) {

@@ -46,13 +46,14 @@ TEST(NestedLoadTest, FixedStanzaSurvivesADifferentDictionaryAtEveryRhymedYield) 
         FakeWindow window;
         bool other = false;
         window.onYield = [&] {
-            if (window.caption() != "Thinking... 50%" && window.caption() != "Thinking... 75%")
+            if (window.spelledCaption() != "Thinking... 50%" &&
+                window.spelledCaption() != "Thinking... 75%")
                 return;
             vocabulary = vocabularyOf(other ? knownDictionary() : otherDictionary());
             other = !other;
         };
         verse::runFixedStanza(verse::FixedForm::Common, vocabulary, random, window);
-        ASSERT_TRUE(window.messages.empty()) << window.messages.front();
+        ASSERT_TRUE(window.failures.empty()) << ::testing::PrintToString(window.failures.front());
         const auto stanzas = stanzasIn(window.text());
         ASSERT_EQ(stanzas.size(), 1u);
         verse_testing::expectStanzaOfShape(stanzas[0], {{9, 8, 9, 8}, 2, 0, "abab"});
@@ -80,7 +81,7 @@ TEST(NestedLoadTest, CustomStanzaSurvivesADifferentDictionaryAtEveryYield) {
             other = !other;
         };
         verse::runCustomStanza(*module, vocabulary, random, window);
-        ASSERT_TRUE(window.messages.empty()) << window.messages.front();
+        ASSERT_TRUE(window.failures.empty()) << ::testing::PrintToString(window.failures.front());
         const auto stanzas = stanzasIn(window.text());
         ASSERT_EQ(stanzas.size(), 1u);
         verse_testing::expectStanzaOfShape(stanzas[0], {{7, 7, 7, 7}, 2, 0, "aaba"});

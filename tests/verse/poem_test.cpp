@@ -42,8 +42,9 @@ TEST_P(PoemCountTest, WritesTheWholePartOfTheTypedCount) {
     EXPECT_EQ(before, "") << "the box is emptied first and each stanza starts below a line break";
     ASSERT_EQ(stanzas.size(), testing_support::stanzasFor(GetParam()));
     for (const auto& stanza : stanzas) EXPECT_EQ(stanza.size(), 4u) << "a rubai has four lines";
-    EXPECT_EQ(window.caption(), testing_support::stanzasFor(GetParam()) == 0 ? "Ready!" : "Ready");
-    EXPECT_TRUE(window.messages.empty());
+    EXPECT_EQ(window.spelledCaption(),
+              testing_support::stanzasFor(GetParam()) == 0 ? "Ready!" : "Ready");
+    EXPECT_TRUE(window.failures.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, PoemCountTest, ::testing::ValuesIn(testing_support::smallCounts()),
@@ -67,13 +68,13 @@ TEST(PoemTest, EachFormWritesItsOwnStanzas) {
 TEST(PoemTest, WithoutADictionaryOnlyEmptiesTheBox) {
     const Vocabulary vocabulary = vocabularyOf(kAllPrintAsI);
     SystemRandom random;
-    FakeWindow window("Dictionary isn't loaded");
+    FakeWindow window(verse::Caption::notLoaded());
     window.setText("text");
     EXPECT_EQ(runPoem(FixedForm::Common, 1e9, vocabulary, random, window), 0u);
     EXPECT_EQ(window.text(), "");
-    EXPECT_EQ(window.caption(), "Dictionary isn't loaded");
+    EXPECT_EQ(window.spelledCaption(), "Dictionary isn't loaded");
     EXPECT_TRUE(window.captions.empty());
-    EXPECT_TRUE(window.messages.empty());
+    EXPECT_TRUE(window.failures.empty());
 }
 
 TEST(PoemTest, StanzaThatCannotBeWrittenStopsThePoemWithOneMessage) {
@@ -83,10 +84,11 @@ TEST(PoemTest, StanzaThatCannotBeWrittenStopsThePoemWithOneMessage) {
     FakeWindow window;
     EXPECT_EQ(runPoem(FixedForm::Common, 1000, vocabulary, random, window), 0u);
     EXPECT_EQ(window.text(), "");
-    ASSERT_EQ(window.messages.size(), 1u);
-    EXPECT_EQ(window.messages[0],
-              "Could not write a common stanza: this dictionary has no words to make a line of 9 "
-              "syllables. The poem stopped after 0 stanzas.");
+    ASSERT_EQ(window.failures.size(), 1u);
+    verse::Failure failure = verse_testing::inForm(
+        FixedForm::Common, verse_testing::lineFailed(verse::LineFault::BudgetCannotBeFilled, 9));
+    failure.stanzasWritten = 0;
+    EXPECT_EQ(window.failures[0], failure);
 }
 
 TEST(PoemTest, ClosingTheProgramLeavesThePoemAtOnce) {
@@ -101,7 +103,7 @@ TEST(PoemTest, ClosingTheProgramLeavesThePoemAtOnce) {
     };
     EXPECT_THROW(runPoem(FixedForm::Limerick, 1000, vocabulary, random, window), verse::Abandoned);
     EXPECT_EQ(stanzasIn(window.text()).size(), 2u);
-    EXPECT_TRUE(window.messages.empty());
+    EXPECT_TRUE(window.failures.empty());
 }
 
 // A count the box cannot hold, typed as a number or endless: the poem stops
@@ -125,11 +127,9 @@ TEST_P(PoemLimitTest, FullTextBoxStopsTheCountWithOneMessage) {
     EXPECT_LE(written, kRoom / verse::kSeparatorLine.size() + 1);
     EXPECT_EQ(stanzasIn(window.text()).size(), written);
     EXPECT_GE(window.textLength(), verse::kPoemTextLimit);
-    ASSERT_EQ(window.messages.size(), 1u);
-    EXPECT_NE(
-        window.messages[0].find("The poem stopped after " + std::to_string(written) + " stanzas"),
-        std::string::npos)
-        << window.messages[0];
+    ASSERT_EQ(window.failures.size(), 1u);
+    EXPECT_EQ(window.failures[0].kind, verse::Failure::Kind::TextBoxFull);
+    EXPECT_EQ(window.failures[0].stanzasWritten, written);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, PoemLimitTest, ::testing::Values("1e9", "1e999"),

@@ -7,6 +7,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,17 +43,33 @@ inline float pick(int index, int count) {
     return (static_cast<float>(index) + 0.5f) / static_cast<float>(count);
 }
 
+// A caption as the protocol spells it in English ("Thinking... 25%"), so that
+// the tables read as the captions do.
+inline std::string spelled(const verse::Caption& caption) {
+    switch (caption.kind) {
+        case verse::Caption::Kind::NotLoaded:
+            return "Dictionary isn't loaded";
+        case verse::Caption::Kind::Loaded:
+            return "Ready!";
+        case verse::Caption::Kind::Thinking:
+            return "Thinking... " + std::to_string(caption.percent) + "%";
+        case verse::Caption::Kind::Ready:
+            break;
+    }
+    return "Ready";
+}
+
 // A main window without a screen: the caption, the text box, every caption
 // set, every message shown and every yield, with an optional action run at
 // each yield (another command, a dictionary load, closing the program).
 class FakeWindow final : public verse::StanzaWindow {
 public:
-    explicit FakeWindow(std::string caption = "Ready!") : caption_(std::move(caption)) {}
+    explicit FakeWindow(verse::Caption caption = verse::Caption::loaded()) : caption_(caption) {}
 
-    std::string caption() const override { return caption_; }
-    void setCaption(const std::string& caption) override {
+    verse::Caption caption() const override { return caption_; }
+    void setCaption(verse::Caption caption) override {
         caption_ = caption;
-        captions.push_back(caption);
+        captions.push_back(spelled(caption));
         if (batchDepth == 0) ++changesOutsideBatch;
     }
     std::string text() const override { return text_; }
@@ -73,10 +91,13 @@ public:
         ++yields;
         if (onYield) onYield();
     }
-    void showMessage(const std::string& message) override { messages.push_back(message); }
+    void showFailure(const verse::Failure& failure) override { failures.push_back(failure); }
 
-    std::vector<std::string> captions;
-    std::vector<std::string> messages;
+    // The caption last set, as the protocol spells it.
+    std::string spelledCaption() const { return spelled(caption_); }
+
+    std::vector<std::string> captions;  // as the protocol spells them
+    std::vector<verse::Failure> failures;
     int yields = 0;
     // Batches open now, batches begun, and changes of the caption or the text
     // made while no batch was open.
@@ -89,9 +110,36 @@ public:
     std::size_t extraLength = 0;
 
 private:
-    std::string caption_;
+    verse::Caption caption_;
     std::string text_;
 };
+
+// A line's failure as a command reports it: the fault, the line's syllables
+// and, for a rhymed line, its rhyme word (UTF-8, without stress marks).
+inline verse::Failure lineFailed(verse::LineFault fault, std::int16_t syllables,
+                                 std::optional<std::string> rhyme = std::nullopt) {
+    verse::Failure failure;
+    failure.fault = fault;
+    failure.syllables = syllables;
+    if (rhyme) {
+        failure.rhymed = true;
+        failure.rhyme = cp(*rhyme);
+    }
+    return failure;
+}
+
+// The same, told by the command of a fixed form.
+inline verse::Failure inForm(verse::FixedForm form, verse::Failure failure) {
+    failure.form = form;
+    return failure;
+}
+
+// The same, told of line `line` (from 1) of a scheme of `lines`.
+inline verse::Failure atSchemeLine(std::size_t line, std::size_t lines, verse::Failure failure) {
+    failure.line = line;
+    failure.lines = lines;
+    return failure;
+}
 
 inline std::vector<std::string> split(std::string_view text, std::string_view separator) {
     std::vector<std::string> parts;
@@ -139,3 +187,19 @@ inline std::vector<std::vector<std::string>> stanzasIn(const std::string& text,
 }
 
 }  // namespace verse_testing
+
+namespace verse {
+
+// A failure in a test's report: its fields.
+inline void PrintTo(const Failure& failure, std::ostream* out) {
+    *out << "{kind " << static_cast<int>(failure.kind) << ", form "
+         << (failure.form ? static_cast<int>(*failure.form) : -1) << ", line " << failure.line
+         << " of " << failure.lines << ", fault " << static_cast<int>(failure.fault) << ", "
+         << failure.syllables << " syllables, " << (failure.rhymed ? "rhymed with \"" : "free \"")
+         << testing_support::utf8(failure.rhyme) << "\", natural lines " << failure.naturalLines
+         << ", stanzas written "
+         << (failure.stanzasWritten ? static_cast<long long>(*failure.stanzasWritten) : -1LL)
+         << "}";
+}
+
+}  // namespace verse

@@ -81,7 +81,7 @@ TEST_P(FreshRhymeTest, RhymedLineEndsOnlyInTheFreshRhymesTheGroupOffers) {
         const auto outcome =
             WriteStr(static_cast<std::int16_t>(c.slog), 1, 0, -1, rifma,
                      Composer{vocabulary, random, {}, nullptr, kFreshRhymesOnly}, {groupEnds});
-        ASSERT_TRUE(outcome.built) << "line " << i << ": " << outcome.reason;
+        ASSERT_TRUE(outcome.built) << "line " << i << ": " << static_cast<int>(outcome.fault);
         const std::string rhyme = utf8(lastWordOf(outcome.line));
         EXPECT_TRUE(c.rhymes.contains(rhyme)) << "line " << i << " ends in " << rhyme;
         EXPECT_EQ(utf8(outcome.lastWord), rhyme);
@@ -163,7 +163,7 @@ TEST(FreshRhymeBoundTest, RhymeThatKeepsRepeatingFallsBackToThePlainRuleAtTheBou
     const auto outcome = WriteStr(2, 1, 0, -1, rifma,
                                   Composer{vocabulary, random, [&] { ++yields; }, &draws, kBothOn});
 
-    ASSERT_TRUE(outcome.built) << outcome.reason;
+    ASSERT_TRUE(outcome.built) << static_cast<int>(outcome.fault);
     EXPECT_EQ(utf8(outcome.line), "и к!от");
     // Each refused start yields once; the plain search's start and its one
     // division yield once each.
@@ -206,7 +206,7 @@ TEST(FreshRhymeStanzaTest, CommonStanzaNeverRhymesAWordWithItself) {
     for (int i = 0; i < kStanzas; ++i) {
         verse::runFixedStanza(FixedForm::Common, vocabulary, random, window, kBothOn);
     }
-    ASSERT_TRUE(window.messages.empty()) << utf8(window.messages.front());
+    ASSERT_TRUE(window.failures.empty()) << ::testing::PrintToString(window.failures.front());
     const auto stanzas = stanzasIn(window.text());
     ASSERT_EQ(stanzas.size(), static_cast<std::size_t>(kStanzas));
     const std::map<std::string, std::string> otherOfPair = {{"кот", "вот"},     {"вот", "кот"},
@@ -233,7 +233,7 @@ TEST(FreshRhymeStanzaTest, RhymeThatOnlyRepeatsItselfStillWritesTheStanza) {
     for (int i = 0; i < 20; ++i) {
         verse::runFixedStanza(FixedForm::Common, vocabulary, random, window, kBothOn);
     }
-    EXPECT_TRUE(window.messages.empty()) << utf8(window.messages.front());
+    EXPECT_TRUE(window.failures.empty()) << ::testing::PrintToString(window.failures.front());
     const auto stanzas = stanzasIn(window.text());
     ASSERT_EQ(stanzas.size(), 20u);
     const std::vector<std::string> expected = {
@@ -265,7 +265,7 @@ TEST_P(FreshRhymeGroupTest, EveryRhymedLineAvoidsEveryEarlierEndOfItsGroup) {
     for (int i = 0; i < kStanzas; ++i) {
         verse::runCustomStanza(*module, vocabulary, random, window, kBothOn);
     }
-    ASSERT_TRUE(window.messages.empty()) << utf8(window.messages.front());
+    ASSERT_TRUE(window.failures.empty()) << ::testing::PrintToString(window.failures.front());
     const auto stanzas = stanzasIn(window.text());
     ASSERT_EQ(stanzas.size(), static_cast<std::size_t>(kStanzas));
     for (std::size_t s = 0; s < stanzas.size(); ++s) {
@@ -324,7 +324,7 @@ TEST_P(TrueEndingTest, EveryLineOfALengthEndsAlike) {
     for (int i = 0; i < kStanzas; ++i) {
         verse::runFixedStanza(c.form, vocabulary, random, window, kBothOn);
     }
-    ASSERT_TRUE(window.messages.empty()) << utf8(window.messages.front());
+    ASSERT_TRUE(window.failures.empty()) << ::testing::PrintToString(window.failures.front());
     const auto stanzas = stanzasIn(window.text());
     ASSERT_EQ(stanzas.size(), static_cast<std::size_t>(kStanzas));
     for (std::size_t s = 0; s < stanzas.size(); ++s) {
@@ -374,7 +374,7 @@ TEST(TrueEndingUnstressedTest, UnstressedWordNeverEndsAFreeLine) {
             const auto outcome = WriteStr(
                 3, 1, 0, 0, rifma,
                 Composer{vocabulary, random, {}, nullptr, on ? kTrueEndingsOnly : kPlainVerse});
-            ASSERT_TRUE(outcome.built) << outcome.reason;
+            ASSERT_TRUE(outcome.built) << static_cast<int>(outcome.fault);
             ends[on].insert(utf8(rifma));
         }
     }
@@ -408,7 +408,7 @@ TEST_P(NoTrueEndingTest, LineIsThePlainRulesDrawForDraw) {
                          static_cast<std::int16_t>(c.sdvig), 0, rifma,
                          Composer{vocabulary, random, [&] { ++yields[plain]; }, nullptr,
                                   plain ? kPlainVerse : kTrueEndingsOnly});
-            ASSERT_TRUE(outcome.built) << outcome.reason;
+            ASSERT_TRUE(outcome.built) << static_cast<int>(outcome.fault);
             EXPECT_EQ(rifma, outcome.lastWord);
             lines[plain] = outcome.line;
             nextDraw[plain] = random.draw();
@@ -444,8 +444,8 @@ TEST(TrueEndingCommandTest, FreeLineTheRuleMakesImpossibleIsStillWritten) {
     FakeWindow window;
     ASSERT_TRUE(verse::runFixedStanza(FixedForm::Common, vocabulary, random, window, kBothOn));
 
-    EXPECT_TRUE(window.messages.empty()) << utf8(window.messages.front());
-    EXPECT_EQ(window.caption(), "Ready");
+    EXPECT_TRUE(window.failures.empty()) << ::testing::PrintToString(window.failures.front());
+    EXPECT_EQ(window.spelledCaption(), "Ready");
     const auto stanzas = stanzasIn(window.text());
     ASSERT_EQ(stanzas.size(), 1u);
     const std::vector<std::string> expected = {
@@ -481,7 +481,7 @@ TEST_P(OptionsReplayTest, ReplaysTheScriptedDrawsExactly) {
         WriteStr(static_cast<std::int16_t>(c.slog), static_cast<std::int16_t>(c.ritm), 0,
                  static_cast<std::int16_t>(c.rifmed), rifma, composer);
 
-    ASSERT_TRUE(outcome.built) << outcome.reason;
+    ASSERT_TRUE(outcome.built) << static_cast<int>(outcome.fault);
     EXPECT_EQ(utf8(outcome.line), c.line);
     EXPECT_EQ(yields, c.yieldsAfterDraws);
     EXPECT_EQ(random.drawsLeft(), 0u) << "the line was done before the script was";

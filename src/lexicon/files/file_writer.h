@@ -33,11 +33,6 @@ struct WriteResult {
     bool ok() const { return error == FileError::None; }
 };
 
-// A failed write as sentences a window can show: why, and what became of
-// the old file ("There is no room left on the disk. The file is as it
-// was."). The place of a copy of a damaged file is the window's to add.
-std::string describe(const WriteResult& result);
-
 class FileWriter {
 public:
     virtual ~FileWriter() = default;

@@ -78,37 +78,36 @@ FileError kindOf(unsigned mode) {
     return FileError::IsDevice;
 }
 
-std::string describe(FileError error) {
+std::string_view errorName(FileError error) {
     switch (error) {
         case FileError::None:
-            return "Done.";
+            return "None";
         case FileError::NoSuchFile:
-            return "There is no such file.";
+            return "NoSuchFile";
         case FileError::IsFolder:
-            return "This is a folder, not a file.";
+            return "IsFolder";
         case FileError::IsPipe:
-            return "This is a named pipe, not a file.";
+            return "IsPipe";
         case FileError::IsDevice:
-            return "This is a device, not a file.";
+            return "IsDevice";
         case FileError::IsSocket:
-            return "This is a socket, not a file.";
+            return "IsSocket";
         case FileError::NotReadable:
-            return "The file cannot be read.";
+            return "NotReadable";
         case FileError::TooLarge:
-            return "The file is too large.";
+            return "TooLarge";
         case FileError::NotWritable:
-            return "The file cannot be written.";
+            return "NotWritable";
         case FileError::NoRoom:
-            return "There is no room left on the disk.";
+            return "NoRoom";
         case FileError::ReadOnlyDisk:
-            return "The disk is read-only.";
+            return "ReadOnlyDisk";
         case FileError::NoLines:
-            return "The file is empty: it holds no line at all.";
+            return "NoLines";
         case FileError::NoStressMarks:
-            return "No word in it has a stress mark: a dictionary marks the stressed vowel of "
-                   "each word with \"!\" before it.";
+            return "NoStressMarks";
     }
-    return "The file cannot be used.";
+    return "Unknown";
 }
 
 FileError writeErrorOf(int errnoValue) {

@@ -1,10 +1,11 @@
 #pragma once
 // Whole-file reading for the program's text files, and the failures that
-// reading, writing and loading them can meet. Writing goes through a
+// reading, writing and loading them can meet, as values. Writing goes through a
 // FileWriter (lexicon/file_writer.h).
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace lexicon {
 
@@ -24,8 +25,9 @@ enum class FileError {
     NoStressMarks,  // a dictionary none of whose entries holds a stress mark
 };
 
-// A sentence a window can show, such as "There is no such file.".
-std::string describe(FileError error);
+// The error's name in the code, such as "NoSuchFile", for logs and test
+// reports; the user reads the sentence the edge writes (edge/file_texts.h).
+std::string_view errorName(FileError error);
 
 // Which files a read takes. The windows read regular files only: a named
 // pipe or a device is refused at once, and opening it never waits for a
