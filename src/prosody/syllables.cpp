@@ -30,4 +30,17 @@ std::string_view rhymeTail(std::string_view word) {
     return tail.empty() ? word : tail;
 }
 
+RhymeLead rhymeLeadOf(std::string_view word) {
+    const std::string_view before = word.substr(0, word.size() - rhymeTail(word).size());
+    RhymeLead lead;
+    lead.marked = !before.empty();
+    for (std::size_t k = before.size(); k > 0 && lead.count < RhymeLead::kLeadLetters; --k) {
+        const auto c = static_cast<unsigned char>(before[k - 1]);
+        if (c == static_cast<unsigned char>(kStressMark)) continue;
+        lead.letters |= std::uint64_t{c} << (8 * lead.count);
+        ++lead.count;
+    }
+    return lead;
+}
+
 }  // namespace prosody

@@ -37,6 +37,18 @@ std::string Unsign(std::string_view Express);
 // The rhyme tail: the text after the last "!", or the whole word when that is empty.
 std::string_view rhymeTail(std::string_view word);
 
+// The letters that lead into a word's rhyme tail, read back from the tail
+// with stress marks passed over: the nearest first, at most kLeadLetters of
+// them. Two words of one rhyme tail end alike up to where their leads part.
+struct RhymeLead {
+    static constexpr int kLeadLetters = 5;
+    std::uint64_t letters = 0;  // the k-th letter back from the tail at bits 8k to 8k + 7
+    std::uint8_t count = 0;     // how many letters, at most kLeadLetters
+    bool marked = false;        // whether any byte (a stress mark even) stands before the tail
+};
+
+RhymeLead rhymeLeadOf(std::string_view word);
+
 // Slogs, NumOfUd and rhymeTail of one word, from a single walk over it
 // (inline: building the index walks every entry of the list with it).
 struct WordShape {

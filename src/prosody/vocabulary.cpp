@@ -117,6 +117,19 @@ std::span<const std::int32_t> Vocabulary::rhymeCandidates(std::string_view word)
     return tails_.find(rhymeTail(word));
 }
 
+std::span<const RhymeLead> Vocabulary::rhymeLeads(std::string_view word) const {
+    const auto candidates = rhymeCandidates(word);
+    if (candidates.size() <= kLeadsAbove || candidates.size() > kRhymeCapacity) return {};
+    std::unique_ptr<RhymeLead[]>& leads = leads_[candidates.data()];
+    if (!leads) {
+        leads = std::make_unique<RhymeLead[]>(candidates.size());
+        for (std::size_t k = 0; k < candidates.size(); ++k)
+            leads[k] = rhymeLeadOf((*glossary_)[candidates[k]]);
+        leadsKept_ += candidates.size();
+    }
+    return {leads.get(), candidates.size()};
+}
+
 std::string_view Vocabulary::FindSlLen(std::int16_t Slog, RandomSource& random) const {
     return drawBySyllables(Slog, random).word;
 }
@@ -167,6 +180,7 @@ std::size_t Vocabulary::memoryUsed() const {
              (sizeof(std::int32_t) + sizeof(std::int16_t));
     bytes += tails_.memoryUsed();
     bytes += stressPatterns_.capacity() * sizeof(StressPattern);
+    bytes += leadsKept_ * sizeof(RhymeLead);
     return bytes;
 }
 

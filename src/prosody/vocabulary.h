@@ -13,12 +13,14 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "lexicon/dictionary_file.h"
 #include "lexicon/glossary.h"
 #include "prosody/common_words.h"
 #include "prosody/random_source.h"
+#include "prosody/syllables.h"
 #include "prosody/tail_index.h"
 #include "prosody/word_draws.h"
 
@@ -70,6 +72,15 @@ public:
     // Entry indices (word-list order) whose rhyme tail equals that of `word`.
     std::span<const std::int32_t> rhymeCandidates(std::string_view word) const;
 
+    // The rhyme leads (rhymeLeadOf) of rhymeCandidates(word), in the same
+    // order, for a group of more than kLeadsAbove entries (and at most
+    // FindRifm's limit): worked out the first time the group is asked for,
+    // then kept with the index, so that a rule that weighs every rhyme of a
+    // crowded tail need not read each entry anew. Empty for a smaller group.
+    // Asking changes what is kept: one thread at a time.
+    std::span<const RhymeLead> rhymeLeads(std::string_view word) const;
+    static constexpr std::size_t kLeadsAbove = 64;
+
     // Whether some entry has exactly `syllables` syllables.
     bool hasSyllableCount(int syllables) const;
 
@@ -119,6 +130,11 @@ private:
     TailIndex tails_;
 
     std::vector<StressPattern> stressPatterns_;
+
+    // The rhyme leads of the crowded groups asked for so far, by the group's
+    // first candidate.
+    mutable std::unordered_map<const std::int32_t*, std::unique_ptr<RhymeLead[]>> leads_;
+    mutable std::size_t leadsKept_ = 0;
 };
 
 // Reads the dictionary file at `path` as lexicon::loadDictionary does, the

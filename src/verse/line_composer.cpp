@@ -193,15 +193,19 @@ public:
         if (close_) {
             const CloseRhyme closeness(Rifma);
             const auto candidates = vocabulary.rhymeCandidates(Rifma);
+            // A crowded tail's leads tell the close ones without reading each entry.
+            const auto leads = vocabulary.rhymeLeads(Rifma);
+            const auto isClose = [&](std::size_t k) {
+                return leads.empty() ? closeness.close(vocabulary.glossary()[candidates[k]])
+                                     : closeness.closeLead(leads[k]);
+            };
             std::size_t count = 0;
-            for (const auto entry : candidates)
-                count += closeness.close(vocabulary.glossary()[entry]);
+            for (std::size_t k = 0; k < candidates.size(); ++k) count += isClose(k);
             // None after a load in a yield: the plain draw.
             if (count > 0 && candidates.size() <= prosody::kRhymeCapacity) {
                 std::size_t pick = scaledIndex(random.draw(), count);
-                for (const auto entry : candidates) {
-                    const std::string_view rhyme = vocabulary.glossary()[entry];
-                    if (closeness.close(rhyme) && pick-- == 0) return rhyme;
+                for (std::size_t k = 0; k < candidates.size(); ++k) {
+                    if (isClose(k) && pick-- == 0) return vocabulary.glossary()[candidates[k]];
                 }
             }
         }

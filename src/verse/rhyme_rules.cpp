@@ -51,6 +51,23 @@ int onsetOf(std::string_view word) {
     return at == 0 ? -1 : static_cast<unsigned char>(word[at - 1]);
 }
 
+// sameWordEnding for two words of one rhyme tail told from their leads
+// alone. Both end in the tail, so one ends with the other, or they share
+// the stem sameWordEnding asks for, exactly when their leads agree up to
+// the shorter of them, or over the `stem` letters the stem takes beyond the
+// tail (at most RhymeLead::kLeadLetters).
+bool sameLeadEnding(const prosody::RhymeLead& a, const prosody::RhymeLead& b, std::size_t stem) {
+    const std::size_t n = std::min<std::size_t>({a.count, b.count, stem});
+    const std::uint64_t mask = n == 0 ? 0 : ~std::uint64_t{0} >> (64 - 8 * n);
+    return ((a.letters ^ b.letters) & mask) == 0;
+}
+
+// The letters the stem of sameWordEnding takes beyond a rhyme tail of
+// `tailLetters` letters.
+std::size_t stemBeyond(std::size_t tailLetters) {
+    return std::max<std::size_t>(tailLetters + 2, 6) - tailLetters;
+}
+
 }  // namespace
 
 bool sameWordEnding(std::string_view a, std::string_view b) {
@@ -59,7 +76,7 @@ bool sameWordEnding(std::string_view a, std::string_view b) {
     // the words share (старшеклассников / первоклассников), where a rich
     // rhyme shares one letter (рука / мука) or a short ending (коса / полоса).
     const std::string tail = prosody::Unsign(prosody::rhymeTail(a));
-    return sharedEnding(a, b) >= std::max<std::size_t>(tail.size() + 2, 6);
+    return sharedEnding(a, b) >= tail.size() + stemBeyond(tail.size());
 }
 
 bool freshRhyme(std::string_view word, std::string_view Rifma,
@@ -97,6 +114,24 @@ bool freshRhymesFor(std::string_view word, int wanted, bool close,
     if (candidates.size() > prosody::kRhymeCapacity) return false;
     const CloseRhyme closeness(word);
     const bool closeOnly = close && closeness.applies();
+    // A crowded tail: the same walk over the candidates' leads.
+    const auto leads = vocabulary.rhymeLeads(word);
+    const std::size_t stem = stemBeyond(prosody::Unsign(prosody::rhymeTail(word)).size());
+    if (!leads.empty() && hasLetters(word) && stem <= prosody::RhymeLead::kLeadLetters) {
+        const prosody::RhymeLead own = prosody::rhymeLeadOf(word);
+        std::vector<prosody::RhymeLead> kept;
+        for (const prosody::RhymeLead& lead : leads) {
+            if (closeOnly && !closeness.closeLead(lead)) continue;
+            if (sameLeadEnding(lead, own, stem)) continue;
+            bool apart = true;
+            for (const prosody::RhymeLead& other : kept)
+                apart = apart && !sameLeadEnding(lead, other, stem);
+            if (!apart) continue;
+            if (static_cast<int>(kept.size()) + 1 >= wanted) return true;
+            kept.push_back(lead);
+        }
+        return false;
+    }
     std::vector<std::string_view> found;
     for (const auto entry : candidates) {
         const std::string_view rhyme = vocabulary.glossary()[entry];

@@ -35,6 +35,13 @@ public:
     bool applies() const { return applies_; }
     // Whether `rhyme`, one of the word's rhymes, is a close one.
     bool close(std::string_view rhyme) const;
+    // The same for the rhyme whose lead (prosody::rhymeLeadOf) is `lead`,
+    // where the rule applies.
+    bool closeLead(const prosody::RhymeLead& lead) const {
+        if (!lead.marked) return false;
+        const int onset = lead.count == 0 ? -1 : static_cast<int>(lead.letters & 0xFF);
+        return !open_ || onset == onset_;
+    }
 
 private:
     bool applies_ = false;
