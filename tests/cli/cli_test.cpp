@@ -433,13 +433,18 @@ TEST(CommandLineTest, CheckPassesTheVerseTheProgramWrites) {
     }
 }
 
-// Qt takes -platform itself: the window opens offscreen without a display
-// and is still open three seconds later, when the test ends it.
+// Qt takes -platform itself: without a display the main window opens
+// offscreen and paints itself (Qt's own log of its painting says so), and
+// the test ends it then.
 TEST(CommandLineTest, PlatformOptionReachesQt) {
     TempDir folder;
-    const Outcome result =
-        runProgram("-platform offscreen", folder, "> out.txt & sleep 3; kill $!; wait $!");
+    const Outcome result = runProgram(
+        "-platform offscreen", folder,
+        "> out.txt & for i in $(seq 400); do grep -q 'Flushing .* of ui::Form1' err.txt && "
+        "break; sleep 0.025; done; kill $!; wait $!",
+        "QT_LOGGING_RULES=qt.widgets.painting=true");
     EXPECT_EQ(result.exitCode, 128 + 15) << result.err;  // SIGTERM: it was running
+    EXPECT_NE(result.err.find("of ui::Form1"), std::string::npos) << result.err;
     EXPECT_EQ(result.err.find("no display"), std::string::npos) << result.err;
 }
 
