@@ -54,6 +54,17 @@ namespace ui {
 
 namespace {
 
+// Runs a verse command. When the window closes during it, a yield throws
+// Abandoned, and the composition is dropped unfinished here, once for every
+// command.
+template <typename Command>
+void untilClosed(Command&& command) {
+    try {
+        command();
+    } catch (const verse::Abandoned&) {
+    }
+}
+
 // The client area below the menu bar.
 constexpr int kClientWidth = 4725;
 constexpr int kClientHeight = 4770;
@@ -257,8 +268,10 @@ void Form1::Form_Load() {
 }
 
 bool Form1::dictionaryLoaded() const {
-    // The caption as last set: during a poem the title may lag behind it.
-    return textBox_->dictionaryLoaded();
+    // The caption as last set (during a poem the title may lag behind it),
+    // and a word list to read: a vocabulary exists only after a load that
+    // found at least one entry.
+    return textBox_->dictionaryLoaded() && vocabulary_.exists();
 }
 
 void Form1::Command1_Click() {
@@ -303,8 +316,7 @@ void Form1::Command1_Click() {
 }
 
 void Form1::Command2_Click() {
-    // A vocabulary exists only after a load that found at least one entry.
-    if (!dictionaryLoaded() || !vocabulary_.exists()) return;
+    if (!dictionaryLoaded()) return;
     const lexicon::Glossary& glossary = vocabulary_.glossary();
     const std::size_t index = prosody::scaledIndex(
         services_.random.draw(), static_cast<std::size_t>(glossary.GlossaryLast()));
@@ -349,11 +361,9 @@ void Form1::Command5_Click() { runStanza(verse::FixedForm::Rubai); }
 void Form1::Command6_Click() { runStanza(verse::FixedForm::Limerick); }
 
 void Form1::runStanza(verse::FixedForm form) {
-    try {
+    untilClosed([&] {
         verse::runFixedStanza(form, vocabulary_, services_.random, *textBox_, verseOptions_);
-    } catch (const verse::Abandoned&) {
-        // The window is closing; the composition is dropped unfinished.
-    }
+    });
 }
 
 void Form1::mnuFilSaveStih_Click() {
@@ -401,11 +411,9 @@ void Form1::mnuFilCustPoem_Click() {
 void Form1::mnuFilExit_Click() { close(); }
 
 void Form1::mnuSthCustom_Click() {
-    try {
+    untilClosed([&] {
         verse::runCustomStanza(*scheme_, vocabulary_, services_.random, *textBox_, verseOptions_);
-    } catch (const verse::Abandoned&) {
-        // The window is closing; the composition is dropped unfinished.
-    }
+    });
 }
 
 void Form1::mnuSthPoem_Click() {
@@ -414,12 +422,10 @@ void Form1::mnuSthPoem_Click() {
     if (!poem_) poem_ = new Form6(this);
     if (poem_->exec() != QDialog::Accepted) return;
     const double count = scheme::readNumber(edge::toWindows1251(poem_->countText()));
-    try {
+    untilClosed([&] {
         verse::runPoem(poem_->form(), count, vocabulary_, services_.random, *textBox_,
                        verseOptions_);
-    } catch (const verse::Abandoned&) {
-        // The program is closing: the poem ends where it stands.
-    }
+    });
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
@@ -438,7 +444,7 @@ const scansion::SpellingIndex& Form1::spellings() {
 void Form1::mnuToolRhymes_Click() {
     if (!rhymes_) {
         auto lookup = [this](const std::string& typed) -> std::optional<scansion::RhymeLookup> {
-            if (!dictionaryLoaded() || !vocabulary_.exists()) return std::nullopt;
+            if (!dictionaryLoaded()) return std::nullopt;
             return scansion::findRhymes(typed, vocabulary_, spellings());
         };
         auto insert = [this](const QString& word) {
@@ -464,7 +470,7 @@ void Form1::mnuToolRhymes_Click() {
 }
 
 void Form1::mnuToolCheck_Click() {
-    if (!dictionaryLoaded() || !vocabulary_.exists()) {
+    if (!dictionaryLoaded()) {
         services_.notifier.tell(this, tr("No dictionary is loaded: load one to check the metre."));
         return;
     }

@@ -108,6 +108,8 @@ private:
     void followNewStanzas(bool on);
     void saveVersesInUtf8(bool on);
 
+    // The gate of the commands that need a dictionary: the caption says one
+    // is loaded and the load gave a word list.
     bool dictionaryLoaded() const;
     // The loaded dictionary's entries by spelling, made on first use after each load.
     const scansion::SpellingIndex& spellings();

@@ -1,8 +1,6 @@
 #include "ui/poem_window.h"
 
 #include <QGroupBox>
-#include <QKeyEvent>
-#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,8 +31,8 @@ protected:
 }  // namespace
 
 Form6::Form6(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
+    : EscapeProofDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(tr("Poem"));
     resize(twipsToPixelsX(*this, kClientWidth), twipsToPixelsY(*this, kClientHeight));
@@ -88,16 +86,6 @@ QString Form6::countText() const { return Text1->text(); }
 void Form6::Option1_Click() { form_ = verse::FixedForm::Common; }
 void Form6::Option2_Click() { form_ = verse::FixedForm::Rubai; }
 void Form6::Option3_Click() { form_ = verse::FixedForm::Limerick; }
-
-void Form6::keyPressEvent(QKeyEvent* event) {
-    // The window has no cancel button: Esc does nothing. The close box
-    // still hides it.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
 
 void Form6::Command1_Click() { accept(); }
 void Form6::Command2_Click() { reject(); }

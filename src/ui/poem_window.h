@@ -4,23 +4,22 @@
 // text box and writes the poem.
 //
 // Option1..3 -> the form; OK -> hidden, accepted; Cancel or the close box ->
-// hidden; Esc does nothing. Created once, on the first opening, and then only hidden, so the
-// chosen form and the count stay for the next opening.
+// hidden; Esc does nothing. Created once, on the first opening, and then
+// only hidden, so the chosen form and the count stay for the next opening.
 
-#include <QDialog>
 #include <QString>
 
+#include "ui/escape_proof_dialog.h"
 #include "verse/poem.h"
 
 class QGroupBox;
-class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
 namespace ui {
 
-class Form6 final : public QDialog {
+class Form6 final : public EscapeProofDialog {
     Q_OBJECT
 
 public:
@@ -30,9 +29,6 @@ public:
     verse::FixedForm form() const { return form_; }
     // The count box's text, as typed.
     QString countText() const;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private slots:
     void Option1_Click();

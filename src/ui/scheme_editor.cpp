@@ -3,8 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
-#include <QKeyEvent>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -44,9 +42,9 @@ QString notAdded(const QString& why) { return Form5::tr("The line was not added:
 }  // namespace
 
 Form5::Form5(scheme::Module1& module, Services services, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : EscapeProofDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                    Qt::MSWindowsFixedSizeDialogHint),
       module_(module),
       services_(std::move(services)) {
     setWindowTitle(tr("Configuration"));
@@ -265,15 +263,6 @@ void Form5::Command6_Click() {
     }
     List1->setCurrentItem(nullptr);
     List1->clearSelection();
-}
-
-void Form5::keyPressEvent(QKeyEvent* event) {
-    // No button answers Esc; the close box still closes the window.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 }  // namespace ui

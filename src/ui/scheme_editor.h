@@ -9,13 +9,13 @@
 // afresh for every opening; text is converted to Windows-1251 here, at the
 // window's edge.
 
-#include <QDialog>
 #include <QString>
 #include <cstdint>
 #include <optional>
 
+#include "ui/escape_proof_dialog.h"
+
 class QGroupBox;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -34,7 +34,7 @@ namespace ui {
 class Notifier;
 class Prompter;
 
-class Form5 final : public QDialog {
+class Form5 final : public EscapeProofDialog {
     Q_OBJECT
 
 public:
@@ -55,9 +55,6 @@ public slots:
     void Command4_Click();  // Start!
     void Command5_Click();  // Add
     void Command6_Click();  // Delete
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Form_Load();
