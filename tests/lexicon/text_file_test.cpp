@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -101,6 +102,32 @@ TEST_F(TextFileTest, AStreamReadTakesAPipeToItsEnd) {
     EXPECT_EQ(lexicon::readWholeFile(pipe, s, lexicon::FileKinds::StreamsToo), FileError::None);
     writer.join();
     EXPECT_EQ(s, bytes);
+}
+
+// A program started from a menu has no terminal: /dev/tty then cannot be
+// opened, with the error a socket gives, and is still named a device.
+TEST_F(TextFileTest, TheTerminalWithoutOneIsADevice) {
+    const fs::path link = dir_ / "dict.txt";
+    ASSERT_EQ(::symlink("/dev/tty", link.c_str()), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // A session of its own has no controlling terminal.
+        if (::setsid() < 0) ::_exit(2);
+        int failures = 0;
+        for (const fs::path& path : {link, fs::path("/dev/tty")}) {
+            for (const auto kinds :
+                 {lexicon::FileKinds::RegularOnly, lexicon::FileKinds::StreamsToo}) {
+                std::string s;
+                if (lexicon::readWholeFile(path, s, kinds) != FileError::IsDevice) ++failures;
+            }
+        }
+        ::_exit(failures);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "reads that did not say a device";
 }
 
 TEST_F(TextFileTest, AStreamReadTakesADeviceAndAFile) {

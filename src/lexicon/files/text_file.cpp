@@ -131,7 +131,16 @@ FileError readWholeFile(const std::filesystem::path& path, std::string& out, Fil
     // hold the window until one came.
     const int noWait = kinds == FileKinds::RegularOnly ? O_NONBLOCK : 0;
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | noWait));
-    if (file.get() < 0) return openErrorOf(errno);
+    if (file.get() < 0) {
+        const int failed = errno;
+        // A file that cannot be opened may still say what it is: /dev/tty
+        // without a terminal to stand for gives the error a socket gives.
+        struct stat status {};
+        if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+            return kindOf(status.st_mode);
+        }
+        return openErrorOf(failed);
+    }
     struct stat status {};
     if (::fstat(file.get(), &status) != 0) return FileError::NotReadable;
     const FileError kind = kindOf(status.st_mode);
