@@ -689,6 +689,10 @@ Save it with &quot;?&quot; in their place?</source>
         <translation>Не удалось сохранить стихи в «%1»: %2</translation>
     </message>
     <message>
+        <source>The settings cannot be written to &quot;%1&quot;, so they will not be kept for the next run.</source>
+        <translation>Настройки нельзя записать в «%1», поэтому к следующему запуску они не сохранятся.</translation>
+    </message>
+    <message>
         <source>No dictionary is loaded: load one to check the metre.</source>
         <translation>Словарь не загружен: загрузите его, чтобы проверить размер.</translation>
     </message>

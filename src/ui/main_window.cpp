@@ -170,8 +170,17 @@ void Form1::createSettingsMenu() {
         item->setChecked(on);
         applySetting(setting, on);
         connect(item, &QAction::toggled, this, [this, &setting, key](bool now) {
-            QSettings().setValue(key, now);
             applySetting(setting, now);
+            QSettings settings;
+            settings.setValue(key, now);
+            settings.sync();
+            // The choice holds for this run all the same; the user hears once.
+            if (settings.status() == QSettings::NoError || settingsNotKeptTold_) return;
+            settingsNotKeptTold_ = true;
+            services_.notifier.tell(
+                this, tr("The settings cannot be written to \"%1\", so they will not be kept "
+                         "for the next run.")
+                          .arg(QDir::toNativeSeparators(settings.fileName())));
         });
     }
 }

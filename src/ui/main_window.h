@@ -125,6 +125,7 @@ private:
     bool closing_ = false;
     verse::VerseOptions verseOptions_;  // as the Settings menu stands
     bool saveVersesUtf8_ = false;       // Save verses in UTF-8 with LF, not Windows-1251
+    bool settingsNotKeptTold_ = false;  // the user knows the settings file cannot be written
 
     QPlainTextEdit* Text1 = nullptr;
     Form6* poem_ = nullptr;  // the poem window, a child made on its first opening

@@ -14,7 +14,10 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -402,6 +405,36 @@ void Form1Test::settings() {
     rig.run(item);
     rig.reopen();
     QCOMPARE(checked(item), byDefault);
+}
+
+// A settings file that cannot be written (here its folder would lie inside a
+// regular file): the first change says once that the settings will not be
+// kept, and every change still holds for this run.
+void Form1Test::settingsNotKept() {
+    Rig rig;
+    const QString kept = QFileInfo(QFileInfo(QSettings().fileName()).path()).path();
+    QTemporaryDir dir;
+    QFile plain(dir.filePath(u"plain"_s));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString blocked = dir.filePath(u"plain/settings"_s);
+    const auto setPath = [](const QString& path) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path);
+    };
+    setPath(blocked);
+    const auto restore = qScopeGuard([&] { setPath(kept); });
+    const QString file = QSettings().fileName();
+    QAction* item = rig.item("mnuFreshRhymes");
+    rig.run(u"mnuFreshRhymes"_s);
+    rig.run(u"mnuNaturalLines"_s);
+    rig.run(u"mnuFreshRhymes"_s);
+    QCOMPARE(rig.notifier.told.size(), 1);
+    QVERIFY2(rig.notifier.told[0].startsWith(u"The settings cannot be written to \""_s + file) &&
+                 rig.notifier.told[0].endsWith(u"so they will not be kept for the next run."_s),
+             qPrintable(rig.notifier.told[0]));
+    QVERIFY(item->isChecked());
+    QVERIFY(!rig.item("mnuNaturalLines")->isChecked());
 }
 
 // ------------------------------------------------------- the caption gate

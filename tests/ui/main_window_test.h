@@ -21,6 +21,7 @@ private slots:
     void focusedButtonTakesKeys();
     void settings_data();
     void settings();
+    void settingsNotKept();
     void trueEndingsReachesTheCommands_data();
     void trueEndingsReachesTheCommands();
     void freshRhymesReachesTheCommands();

@@ -95,6 +95,9 @@ inline void useTestSettings() {
     static QTemporaryDir folder;
     static const bool done = [] {
         QStandardPaths::setTestModeEnabled(true);
+        // Without an organisation's name QSettings writes nothing at all.
+        if (QCoreApplication::organizationName().isEmpty())
+            QCoreApplication::setOrganizationName(QStringLiteral("stihoplet-tests"));
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
         return true;
