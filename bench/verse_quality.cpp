@@ -16,9 +16,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -375,6 +377,57 @@ void printChecks(const std::vector<Form>& forms, std::map<std::string, Figures>&
     }
 }
 
+// Check metre on classical stanzas kept aside from the tests
+// (bench/data/classical_held_out.txt): the stanzas whose metre and first
+// line's feet it names right, and the lines it flags.
+void printClassical(const prosody::Vocabulary& vocabulary) {
+    const scansion::SpellingIndex spellings(vocabulary.glossary());
+    std::ifstream file(STIHOPLET_CLASSICAL_HELD_OUT);
+    struct Stanza {
+        std::string metre;
+        long long feet = 0;
+        std::vector<std::string> lines;
+    };
+    std::vector<Stanza> stanzas;
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with("#")) continue;
+        if (line.starts_with("= ")) {
+            std::istringstream header(line.substr(2));
+            stanzas.emplace_back();
+            header >> stanzas.back().metre >> stanzas.back().feet;
+        } else if (!line.empty() && !stanzas.empty()) {
+            stanzas.back().lines.push_back(lexicon::cp1251::fromUtf8(line).bytes);
+        }
+    }
+    int named = 0;
+    int lines = 0;
+    int flagged = 0;
+    for (const Stanza& stanza : stanzas) {
+        const auto result = scansion::checkVerse(stanza.lines, vocabulary, spellings);
+        if (result.stanzas.size() != 1) continue;
+        const auto& checked = result.stanzas.front();
+        if (scansion::metreName(checked.metre) == stanza.metre &&
+            checked.lines.front().feet == stanza.feet) {
+            ++named;
+        } else {
+            std::printf("  named %s, %lld feet: %s\n",
+                        std::string(scansion::metreName(checked.metre)).c_str(),
+                        static_cast<long long>(checked.lines.front().feet),
+                        lexicon::cp1251::toUtf8(stanza.lines.front()).c_str());
+        }
+        for (const auto& line : checked.lines) {
+            ++lines;
+            if (line.scans()) continue;
+            ++flagged;
+            std::printf("  flagged: %s\n",
+                        lexicon::cp1251::toUtf8(stanza.lines[line.index]).c_str());
+        }
+    }
+    std::printf(
+        "%d of %zu stanzas named with their metre and feet; %d of %d lines flagged (%.1f%%)\n",
+        named, stanzas.size(), flagged, lines, percent(flagged, lines));
+}
+
 // The dictionary named as the argument, or the default one; nullptr, with
 // the reason told, when it cannot be had.
 const prosody::Vocabulary* dictionary(int argc, char** argv, std::string& name) {
@@ -462,6 +515,9 @@ int main(int argc, char** argv) {
     printGrammar(forms, on, off);
     std::printf("\nTools > Check metre on the same stanzas:\n");
     printChecks(forms, on, off, *vocabulary);
+
+    std::printf("\nTools > Check metre on classical stanzas kept aside from the tests:\n");
+    printClassical(*vocabulary);
 
     std::printf("\nThe first stanzas with every setting on:\n");
     for (const Form& form : forms) {

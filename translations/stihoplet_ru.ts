@@ -239,6 +239,30 @@ Without --form or --scheme it opens its window.</source>
         <source>%1, 1 foot</source>
         <translation>%1, 1 стопа</translation>
     </message>
+    <message>
+        <source>%1, 1 stress</source>
+        <translation>%1, 1 ударение</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 stresses</source>
+        <translation>
+            <numerusform>%1, %2 ударение</numerusform>
+            <numerusform>%1, %2 ударения</numerusform>
+            <numerusform>%1, %2 ударений</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, 1 stress</source>
+        <translation>%1, 1 ударение</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 stresses</source>
+        <translation>
+            <numerusform>%1, %2 ударение</numerusform>
+            <numerusform>%1, %2 ударения</numerusform>
+            <numerusform>%1, %2 ударений</numerusform>
+        </translation>
+    </message>
     <message numerus="yes">
         <source>%1, %2 feet</source>
         <translation>
@@ -381,6 +405,10 @@ Without --form or --scheme it opens its window.</source>
     <message>
         <source>amphibrach</source>
         <translation>амфибрахий</translation>
+    </message>
+    <message>
+        <source>dolnik</source>
+        <translation>дольник</translation>
     </message>
     <message>
         <source>anapaest</source>
@@ -860,6 +888,30 @@ Save it with &quot;?&quot; in their place?</source>
     <message>
         <source>%1 syllables, %2, 1 foot, rhyme %3: %4</source>
         <translation>слогов: %1, %2, стоп: 1, рифма %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 syllables, %2, 1 stress, rhyme %3: %4</source>
+        <translation>слогов: %1, %2, ударений: 1, рифма %3: %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 syllables, %2, %n stresses, rhyme %3: %4</source>
+        <translation>
+            <numerusform>слогов: %1, %2, ударений: %n, рифма %3: %4</numerusform>
+            <numerusform>слогов: %1, %2, ударений: %n, рифма %3: %4</numerusform>
+            <numerusform>слогов: %1, %2, ударений: %n, рифма %3: %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 syllables, %2, 1 stress, rhyme %3: %4</source>
+        <translation>слогов: %1, %2, ударений: 1, рифма %3: %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 syllables, %2, %n stresses, rhyme %3: %4</source>
+        <translation>
+            <numerusform>слогов: %1, %2, ударений: %n, рифма %3: %4</numerusform>
+            <numerusform>слогов: %1, %2, ударений: %n, рифма %3: %4</numerusform>
+            <numerusform>слогов: %1, %2, ударений: %n, рифма %3: %4</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 syllables, %2, %n feet, rhyme %3: %4</source>

@@ -56,11 +56,15 @@ QString checkReport(const scansion::VerseCheck& check) {
         const QString metre = metreText(stanza.metre);
         for (const auto& line : stanza.lines) {
             // English has no plural forms of its own here: one foot is said apart.
-            const QString feet = line.feet == 1
-                                     ? Check::tr("%1, 1 foot").arg(metre)
-                                     : Check::tr("%1, %2 feet", nullptr, plural(line.feet))
-                                           .arg(metre)
-                                           .arg(static_cast<qlonglong>(line.feet));
+            // Dolnik counts its stresses, the classical metres their feet.
+            const bool dolnik = stanza.metre == scansion::Metre::Dolnik;
+            const QString feet =
+                line.feet == 1
+                    ? (dolnik ? Check::tr("%1, 1 stress") : Check::tr("%1, 1 foot")).arg(metre)
+                    : (dolnik ? Check::tr("%1, %2 stresses", nullptr, plural(line.feet))
+                              : Check::tr("%1, %2 feet", nullptr, plural(line.feet)))
+                          .arg(metre)
+                          .arg(static_cast<qlonglong>(line.feet));
             report += QStringLiteral("%1\t%2\t%3\t%4\t%5\n")
                           .arg(line.index + 1)
                           .arg(Check::tr("%1 syllables", nullptr, plural(line.syllables))
@@ -81,6 +85,8 @@ QString metreText(scansion::Metre metre) {
             return Core::tr("dactyl");
         case scansion::Metre::Amphibrach:
             return Core::tr("amphibrach");
+        case scansion::Metre::Dolnik:
+            return Core::tr("dolnik");
         case scansion::Metre::Anapaest:
             break;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <tuple>
@@ -28,6 +29,9 @@ constexpr std::array<Metre, 5> kMetres = {Metre::Iamb, Metre::Trochee, Metre::Am
 
 Beats beatsOf(Metre metre) {
     switch (metre) {
+        case Metre::Dolnik:  // no beats of its own: checked apart
+        case Metre::Iamb:
+            break;
         case Metre::Trochee:
             return {2, 1};
         case Metre::Dactyl:
@@ -36,8 +40,6 @@ Beats beatsOf(Metre metre) {
             return {3, 2};
         case Metre::Anapaest:
             return {3, 0};
-        case Metre::Iamb:
-            break;
     }
     return {2, 0};
 }
@@ -64,7 +66,8 @@ struct Reading {
     std::vector<std::int64_t> stresses;  // possible stressed syllables; none: fits anywhere
     bool anywhere = false;               // a monosyllable, or written without a stress mark
     bool stressedMonosyllable = false;   // a monosyllable the dictionary marks as stressed
-    bool proclitic = false;              // a one-syllable preposition, conjunction or particle
+    bool proclitic = false;              // a one-syllable preposition, or не, ни
+    bool givesUpItsStress = false;       // a preposition before it may take its stress
 
     bool fits(std::int64_t before, Beats beats) const {
         if (anywhere || stresses.empty()) return true;
@@ -73,17 +76,35 @@ struct Reading {
     }
 };
 
+std::unordered_set<std::string> wordSet(std::initializer_list<std::string_view> words) {
+    std::unordered_set<std::string> set;
+    for (const std::string_view word : words) set.insert(lexicon::cp1251::fromUtf8(word).bytes);
+    return set;
+}
+
 // Whether `plain` is a one-syllable preposition (or the particle не, ни),
 // which may take the stress of the word after it: и́з лесу, на́ гору, не́ был.
 bool isProclitic(const std::string& plain) {
-    static const std::unordered_set<std::string> words = [] {
-        std::unordered_set<std::string> set;
-        for (const std::string_view word :
-             {"без", "для", "до", "за", "из",  "ко",  "на",  "над", "не", "ни",
-              "о",   "об",  "от", "по", "под", "при", "про", "со",  "у",  "во"})
-            set.insert(lexicon::cp1251::fromUtf8(word).bytes);
-        return set;
-    }();
+    static const std::unordered_set<std::string> words =
+        wordSet({"без", "для", "до", "за", "из",  "ко",  "на",  "над", "не", "ни",
+                 "о",   "об",  "от", "по", "под", "при", "про", "со",  "у",  "во"});
+    return words.contains(plain);
+}
+
+// Whether `plain` is one of the words whose stress a preposition (or не)
+// before it may take: the nouns of set phrases (на́ гору, за́ руку, по́ полю)
+// and the short past forms after не (не́ был). Other words keep their own
+// stress, so a word merely put off the beat after a preposition is still
+// caught.
+bool givesUpItsStress(const std::string& plain) {
+    static const std::unordered_set<std::string> words = wordSet({
+        "лесу",  "гору",  "руку",  "руки",  "ноги", "ногу",  "полю", "полем",  "пол",
+        "полу",  "город", "берег", "воду",  "зиму", "ночь",  "ночи", "спину",  "голову",
+        "душу",  "море",  "морю",  "дому",  "носу", "нос",   "бок",  "боку",   "год",
+        "день",  "дверь", "плечи", "плечо", "уши",  "ухо",   "зубы", "сердце", "небо",
+        "был",   "была",  "было",  "были",  "дал",  "жил",   "пил",  "взял",   "начал",
+        "вести", "двое",  "трое",  "толку", "лета", "свету", "верх", "низ",    "смерть",
+    });
     return words.contains(plain);
 }
 
@@ -192,6 +213,7 @@ Reading readWord(const TextWord& text, const prosody::Vocabulary& vocabulary,
         reading.anywhere = true;
         reading.proclitic = isProclitic(plain);
     }
+    reading.givesUpItsStress = givesUpItsStress(plain);
     if (ending) *ending = endingOf(stressings);
     return reading;
 }
@@ -236,8 +258,8 @@ std::int64_t feetOf(const LineReading& line, Beats beats) {
 
 // How a line stands in a metre. A word is off the beat when none of its
 // stresses falls on one, unless a poet's licence allows it: the stress moved
-// back from its first syllable onto a one-syllable preposition on the beat
-// before it (и́з лесу), or an extra stress on a word of one or two syllables
+// back onto a one-syllable preposition on the beat before it, in the set
+// phrases that allow it (и́з лесу), or an extra stress on a word of one or two syllables
 // standing wholly between two beats (Э́тот стон in an anapaest). Any
 // monosyllable, preposition, conjunction or particle, fits anywhere.
 struct LineFit {
@@ -264,8 +286,8 @@ LineFit lineFitOf(const LineReading& line, Beats beats) {
         const Reading& word = line.words[w];
         const std::int64_t syllables = word.word.syllables;
         bool off = !word.fits(before, beats);
-        if (off && w > 0 && line.words[w - 1].proclitic && isBeat(before, beats) &&
-            std::find(word.stresses.begin(), word.stresses.end(), 1) != word.stresses.end()) {
+        if (off && w > 0 && line.words[w - 1].proclitic && word.givesUpItsStress &&
+            isBeat(before, beats)) {
             off = false;
             ++fit.licences;
             fill(before);
@@ -307,25 +329,86 @@ LineFit lineFitOf(const LineReading& line, Beats beats) {
 // between those alike, the one that needs fewer licences, then the one whose
 // beats the stresses fill with fewer skips, then the one with more stressed
 // monosyllables on its beats.
-Metre bestMetre(const std::vector<LineReading>& stanza) {
+struct MetreFit {
+    Metre metre = Metre::Iamb;
+    std::size_t linesOffBeat = 0;  // lines with a word off its beats
+};
+
+MetreFit bestMetre(const std::vector<LineReading>& stanza) {
     Metre best = kMetres.front();
     using Total = std::tuple<std::int64_t, std::int64_t, std::int64_t, std::int64_t>;
     Total bestFit{std::numeric_limits<std::int64_t>::max(), 0, 0, 0};
     for (const Metre metre : kMetres) {
-        Total total{0, 0, 0, 0};
+        std::int64_t offBeat = 0;
+        std::int64_t licences = 0;
+        std::int64_t skips = 0;
+        std::int64_t stressedOnBeat = 0;
         for (const LineReading& line : stanza) {
             const LineFit fit = lineFitOf(line, beatsOf(metre));
-            std::get<0>(total) += fit.offBeatWords;
-            std::get<1>(total) += fit.licences;
-            std::get<2>(total) += fit.skips;
-            std::get<3>(total) -= fit.stressedOnBeat;
+            offBeat += fit.offBeatWords;
+            licences += fit.licences;
+            skips += fit.skips;
+            stressedOnBeat += fit.stressedOnBeat;
         }
+        // Skips tell metres apart only where the stanza keeps the beats: a
+        // stanza with a word off them in any metre keeps the one whose beats
+        // more stressed monosyllables take.
+        const Total total = offBeat == 0 ? Total{0, licences, skips, -stressedOnBeat}
+                                         : Total{offBeat, licences, -stressedOnBeat, skips};
         if (total < bestFit) {
             best = metre;
             bestFit = total;
         }
     }
-    return best;
+    MetreFit fit{best, 0};
+    for (const LineReading& line : stanza)
+        fit.linesOffBeat += lineFitOf(line, beatsOf(best)).offBeatWords > 0 ? 1 : 0;
+    return fit;
+}
+
+// The fewest stresses a reading of the line as dolnik can have: every
+// polysyllable the dictionary marks keeps one of its stresses, a word it
+// lacks may take one on any syllable, a monosyllable (or a word written
+// without a mark) may take one or not, and one or two unstressed syllables
+// stand between two stresses. 0: no such reading.
+std::int64_t dolnikStresses(const LineReading& line) {
+    // The last stress's syllable, and the fewest stresses up to it; 0: none yet.
+    std::unordered_map<std::int64_t, std::int64_t> states = {{0, 0}};
+    std::int64_t before = 0;
+    for (const Reading& word : line.words) {
+        const std::int64_t syllables = word.word.syllables;
+        if (syllables == 0) continue;
+        std::vector<std::int64_t> options;  // stressed syllables of the word; 0: none
+        if (word.anywhere) {
+            options.push_back(0);
+            if (syllables == 1) options.push_back(1);
+        } else if (word.stresses.empty()) {
+            for (std::int64_t s = 1; s <= syllables; ++s) options.push_back(s);
+        } else {
+            options = word.stresses;
+        }
+        std::unordered_map<std::int64_t, std::int64_t> next;
+        const auto keep = [&](std::int64_t last, std::int64_t count) {
+            const auto [it, added] = next.try_emplace(last, count);
+            if (!added) it->second = std::min(it->second, count);
+        };
+        for (const auto& [last, count] : states) {
+            for (const std::int64_t s : options) {
+                if (s == 0) {
+                    keep(last, count);
+                    continue;
+                }
+                const std::int64_t at = before + s;
+                if (last == 0 || at - last == 2 || at - last == 3) keep(at, count + 1);
+            }
+        }
+        states = std::move(next);
+        before += syllables;
+    }
+    std::int64_t fewest = 0;
+    for (const auto& [last, count] : states)
+        if (last != 0 && (fewest == 0 || count < fewest)) fewest = count;
+    return fewest;
 }
 
 using Order = std::vector<std::string>;
@@ -499,7 +582,27 @@ void checkRhymes(const std::vector<LineReading>& stanza, std::span<const std::st
 CheckedStanza checkStanza(const std::vector<LineReading>& stanza,
                           std::span<const std::string> schemeLabels) {
     CheckedStanza checked;
-    checked.metre = bestMetre(stanza);
+    const MetreFit classical = bestMetre(stanza);
+    checked.metre = classical.metre;
+    // A stanza no classical metre holds, with words off its beats in two
+    // lines or more, is dolnik when every line reads as one.
+    if (classical.linesOffBeat >= 2) {
+        std::vector<std::int64_t> stresses;
+        for (const LineReading& reading : stanza) stresses.push_back(dolnikStresses(reading));
+        if (std::find(stresses.begin(), stresses.end(), 0) == stresses.end()) {
+            checked.metre = Metre::Dolnik;
+            for (std::size_t i = 0; i < stanza.size(); ++i) {
+                CheckedLine line;
+                line.index = stanza[i].index;
+                line.syllables = stanza[i].syllables;
+                line.feet = stresses[i];
+                for (const Reading& word : stanza[i].words) line.words.push_back(word.word);
+                checked.lines.push_back(std::move(line));
+            }
+            checkRhymes(stanza, schemeLabels, checked);
+            return checked;
+        }
+    }
     const Beats beats = beatsOf(checked.metre);
     for (const LineReading& reading : stanza) {
         CheckedLine line;
@@ -522,6 +625,8 @@ CheckedStanza checkStanza(const std::vector<LineReading>& stanza,
 
 std::string_view metreName(Metre metre) {
     switch (metre) {
+        case Metre::Dolnik:
+            return "dolnik";
         case Metre::Trochee:
             return "trochee";
         case Metre::Dactyl:

@@ -25,9 +25,12 @@
 
 namespace scansion {
 
-enum class Metre : std::uint8_t { Iamb, Trochee, Dactyl, Amphibrach, Anapaest };
+// The five classical metres, and dolnik: accentual verse with one or two
+// unstressed syllables between its stresses, named where no classical metre
+// holds the stanza.
+enum class Metre : std::uint8_t { Iamb, Trochee, Dactyl, Amphibrach, Anapaest, Dolnik };
 
-// "iamb", "trochee", "dactyl", "amphibrach", "anapaest".
+// "iamb", "trochee", "dactyl", "amphibrach", "anapaest", "dolnik".
 std::string_view metreName(Metre metre);
 
 struct CheckedWord {
@@ -42,7 +45,7 @@ struct CheckedWord {
 struct CheckedLine {
     std::size_t index = 0;       // 0-based, among the lines given
     std::int64_t syllables = 0;  // however many: a line has no limit of its own
-    std::int64_t feet = 0;
+    std::int64_t feet = 0;       // in dolnik, its stresses
     std::vector<CheckedWord> words;
     std::string rhymeLabel;  // its label in the stanza's rhyme order
     std::size_t rhymesWith =

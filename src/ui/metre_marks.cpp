@@ -53,9 +53,16 @@ QTextEdit::ExtraSelection markOf(QTextCursor cursor, QColor colour,
 QString lineNote(const scansion::CheckedStanza& stanza, const scansion::CheckedLine& line) {
     const QString metre = edge::metreText(stanza.metre);
     // English has no plural forms of its own here: one foot is said apart.
-    const QString note = line.feet == 1 ? MetreMarks::tr("%1 syllables, %2, 1 foot, rhyme %3: %4")
-                                        : MetreMarks::tr("%1 syllables, %2, %n feet, rhyme %3: %4",
-                                                         nullptr, line.feet);
+    // Dolnik counts its stresses, the classical metres their feet.
+    const int feet = static_cast<int>(line.feet);
+    const QString note =
+        stanza.metre == scansion::Metre::Dolnik
+            ? (feet == 1
+                   ? MetreMarks::tr("%1 syllables, %2, 1 stress, rhyme %3: %4")
+                   : MetreMarks::tr("%1 syllables, %2, %n stresses, rhyme %3: %4", nullptr, feet))
+            : (feet == 1
+                   ? MetreMarks::tr("%1 syllables, %2, 1 foot, rhyme %3: %4")
+                   : MetreMarks::tr("%1 syllables, %2, %n feet, rhyme %3: %4", nullptr, feet));
     return note.arg(line.syllables)
         .arg(metre, fromWindows1251(line.rhymeLabel), edge::lineRemarks(line));
 }

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -126,6 +128,55 @@ INSTANTIATE_TEST_SUITE_P(
          false},
     }),
     testing_support::rowName);
+
+// Classical stanzas of every metre, and dolnik (tests/scansion/data): each
+// stanza's metre and the feet of its first line named, and at most one line
+// in twenty flagged, the dictionary's stresses being today's, not always the
+// poet's.
+struct NamedStanza {
+    std::string metre;
+    std::int64_t feet = 0;
+    std::vector<std::string> lines;  // Windows-1251
+};
+
+std::vector<NamedStanza> classicalStanzas() {
+    std::ifstream file(STIHOPLET_CLASSICAL_STANZAS);
+    std::vector<NamedStanza> stanzas;
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with("#")) continue;
+        if (line.starts_with("= ")) {
+            std::istringstream header(line.substr(2));
+            NamedStanza stanza;
+            header >> stanza.metre >> stanza.feet;
+            stanzas.push_back(stanza);
+        } else if (!line.empty() && !stanzas.empty()) {
+            stanzas.back().lines.push_back(cp(line));
+        }
+    }
+    return stanzas;
+}
+
+TEST_F(DefaultDictionary, ClassicalStanzasAreNamedAndPass) {
+    const std::vector<NamedStanza> stanzas = classicalStanzas();
+    ASSERT_GE(stanzas.size(), 15u);
+    std::size_t lines = 0;
+    std::string flagged;  // the lines flagged, one a line
+    std::size_t flaggedLines = 0;
+    for (const NamedStanza& stanza : stanzas) {
+        SCOPED_TRACE(testing_support::utf8(stanza.lines.front()));
+        const auto result = check(stanza.lines);
+        ASSERT_EQ(result.stanzas.size(), 1u);
+        EXPECT_EQ(scansion::metreName(result.stanzas[0].metre), stanza.metre);
+        EXPECT_EQ(result.stanzas[0].lines[0].feet, stanza.feet);
+        for (const auto& line : result.stanzas[0].lines) {
+            ++lines;
+            if (line.scans()) continue;
+            ++flaggedLines;
+            flagged += testing_support::utf8(stanza.lines[line.index]) + "\n";
+        }
+    }
+    EXPECT_LE(flaggedLines * 20, lines) << flagged;
+}
 
 // Stanzas the program writes, as they stand in the text box, with each
 // line's foot.
