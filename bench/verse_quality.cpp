@@ -500,9 +500,10 @@ int main(int argc, char** argv) {
     std::printf(
         "Verse quality on %s: %d stanzas of each fixed form and %d of each ready-made "
         "scheme from seed %llu, every setting on and every setting off; Grammatical lines "
-        "covers %zu of its %zu entries\n\n",
+        "covers %zu of its %zu entries in %.2f MB\n\n",
         name.c_str(), kStanzas, kSchemeStanzas, static_cast<unsigned long long>(kSeed),
-        classes.covered(), classes.entries());
+        classes.covered(), classes.entries(),
+        static_cast<double>(classes.memoryUsed()) / (1024.0 * 1024.0));
     std::map<std::string, Figures> on;
     std::map<std::string, Figures> off;
     for (std::size_t k = 0; k < forms.size(); ++k) {

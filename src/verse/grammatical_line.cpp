@@ -231,14 +231,18 @@ public:
            const WordClasses& classes, prosody::RandomSource& random)
         : request_(request), glossary_(glossary), classes_(classes), random_(random) {}
 
-    std::optional<GrammaticalLine> fill(const Template& t, const Groups& groups) {
+    // The line, or none; `searched` tells whether every slot had words, so
+    // that the syllables were searched.
+    std::optional<GrammaticalLine> fill(const Template& t, const Groups& groups, bool& searched) {
         const std::size_t slots = t.tokens.size() - (rhymed() ? 1 : 0);
         classIds_.clear();
+        searched = false;
         for (std::size_t k = 0; k < slots; ++k) {
             const int id = classes_.classOf(slotKey(t.tokens[k], groups));
             if (id < 0) return std::nullopt;
             classIds_.push_back(id);
         }
+        searched = true;
         if (!reachable(slots)) return std::nullopt;
         return drawBackwards(t, slots);
     }
@@ -457,24 +461,41 @@ std::optional<GrammaticalLine> composeGrammatical(const GrammaticalRequest& requ
     }
     if (choices.empty()) return std::nullopt;
 
+    // Each choice that fails is drawn half as often afterwards. A binding
+    // whose words some slot lacks costs little and counts apart.
     Filler filler(request, glossary, classes, random);
-    for (int tried = 0; tried < kGrammaticalTries; ++tried) {
+    int searches = 0;
+    for (int drawn = 0; drawn < kGrammaticalDraws && searches < kGrammaticalTries; ++drawn) {
         int pick = static_cast<int>(scaledIndex(random.draw(), static_cast<std::size_t>(total)));
         std::size_t c = 0;
         while (pick >= choices[c].weight) pick -= choices[c++].weight;
-        const Choice& choice = choices[c];
+        Choice& choice = choices[c];
         Groups groups;
         if (choice.reading) bindTo(choice.t->tokens.back(), *choice.reading, groups);
         drawUnbound(*choice.t, groups, random);
-        if (auto line = filler.fill(*choice.t, groups)) return line;
+        bool searched = false;
+        if (auto line = filler.fill(*choice.t, groups, searched)) return line;
+        searches += searched ? 1 : 0;
+        const int halved = choice.weight / 2;
+        choice.weight -= halved;
+        total -= halved;
     }
     return std::nullopt;
 }
 
 int agreeingPairs(std::span<const std::int32_t> line, const WordClasses& classes) {
+    // A particle (не) between two words leaves them neighbours.
+    const auto particle = [&classes](std::int32_t entry) {
+        const auto readings = classes.readingsOf(entry);
+        return !readings.empty() && std::all_of(readings.begin(), readings.end(),
+                                                [](const Reading& r) { return r.part == 'R'; });
+    };
     int pairs = 0;
-    for (std::size_t k = 1; k < line.size(); ++k) {
-        pairs += agree(classes.readingsOf(line[k - 1]), classes.readingsOf(line[k])) ? 1 : 0;
+    std::optional<std::int32_t> previous;
+    for (const std::int32_t entry : line) {
+        if (particle(entry)) continue;
+        if (previous && agree(classes.readingsOf(*previous), classes.readingsOf(entry))) ++pairs;
+        previous = entry;
     }
     return pairs;
 }

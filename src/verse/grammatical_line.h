@@ -26,8 +26,11 @@
 
 namespace verse {
 
-// How many templates and bindings one line tries before it gives up.
+// How many templates and bindings one line searches the syllables of before
+// it gives up, and how many it draws in all (a binding some slot of which
+// has no words is not searched).
 inline constexpr int kGrammaticalTries = 24;
+inline constexpr int kGrammaticalDraws = 96;
 // The longest line (in syllables before its rhyme word) a template is tried
 // for; longer ones are left to the other composer.
 inline constexpr int kGrammaticalMostSyllables = 48;
@@ -63,8 +66,9 @@ std::optional<GrammaticalLine> composeGrammatical(const GrammaticalRequest& requ
 // (во, со, ко, обо), which the line would not scan with.
 std::optional<std::string> euphonic(std::string_view preposition, std::string_view next);
 
-// How many neighbouring pairs of `line`'s words (entries, in order) agree
-// by the composer's own rule (verse::agree).
+// How many neighbouring pairs of `line`'s words (entries, in order; -1 for
+// a word the list lacks) agree by the composer's own rule (verse::agree); a
+// particle (не) between two words leaves them neighbours.
 int agreeingPairs(std::span<const std::int32_t> line, const WordClasses& classes);
 
 }  // namespace verse

@@ -52,7 +52,7 @@ inline constexpr int kMaxRedivisions = 20000;
 inline constexpr int kRedivisionsPerRhyme = 200;
 // With grammatical lines, how many starts of a line (each with its own rhyme
 // word) try the templates before the line's words are drawn as without it.
-inline constexpr int kGrammaticalStarts = 3;
+inline constexpr int kGrammaticalStarts = 5;
 // The most random draws one search for a line makes, about two seconds of
 // drawing and testing words (a division alone is quicker): the plain search
 // starts over and divides anew as often as it needs within them, so a hard

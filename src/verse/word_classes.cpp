@@ -170,7 +170,11 @@ bool pairAgrees(const Reading& a, const Reading& b) {
     if (a.part == 'P' && nominalB && a.cases.find(b.gcase) != std::string::npos) return true;
     if (a.part == 'N' && b.part == 'N' && b.gcase == 'g') return true;  // дочь плацдарма
     if (predicates(a, b) || predicates(b, a)) return true;
-    if ((a.part == 'D' && b.part == 'V') || (a.part == 'V' && b.part == 'D')) return true;
+    // An adverb and a verb, its infinitive or its gerund, either way round.
+    const auto verbal = [](char part) { return part == 'V' || part == 'I' || part == 'G'; };
+    if ((a.part == 'D' && verbal(b.part)) || (verbal(a.part) && b.part == 'D')) return true;
+    // A nominative and its comparative (дочь темней).
+    if ((a.part == 'N' || a.part == 'A') && a.gcase == 'n' && b.part == 'K') return true;
     (void)nominalA;
     return false;
 }

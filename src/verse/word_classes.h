@@ -54,8 +54,9 @@ std::vector<std::string> classKeys(const Reading& reading);
 // adjective and a noun (or two adjectives) in one gender, number and case;
 // a preposition and a noun or adjective in a case it governs; a nominative
 // noun or adjective and the verb or short adjective that agrees with it,
-// either way round; an adverb and a verb, either way round. Judged on every
-// pair of their readings.
+// either way round; an adverb and a verb (its infinitive, its gerund),
+// either way round; a nominative and its comparative. Judged on every pair
+// of their readings.
 bool agree(std::span<const Reading> first, std::span<const Reading> second);
 
 class WordClasses {

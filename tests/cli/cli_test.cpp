@@ -640,4 +640,59 @@ TEST(CommandLineTest, VerseSettingsTurnOff) {
     EXPECT_EQ(plain.out, plainAgain.out);
 }
 
+// Grammatical lines off, the verse is the one the program wrote before the
+// setting was made, byte for byte: these are that program's stanzas from
+// the same seeds and dictionary. On, the same seeds write other words.
+struct EarlierVerse {
+    std::string name;
+    std::string arguments;
+    std::string out;
+};
+
+class UngrammaticalTest : public ::testing::TestWithParam<EarlierVerse> {};
+
+TEST_P(UngrammaticalTest, WritesTheVerseOfThePlainWords) {
+    TempDir folder;
+    const std::string dictionary =
+        " --dictionary '" + std::string(STIHOPLET_TEST_DATA) + "/dict_small.txt'";
+    const Outcome off = runProgram(GetParam().arguments + dictionary + " --ungrammatical", folder);
+    ASSERT_EQ(off.exitCode, 0) << off.err;
+    EXPECT_EQ(off.out, GetParam().out);
+    const Outcome on = runProgram(GetParam().arguments + dictionary, folder);
+    ASSERT_EQ(on.exitCode, 0) << on.err;
+    EXPECT_NE(on.out, GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, UngrammaticalTest,
+                         ::testing::ValuesIn(std::vector<EarlierVerse>{
+                             {"common", "--form common --count 2 --seed 5",
+                              "\n"
+                              "                   ***\n"
+                              "от ведь да ни у у так злиться\n"
+                              "чтоб под ни как же чем и трём\n"
+                              "а трём о а лишь веселиться\n"
+                              "но что под ли ну заживём\n"
+                              "                   ***\n"
+                              "сквозь ну под ну при барж на злиться\n"
+                              "но вот где о ну под за мщу\n"
+                              "и хлюст по не без веселиться\n"
+                              "что трём ни то ведь а не мщу\n"},
+                             {"rubai", "--form rubai --count 1 --seed 6",
+                              "\n"
+                              "                   ***\n"
+                              "хоть до хлюст так как вон ни что где над за барж\n"
+                              "над за так от да до же под до хоть про барж\n"
+                              "уж как при уж то ли сквозь сквозь нотном пусть томных\n"
+                              "без вот при ведь сомкнув хоть уж хлюст а сквозь барж\n"},
+                             {"limerick", "--form limerick --count 1 --seed 9",
+                              "\n"
+                              "                   ***\n"
+                              "до как уж вот хоть чтоб но по клейкую\n"
+                              "у и чем чем бы лишь уж пусть клейкую\n"
+                              "сквозь из а что для трём\n"
+                              "хоть за без заживём\n"
+                              "бы ни так а над ну ну да клейкую\n"},
+                         }),
+                         [](const auto& info) { return info.param.name; });
+
 }  // namespace
