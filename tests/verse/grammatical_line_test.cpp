@@ -146,7 +146,7 @@ TEST(GrammaticalFallbackTest, LineNoTemplateFitsIsComposedAsWithoutTheSetting) {
         std::string rifma;
         const verse::LineOutcome outcome = verse::WriteStr(
             4, 1, 0, 0, rifma, verse::Composer{vocabulary, random, {}, nullptr, options});
-        ASSERT_TRUE(outcome.built) << outcome.reason;
+        ASSERT_TRUE(outcome.built) << static_cast<int>(outcome.fault);
         EXPECT_EQ(prosody::Slogs(outcome.line), 4);
         EXPECT_EQ(counts.grammatical, 0u);
         EXPECT_EQ(counts.fellBack, 1u);
