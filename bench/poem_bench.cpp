@@ -53,12 +53,13 @@ void poemInTextBox(benchmark::State& state) {
     prosody::SystemRandom random;
     random.seed(3);
     QWidget main;
-    main.setWindowTitle(QStringLiteral("Ready!"));
     auto* box = new QPlainTextEdit(&main);
     box->resize(313, 233);
     main.show();
     QuietNotifier notifier;
     ui::TextBoxWindow window(main, *box, notifier, [] { return false; });
+    // As after a load: the stanza commands write.
+    window.setCaption(verse::Caption::loaded());
     std::uint64_t written = 0;
     for (auto _ : state) {
         written = verse::runPoem(verse::FixedForm::Rubai, kRubais, *vocabulary, random, window);
