@@ -17,6 +17,35 @@
 
 namespace ui {
 
+namespace {
+
+// Keeps the user's cursor and selection in `box` where they were while the
+// program inserts or moves its own cursors: put back, within the text, when
+// it goes out of scope.
+class CursorKeeper {
+public:
+    explicit CursorKeeper(QPlainTextEdit& box)
+        : box_(box), position_(box.textCursor().position()), anchor_(box.textCursor().anchor()) {}
+    ~CursorKeeper() {
+        const QTextCursor now = box_.textCursor();
+        if (now.position() == position_ && now.anchor() == anchor_) return;
+        const int length = std::max(0, box_.document()->characterCount() - 1);
+        QTextCursor kept(box_.document());
+        kept.setPosition(std::min(anchor_, length));
+        kept.setPosition(std::min(position_, length), QTextCursor::KeepAnchor);
+        box_.setTextCursor(kept);
+    }
+    CursorKeeper(const CursorKeeper&) = delete;
+    CursorKeeper& operator=(const CursorKeeper&) = delete;
+
+private:
+    QPlainTextEdit& box_;
+    int position_;
+    int anchor_;
+};
+
+}  // namespace
+
 // Tells the text box window what happens to the widgets it looks after.
 class TextBoxWindow::Watcher final : public QObject {
 public:
@@ -62,8 +91,6 @@ TextBoxWindow::TextBoxWindow(QWidget& window, QPlainTextEdit& box, Notifier& not
     repaint_.setSingleShot(true);
     repaint_.setInterval(kRepaintInterval);
     QObject::connect(&repaint_, &QTimer::timeout, &box_, [this] { showNewText(); });
-    captionTimer_.setSingleShot(true);
-    QObject::connect(&captionTimer_, &QTimer::timeout, &window_, [this] { paceCaption(); });
     window_.installEventFilter(watcher_.get());
     box_.installEventFilter(watcher_.get());
     box_.viewport()->installEventFilter(watcher_.get());
@@ -86,18 +113,12 @@ void TextBoxWindow::setCaption(verse::Caption caption) {
 }
 
 void TextBoxWindow::paceCaption() {
-    if (!captionPending_) return;
-    const auto since = now_() - shownAt_;
-    if (batches_ == 0 || since >= kBatchCaptionInterval) {
+    if (captionPending_ && (batches_ == 0 || now_() - shownAt_ >= kBatchCaptionInterval)) {
         showCaption();
-    } else if (!captionTimer_.isActive()) {
-        captionTimer_.start(
-            std::chrono::ceil<std::chrono::milliseconds>(kBatchCaptionInterval - since));
     }
 }
 
 void TextBoxWindow::showCaption() {
-    captionTimer_.stop();
     captionPending_ = false;
     if (shownCaption_ == window_.windowTitle()) return;
     shownAt_ = now_();
@@ -161,9 +182,7 @@ void TextBoxWindow::insertAtEnd(const QString& text, qsizetype newestAt) {
     // Inserted by a cursor of its own, so what the box holds is not
     // re-encoded; a user's cursor at the end would move on with the text,
     // and is put back.
-    const QTextCursor user = box_.textCursor();
-    const int userPosition = user.position();
-    const int userAnchor = user.anchor();
+    const CursorKeeper user(box_);
     // Placed, not moved: within the open edit placing lays nothing out,
     // where a move lays out the line the cursor stood on; and laying out the
     // line the box had taken for its widest can make it measure every line
@@ -172,12 +191,6 @@ void TextBoxWindow::insertAtEnd(const QString& text, qsizetype newestAt) {
     edit_->setPosition(box_.document()->characterCount() - 1);
     newTextAt_ = edit_->position() + static_cast<int>(newestAt);
     edit_->insertText(text);
-    if (box_.textCursor().position() != userPosition || box_.textCursor().anchor() != userAnchor) {
-        QTextCursor kept(box_.document());
-        kept.setPosition(userAnchor);
-        kept.setPosition(userPosition, QTextCursor::KeepAnchor);
-        box_.setTextCursor(kept);
-    }
 }
 
 void TextBoxWindow::insertGathered() {
@@ -209,23 +222,18 @@ void TextBoxWindow::showNewText() {
     // that text begins, so as much of it shows as fits, its first line at
     // the top when it is taller than the box. The user's cursor and
     // selection are put back where they were.
-    const QTextCursor user = box_.textCursor();
-    const int userPosition = user.position();
-    const int userAnchor = user.anchor();
-    QTextCursor probe(box_.document());
-    probe.movePosition(QTextCursor::End);
-    box_.setTextCursor(probe);
-    box_.ensureCursorVisible();
-    probe.setPosition(std::min(at, probe.position()));
-    box_.setTextCursor(probe);
-    box_.ensureCursorVisible();
-    const int vertical = box_.verticalScrollBar()->value();
-
-    const int length = std::max(0, box_.document()->characterCount() - 1);
-    QTextCursor kept(box_.document());
-    kept.setPosition(std::min(userAnchor, length));
-    kept.setPosition(std::min(userPosition, length), QTextCursor::KeepAnchor);
-    box_.setTextCursor(kept);
+    int vertical = 0;
+    {
+        const CursorKeeper user(box_);
+        QTextCursor probe(box_.document());
+        probe.movePosition(QTextCursor::End);
+        box_.setTextCursor(probe);
+        box_.ensureCursorVisible();
+        probe.setPosition(std::min(at, probe.position()));
+        box_.setTextCursor(probe);
+        box_.ensureCursorVisible();
+        vertical = box_.verticalScrollBar()->value();
+    }
     box_.verticalScrollBar()->setValue(vertical);
 }
 
@@ -239,6 +247,7 @@ void TextBoxWindow::yieldToEvents() {
     if (now - polledAt_ >= kPollInterval) {
         polledAt_ = now;
         insertGathered();
+        paceCaption();
         QCoreApplication::processEvents();
     } else {
         QCoreApplication::sendPostedEvents();

@@ -4,7 +4,8 @@
 //
 // caption set -> kept as the value it is, the state the commands' gate
 // reads, and written in the language shown -> the title at once, or during
-// a batch at most once per kBatchCaptionInterval and at the batch's end.
+// a batch, when set and at the platform's turns (below), at most once per
+// kBatchCaptionInterval by the window's clock, and at the batch's end.
 // text appended -> the document at once, or during a batch gathered until
 // the platform's next turn -> one edit of the document per
 // kRepaintInterval, laid out and painted once when it closes.
@@ -81,8 +82,8 @@ private:
 
     // Puts the caption in the title now.
     void showCaption();
-    // Shows a caption not yet shown: at once outside a batch or once the
-    // interval since the last title has passed, else when it will have.
+    // Shows a caption not yet shown, outside a batch or once the interval
+    // since the last title has passed by the window's clock.
     void paceCaption();
 
     // Inserts `text` at the end of the box inside the open edit; the newest
@@ -101,7 +102,6 @@ private:
     bool captionPending_ = false;                      // caption_ is not in the title yet
     std::chrono::steady_clock::time_point shownAt_{};  // when the title last changed
     int batches_ = 0;                                  // batches running, nested ones counted
-    QTimer captionTimer_;                              // shows a caption held back during a batch
     // Closes the edit and brings the newest text into view.
     void showNewText();
 

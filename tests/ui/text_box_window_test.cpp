@@ -170,9 +170,9 @@ void TextBoxWindowTest::captionsDuringABatch() {
     QCOMPARE(w.log.titles.size(), titles);
 }
 
-// A caption held back by a batch reaches the title once its interval is
-// over, though no caption follows it; batches nest, and the title is paced
-// until the outermost ends.
+// A caption held back by a batch reaches the title at the platform's first
+// turn once its interval is over by the window's clock, though no caption
+// follows it; batches nest, and the title is paced until the outermost ends.
 void TextBoxWindowTest::heldBackCaptionShowsInItsTime() {
     Window w;
     w.view.batchBegins();
@@ -182,11 +182,15 @@ void TextBoxWindowTest::heldBackCaptionShowsInItsTime() {
     QCOMPARE(w.window.windowTitle(), u"Thinking... 0%"_s);
     w.view.batchEnds();
     QCOMPARE(w.window.windowTitle(), u"Thinking... 0%"_s);
-    // The interval is not over by the clock: the title waits, however long.
+    // The interval is not over by the clock: the title waits, however long
+    // and however often the platform has its turn.
+    w.now += ui::TextBoxWindow::kPollInterval;
+    w.view.yieldToEvents();
     QTest::qWait(2 * ui::TextBoxWindow::kBatchCaptionInterval.count());
     QCOMPARE(w.window.windowTitle(), u"Thinking... 0%"_s);
     w.now += ui::TextBoxWindow::kBatchCaptionInterval;
-    QTRY_COMPARE(w.window.windowTitle(), u"Thinking... 25%"_s);
+    w.view.yieldToEvents();
+    QCOMPARE(w.window.windowTitle(), u"Thinking... 25%"_s);
     QCOMPARE(w.log.titles, (QStringList{u"Thinking... 0%"_s, u"Thinking... 25%"_s}));
     w.view.batchEnds();
     QCOMPARE(w.log.titles.size(), 2);
