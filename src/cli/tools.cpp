@@ -103,7 +103,8 @@ int printRhymes(const Request& request, StandardOutput& out) {
     if (const std::optional<QString> fault = readInputs(request, inputs)) return fail(*fault);
     const scansion::SpellingIndex spellings(inputs.vocabulary.glossary());
     const scansion::RhymeLookup lookup =
-        scansion::findRhymes(edge::toWindows1251(*request.rhymesOf), inputs.vocabulary, spellings);
+        scansion::findRhymes(edge::toWindows1251(*request.rhymesOf), inputs.vocabulary, spellings,
+                             {.closeOnly = request.verse.closeRhymes});
     using Status = scansion::RhymeLookup::Status;
     if (lookup.status == Status::NoWord)
         return fail(Texts::tr("--rhymes wants a Russian word, and '%1' holds none.")

@@ -64,7 +64,7 @@ RhymeKind rhymeKindOf(std::string_view word, std::string_view rhyme) {
 }
 
 RhymeLookup findRhymes(std::string_view typed, const prosody::Vocabulary& vocabulary,
-                       const SpellingIndex& spellings) {
+                       const SpellingIndex& spellings, const RhymeChoice& choice) {
     RhymeLookup lookup;
     const std::vector<TextWord> words = wordsOf(typed);
     if (words.empty()) {
@@ -108,9 +108,11 @@ RhymeLookup findRhymes(std::string_view typed, const prosody::Vocabulary& vocabu
         for (const std::int32_t entry : vocabulary.rhymeCandidates(form)) {
             const std::string_view candidate = vocabulary.glossary()[entry];
             if (!take(candidate, tail)) continue;
+            const RhymeKind kind = kindOf(form, closeness, candidate);
+            if (choice.closeOnly && kind == RhymeKind::Loose) continue;
             seen.insert(candidate);
-            lookup.rhymes.push_back({std::string(candidate), prosody::Slogs(candidate),
-                                     kindOf(form, closeness, candidate)});
+            lookup.rhymes.push_back({std::string(candidate), prosody::Slogs(candidate), kind,
+                                     vocabulary.commonness(entry)});
         }
     }
     // Then the words whose tails are spelled otherwise but sound alike, or
@@ -131,13 +133,16 @@ RhymeLookup findRhymes(std::string_view typed, const prosody::Vocabulary& vocabu
                     kind = RhymeKind::Inexact;
                 }
                 seen.insert(candidate);
-                lookup.rhymes.push_back({std::string(candidate), prosody::Slogs(candidate), kind});
+                lookup.rhymes.push_back({std::string(candidate), prosody::Slogs(candidate), kind,
+                                         vocabulary.commonness(entry)});
             }
         }
     }
     std::stable_sort(lookup.rhymes.begin(), lookup.rhymes.end(),
                      [&](const Rhyme& x, const Rhyme& y) {
                          if (x.kind != y.kind) return x.kind < y.kind;
+                         if (choice.commonFirst && x.commonness != y.commonness)
+                             return x.commonness > y.commonness;
                          const int dx = std::abs(x.syllables - ownSyllables);
                          const int dy = std::abs(y.syllables - ownSyllables);
                          if (dx != dy) return dx < dy;

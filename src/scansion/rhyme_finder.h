@@ -6,7 +6,7 @@
 // monosyllable or a ё implies) -> every entry with the same rhyme tail, then
 // those whose tails sound alike or nearly -> ranked: close rhymes, loose
 // ones, those sharing a root with the word, rhymes by sound, inexact ones;
-// nearer syllable counts first within each.
+// within each, common words first, then nearer syllable counts.
 
 #include <cstdint>
 #include <string>
@@ -45,6 +45,7 @@ struct Rhyme {
     std::string entry;  // as the dictionary writes it, stress marks included
     std::int16_t syllables = 0;
     RhymeKind kind = RhymeKind::Close;
+    std::uint8_t commonness = 0;  // how common the word is (Vocabulary::commonness)
 };
 
 struct RhymeLookup {
@@ -61,9 +62,15 @@ struct RhymeLookup {
     std::vector<Rhyme> rhymes;            // best first
 };
 
+// Which rhymes a lookup gives, and in what order.
+struct RhymeChoice {
+    bool closeOnly = false;   // leave the loose rhymes out (the verse setting Close rhymes)
+    bool commonFirst = true;  // common words first within each kind of rhyme
+};
+
 // The rhymes for `typed` (Windows-1251): a word with or without a stress
 // mark. The word itself and its other stressings are left out.
 RhymeLookup findRhymes(std::string_view typed, const prosody::Vocabulary& vocabulary,
-                       const SpellingIndex& spellings);
+                       const SpellingIndex& spellings, const RhymeChoice& choice = {});
 
 }  // namespace scansion

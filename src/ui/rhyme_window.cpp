@@ -143,23 +143,25 @@ void RhymeWindow::showLookup(const scansion::RhymeLookup& lookup) {
                            : count == 1 ? tr("1 rhyme for %1")
                                         : tr("%n rhymes for %1", nullptr, count);
     lblStatus->setText(status.arg(forms.join(QStringLiteral(", "))));
-    // Groups by syllable count, each in the order of the lookup (best first).
+    // Groups by syllable count, in the order their best rhymes come in the
+    // lookup, each in the lookup's order: the list opens at its top, with
+    // the best rhyme first.
     std::map<int, QTreeWidgetItem*> groups;
-    for (const scansion::Rhyme& rhyme : lookup.rhymes) groups.emplace(rhyme.syllables, nullptr);
-    for (auto& [syllables, group] : groups) {
-        group = new QTreeWidgetItem(lstRhymes, {syllablesName(syllables)});
-        group->setFlags(Qt::ItemIsEnabled);
-        group->setExpanded(true);
-    }
-    QTreeWidgetItem* best = nullptr;
     for (const scansion::Rhyme& rhyme : lookup.rhymes) {
-        auto* item = new QTreeWidgetItem(groups[rhyme.syllables],
-                                         {withStressShown(rhyme.entry), kindName(rhyme.kind)});
+        QTreeWidgetItem*& group = groups[rhyme.syllables];
+        if (!group) {
+            group = new QTreeWidgetItem(lstRhymes, {syllablesName(rhyme.syllables)});
+            group->setFlags(Qt::ItemIsEnabled);
+        }
+        auto* item =
+            new QTreeWidgetItem(group, {withStressShown(rhyme.entry), kindName(rhyme.kind)});
         item->setData(0, Qt::UserRole, fromWindows1251(prosody::Unsign(rhyme.entry)));
-        if (!best) best = item;
     }
     lstRhymes->expandAll();
-    if (best) lstRhymes->setCurrentItem(best);
+    if (lstRhymes->topLevelItemCount() > 0) {
+        lstRhymes->setCurrentItem(lstRhymes->topLevelItem(0)->child(0));
+        lstRhymes->scrollToTop();
+    }
 }
 
 void RhymeWindow::lstRhymes_DblClick(QTreeWidgetItem* item) {

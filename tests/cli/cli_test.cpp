@@ -254,9 +254,10 @@ const ArgumentRow kToolRows[] = {
     {"RhymesNoneAtAll", "--rhymes мама --dictionary words.txt", 1,
      "stihoplet: The dictionary holds no rhyme for \"мама\", exact, by sound or inexact.\n", "",
      {kToolWords}},
-    // Exact rhymes, then by sound, then the inexact ones, marked.
+    // Exact rhymes, then by sound, then the inexact ones, marked; common
+    // words (летучий) first within each.
     {"RhymesBySoundAndInexact", "--rhymes тучи --dictionary sounds.txt", 0, "",
-     "кучи\nгремучей\t(inexact)\nлетучий\t(inexact)\n",
+     "кучи\nлетучий\t(inexact)\nгремучей\t(inexact)\n",
      {{"sounds.txt", cp("т!учи\r\nлет!учий\r\nк!учи\r\nгрем!учей\r\nи@\r\n")}}},
     {"RhymesAndFormTogether", "--rhymes кот --form rubai", 2,
      usage("give only one of --form, --scheme, --rhymes and --check"), ""},

@@ -28,7 +28,8 @@ const std::vector<std::string> kWords = {
 std::vector<std::string> rhymesOf(const std::string& typed, const prosody::Vocabulary& vocabulary,
                                   const scansion::SpellingIndex& spellings) {
     std::vector<std::string> words;
-    for (const auto& rhyme : scansion::findRhymes(cp(typed), vocabulary, spellings).rhymes)
+    for (const auto& rhyme :
+         scansion::findRhymes(cp(typed), vocabulary, spellings, {.commonFirst = false}).rhymes)
         words.push_back(utf8(rhyme.entry));
     return words;
 }
@@ -130,7 +131,8 @@ class RhymesBySoundTest : public ::testing::TestWithParam<SoundCase> {};
 TEST_P(RhymesBySoundTest, HearsWhatTheLettersHide) {
     const auto vocabulary = testing_support::vocabularyOf(kSoundWords);
     const scansion::SpellingIndex spellings(vocabulary.glossary());
-    const auto lookup = scansion::findRhymes(cp(GetParam().typed), vocabulary, spellings);
+    const auto lookup =
+        scansion::findRhymes(cp(GetParam().typed), vocabulary, spellings, {.commonFirst = false});
     std::vector<std::pair<std::string, scansion::RhymeKind>> rhymes;
     for (const auto& rhyme : lookup.rhymes) rhymes.emplace_back(utf8(rhyme.entry), rhyme.kind);
     EXPECT_EQ(rhymes, GetParam().rhymes);
@@ -165,6 +167,28 @@ INSTANTIATE_TEST_SUITE_P(
         {"NoRhymeAtAll", "жизнь", {}},
     }),
     testing_support::rowName);
+
+// A poet's order: common words first within each kind of rhyme (строка
+// and река are everyday words, бачка and брюшка are not), and with Close
+// rhymes no open rhyme of another consonant (вода).
+TEST(FindRhymesTest, CommonWordsFirstAndCloseRhymesOnly) {
+    const auto vocabulary = testing_support::vocabularyOf(
+        {"тоск!а", "бачк!а", "брюшк!а", "строк!а", "рек!а", "вод!а", "кот!ёнок", "реб!ёнок"});
+    const scansion::SpellingIndex spellings(vocabulary.glossary());
+    const auto listed = [&](const scansion::RhymeChoice& choice) {
+        std::vector<std::string> words;
+        for (const auto& rhyme :
+             scansion::findRhymes(cp("тоска"), vocabulary, spellings, choice).rhymes)
+            words.push_back(utf8(rhyme.entry));
+        return words;
+    };
+    EXPECT_EQ(listed({}),
+              (std::vector<std::string>{"рек!а", "строк!а", "бачк!а", "брюшк!а", "вод!а"}));
+    EXPECT_EQ(listed({.closeOnly = true}),
+              (std::vector<std::string>{"рек!а", "строк!а", "бачк!а", "брюшк!а"}));
+    EXPECT_EQ(listed({.commonFirst = false}),
+              (std::vector<std::string>{"бачк!а", "брюшк!а", "рек!а", "строк!а", "вод!а"}));
+}
 
 TEST(RhymeKindTest, SharedRootIsTheWeakest) {
     EXPECT_EQ(scansion::rhymeKindOf(cp("пользов!алась"), cp("использов!алась")),

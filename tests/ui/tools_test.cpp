@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTreeWidget>
@@ -112,6 +113,22 @@ void ToolsTest::findRhymesFollowsANewDictionary() {
     QCOMPARE(listed(window).size(), 3);
     rig.load(u"other"_s, "к!от\r\nпил!от@\r\n");
     QCOMPARE(listed(window), (QStringList{u"пилот"_s}));
+}
+
+// The groups of syllables come in the order of their best rhymes, so the
+// list opens at its top on the best one: for вода, the rhymes of two
+// syllables come before да, of one.
+void ToolsTest::findRhymesOpensAtTheBest() {
+    Rig rig;
+    rig.load(u"words"_s, "вод!а\r\nбед!а\r\nсуд!а\r\nд!а\r\nпоезд!а@\r\n");
+    auto* window = openRhymes(rig);
+    window->show();
+    window->findChild<QLineEdit*>(u"txtWord"_s)->setText(u"вода"_s);
+    auto* list = window->findChild<QTreeWidget*>(u"lstRhymes"_s);
+    QCOMPARE(listed(window).size(), 4);
+    QCOMPARE(list->topLevelItem(0)->text(0), u"2 syllables"_s);
+    QCOMPARE(list->currentItem(), list->topLevelItem(0)->child(0));
+    QCOMPARE(list->verticalScrollBar()->value(), 0);
 }
 
 void ToolsTest::checkMetreMarksTheBrokenLineAlone() {

@@ -11,6 +11,7 @@ private slots:
     void findRhymesInsertsAtTheCursor_data();
     void findRhymesInsertsAtTheCursor();
     void findRhymesFollowsANewDictionary();
+    void findRhymesOpensAtTheBest();
     void checkMetreMarksTheBrokenLineAlone();
     void checkMetreLeavesTextAndUndoAlone();
     void withStressShown_data();
