@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <map>
 #include <tuple>
 
 #include "lexicon/files/text_file.h"
@@ -251,6 +252,8 @@ WordClasses::WordClasses(const lexicon::Glossary& glossary, std::string_view gra
         ++covered_;
     }
 
+    splitStressHomographs(glossary);
+
     // The classes: every (class, syllables, stressed, entry) laid out in order.
     std::vector<std::vector<std::string>> keysOfSet(sets_.size());
     for (std::size_t s = 1; s < sets_.size(); ++s) {
@@ -299,6 +302,55 @@ WordClasses::WordClasses(const lexicon::Glossary& glossary, std::string_view gra
     }
     for (std::size_t c = static_cast<std::size_t>(current + 1); c < classStart_.size(); ++c)
         classStart_[c] = static_cast<std::uint32_t>(shapes_.size());
+}
+
+void WordClasses::splitStressHomographs(const lexicon::Glossary& glossary) {
+    const auto holdsBoth = [](std::span<const Reading> readings, char& gender) {
+        bool singular = false;
+        bool plural = false;
+        for (const Reading& r : readings) {
+            if (r.part != 'N') continue;
+            if (r.number == 's' && !singular) {
+                singular = true;
+                gender = r.gender;
+            }
+            plural = plural || r.number == 'p';
+        }
+        return singular && plural;
+    };
+    std::unordered_map<std::string, std::vector<std::int32_t>> bySpelling;
+    for (std::int32_t i = 0; i <= glossary.GlossaryLast(); ++i) {
+        char gender = '-';
+        if (holdsBoth(sets_[setOf_[static_cast<std::size_t>(i)]], gender) &&
+            (gender == 'f' || gender == 'm')) {
+            bySpelling[spellingOf(glossary[i])].push_back(i);
+        }
+    }
+    std::map<std::pair<std::uint16_t, bool>, std::uint16_t> split;  // (set, singular) -> set
+    const auto onTheEnding = [&glossary](std::int32_t entry) {
+        const prosody::WordShape shape = prosody::shapeOf(glossary[entry]);
+        return shape.stressed == shape.syllables;
+    };
+    for (const auto& [spelling, entries] : bySpelling) {
+        const auto ending = std::count_if(entries.begin(), entries.end(), onTheEnding);
+        if (ending == 0 || ending == static_cast<std::ptrdiff_t>(entries.size())) continue;
+        for (const std::int32_t entry : entries) {
+            std::uint16_t& set = setOf_[static_cast<std::size_t>(entry)];
+            char gender = '-';
+            holdsBoth(sets_[set], gender);
+            const bool singular = (gender == 'f') == onTheEnding(entry);
+            const auto [at, made] = split.emplace(std::pair{set, singular}, 0);
+            if (made) {
+                std::vector<Reading> kept;
+                for (const Reading& r : sets_[set]) {
+                    if (r.part != 'N' || r.number == (singular ? 's' : 'p')) kept.push_back(r);
+                }
+                at->second = static_cast<std::uint16_t>(sets_.size());
+                sets_.push_back(std::move(kept));
+            }
+            set = at->second;
+        }
+    }
 }
 
 std::span<const Reading> WordClasses::readingsOf(std::int32_t entry) const {

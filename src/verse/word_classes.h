@@ -91,6 +91,12 @@ public:
     std::size_t memoryUsed() const;
 
 private:
+    // A spelling the dictionary writes with two stresses, as a singular and a
+    // plural noun (р!уки, рук!и), is told apart by its stress: in a feminine
+    // noun the form stressed on its ending is the singular, in a masculine
+    // one the plural (дом!а, д!ома). Neuter nouns follow no one rule.
+    void splitStressHomographs(const lexicon::Glossary& glossary);
+
     std::vector<std::vector<Reading>> sets_;  // set 0: no reading
     std::vector<std::uint16_t> setOf_;        // by entry
     std::size_t covered_ = 0;

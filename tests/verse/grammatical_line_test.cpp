@@ -116,6 +116,12 @@ INSTANTIATE_TEST_SUITE_P(
          "лес!у",
          1,
          "на"},
+        // The two stresses of руки: the plural is р!уки, рук!и the genitive.
+        {"StressTellsAHomographsReading",
+         {{"р!уки", "N-pn- Nfsg-"}, {"рук!и", "N-pn- Nfsg-"}, {"сп!ят", "Vrp3-"}},
+         "сп!ят",
+         2,
+         "р!уки"},
         // на б!елый would also take three syllables, but б!елый is the
         // inanimate accusative and к!ота is animate.
         {"AccusativeAdjectiveTakesTheNounsAnimacy",
