@@ -1,7 +1,6 @@
 #include "ui/text_box_window.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -46,39 +45,6 @@ private:
 
 }  // namespace
 
-// Tells the text box window what happens to the widgets it looks after.
-class TextBoxWindow::Watcher final : public QObject {
-public:
-    explicit Watcher(TextBoxWindow& owner) : owner_(owner) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &owner_.window_) {
-            // The window is about to paint what changed.
-            if (event->type() == QEvent::UpdateRequest) owner_.closeEdit();
-            return false;
-        }
-        // Before the box paints, and before the user acts on its text.
-        switch (event->type()) {
-            case QEvent::Paint:
-            case QEvent::ShortcutOverride:
-            case QEvent::KeyPress:
-            case QEvent::InputMethod:
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::ContextMenu:
-            case QEvent::Drop:
-                owner_.closeEdit();
-                break;
-            default:
-                break;
-        }
-        return false;
-    }
-
-private:
-    TextBoxWindow& owner_;
-};
-
 TextBoxWindow::TextBoxWindow(QWidget& window, QPlainTextEdit& box, Notifier& notifier,
                              std::function<bool()> closing, Now now)
     : window_(window),
@@ -86,22 +52,9 @@ TextBoxWindow::TextBoxWindow(QWidget& window, QPlainTextEdit& box, Notifier& not
       notifier_(notifier),
       closing_(std::move(closing)),
       now_(now ? std::move(now) : Now(&std::chrono::steady_clock::now)),
-      watcher_(std::make_unique<Watcher>(*this)),
-      shownCaption_(window.windowTitle()) {
-    repaint_.setSingleShot(true);
-    repaint_.setInterval(kRepaintInterval);
-    QObject::connect(&repaint_, &QTimer::timeout, &box_, [this] { showNewText(); });
-    window_.installEventFilter(watcher_.get());
-    box_.installEventFilter(watcher_.get());
-    box_.viewport()->installEventFilter(watcher_.get());
-}
+      shownCaption_(window.windowTitle()) {}
 
-TextBoxWindow::~TextBoxWindow() {
-    closeEdit();
-    window_.removeEventFilter(watcher_.get());
-    box_.removeEventFilter(watcher_.get());
-    box_.viewport()->removeEventFilter(watcher_.get());
-}
+TextBoxWindow::~TextBoxWindow() { insertGathered(); }
 
 verse::Caption TextBoxWindow::caption() const { return caption_; }
 
@@ -139,7 +92,7 @@ std::string TextBoxWindow::text() const {
 }
 
 void TextBoxWindow::setText(const std::string& text) {
-    closeEdit();
+    insertGathered();
     // Replaced through the document's undo history, so that Undo brings back
     // what Test or a poem replaced.
     QTextCursor all(box_.document());
@@ -149,8 +102,7 @@ void TextBoxWindow::setText(const std::string& text) {
     all.endEditBlock();
     QTextCursor start(box_.document());
     box_.setTextCursor(start);
-    newTextAt_ = 0;
-    if (!repaint_.isActive()) repaint_.start();
+    if (follow_) showNewText(0);
 }
 
 std::size_t TextBoxWindow::textLength() const {
@@ -160,16 +112,10 @@ std::size_t TextBoxWindow::textLength() const {
 }
 
 void TextBoxWindow::appendText(const std::string& text) {
-    // A long poem appends stanzas far faster than the eye can follow. What
-    // comes within one interval goes in as one edit, so that the box lays it
-    // out and paints it once, when the edit closes, not once per stanza; and
-    // during a batch the stanzas are gathered and go in together at the
-    // platform's next turn, before anything else can look at the box.
-    if (!edit_) {
-        edit_.emplace(box_.document());
-        edit_->beginEditBlock();
-    }
-    if (!repaint_.isActive()) repaint_.start();
+    // A long poem appends stanzas far faster than the eye can follow: during
+    // a batch they are gathered and go in together at the platform's next
+    // turn, as one edit that the box lays out and paints once, before the
+    // platform can show the box or let the user act on it.
     if (batches_ > 0) {
         gatheredNewestAt_ = gathered_.size();
         appendBoxTextFrom1251(text, gathered_);
@@ -179,45 +125,38 @@ void TextBoxWindow::appendText(const std::string& text) {
 }
 
 void TextBoxWindow::insertAtEnd(const QString& text, qsizetype newestAt) {
-    // Inserted by a cursor of its own, so what the box holds is not
-    // re-encoded; a user's cursor at the end would move on with the text,
-    // and is put back.
-    const CursorKeeper user(box_);
-    // Placed, not moved: within the open edit placing lays nothing out,
-    // where a move lays out the line the cursor stood on; and laying out the
-    // line the box had taken for its widest can make it measure every line
-    // of the document again, giving each a layout of its own of some 300
-    // bytes: over 100 MB for a box at the poem's text limit.
-    edit_->setPosition(box_.document()->characterCount() - 1);
-    newTextAt_ = edit_->position() + static_cast<int>(newestAt);
-    edit_->insertText(text);
+    const int vertical = box_.verticalScrollBar()->value();
+    int newest = 0;
+    {
+        // Inserted by a cursor of its own, so what the box holds is not
+        // re-encoded; a user's cursor at the end would move on with the
+        // text, and is put back.
+        const CursorKeeper user(box_);
+        // Placed, not moved: placing lays nothing out, where a move lays out
+        // the line the cursor stood on; and laying out the line the box had
+        // taken for its widest can make it measure every line of the
+        // document again, giving each a layout of its own of some 300
+        // bytes: over 100 MB for a box at the poem's text limit.
+        QTextCursor end(box_.document());
+        end.setPosition(box_.document()->characterCount() - 1);
+        newest = end.position() + static_cast<int>(newestAt);
+        end.insertText(text);
+    }
+    if (follow_) {
+        showNewText(newest);
+    } else {
+        // The view stays where it was.
+        box_.verticalScrollBar()->setValue(vertical);
+    }
 }
 
 void TextBoxWindow::insertGathered() {
-    if (gathered_.isEmpty() || !edit_) return;
+    if (gathered_.isEmpty()) return;
     const QString text = std::exchange(gathered_, QString());
     insertAtEnd(text, gatheredNewestAt_);
 }
 
-void TextBoxWindow::closeEdit() {
-    insertGathered();
-    if (!edit_) return;
-    // The view stays where it was while the box lays out the new text;
-    // only showNewText, when following new stanzas, moves it.
-    const int vertical = box_.verticalScrollBar()->value();
-    QTextCursor edit = *edit_;
-    edit_.reset();
-    edit.endEditBlock();
-    box_.verticalScrollBar()->setValue(vertical);
-}
-
-void TextBoxWindow::showNewText() {
-    closeEdit();
-    if (newTextAt_ < 0) return;
-    const int at = newTextAt_;
-    newTextAt_ = -1;
-    if (!follow_) return;
-
+void TextBoxWindow::showNewText(int at) {
     // The view moves to the newest text: first to the end, then back to where
     // that text begins, so as much of it shows as fits, its first line at
     // the top when it is taller than the box. The user's cursor and
@@ -256,7 +195,7 @@ void TextBoxWindow::yieldToEvents() {
 }
 
 void TextBoxWindow::abandon() {
-    closeEdit();
+    insertGathered();
     throw verse::Abandoned{};
 }
 

@@ -7,18 +7,17 @@
 // a batch, when set and at the platform's turns (below), at most once per
 // kBatchCaptionInterval by the window's clock, and at the batch's end.
 // text appended -> the document at once, or during a batch gathered until
-// the platform's next turn -> one edit of the document per
-// kRepaintInterval, laid out and painted once when it closes.
-// yield -> the program's own posted events every time, the platform's
-// events (input, painting) at most once per kPollInterval.
+// the platform's next turn, where it goes in as one edit.
+// yield -> the program's own posted events every time; the platform's turn
+// (the gathered text, the held-back title, then input and painting) at most
+// once per kPollInterval.
+//
+// One clock paces it all, the window's `now`; the platform's turn is the one
+// place where what a batch held back reaches the screen.
 
 #include <QString>
-#include <QTextCursor>
-#include <QTimer>
 #include <chrono>
 #include <functional>
-#include <memory>
-#include <optional>
 #include <string>
 
 #include "verse/stanza_window.h"
@@ -32,9 +31,6 @@ class Notifier;
 
 class TextBoxWindow final : public verse::StanzaWindow {
 public:
-    // The longest the text box waits to show what was appended to it.
-    static constexpr std::chrono::milliseconds kRepaintInterval{40};
-
     // A yield gives the platform a turn (input, painting) at most once in
     // this interval: to the eye the window still answers at once, while a
     // composition yields tens of thousands of times a second.
@@ -71,14 +67,11 @@ public:
     void setFollowNewText(bool follow) { follow_ = follow; }
 
 private:
-    class Watcher;
-
     QWidget& window_;
     QPlainTextEdit& box_;
     Notifier& notifier_;
     std::function<bool()> closing_;
     Now now_;
-    std::unique_ptr<Watcher> watcher_;
 
     // Puts the caption in the title now.
     void showCaption();
@@ -86,15 +79,15 @@ private:
     // since the last title has passed by the window's clock.
     void paceCaption();
 
-    // Inserts `text` at the end of the box inside the open edit; the newest
-    // stanza begins `newestAt` characters into it. The user's cursor stays.
+    // Inserts `text` at the end of the box as one edit; the newest stanza
+    // begins `newestAt` characters into it. The user's cursor stays; the
+    // view moves to the newest stanza when following, else stays.
     void insertAtEnd(const QString& text, qsizetype newestAt);
     // Puts the text gathered during a batch into the box.
     void insertGathered();
-    // Puts the gathered text in and closes the edit, so that the box lays
-    // out what it holds; the view stays where it was.
-    void closeEdit();
-    // Closes the edit and leaves the running composition.
+    // Brings the text from `at` on into view.
+    void showNewText(int at);
+    // Puts the gathered text in and leaves the running composition.
     [[noreturn]] void abandon();
 
     verse::Caption caption_;
@@ -102,13 +95,7 @@ private:
     bool captionPending_ = false;                      // caption_ is not in the title yet
     std::chrono::steady_clock::time_point shownAt_{};  // when the title last changed
     int batches_ = 0;                                  // batches running, nested ones counted
-    // Closes the edit and brings the newest text into view.
-    void showNewText();
-
-    QTimer repaint_;      // while running, the new text waits to be shown
-    int newTextAt_ = -1;  // where the newest text begins, until it has been shown
     bool follow_ = false;
-    std::optional<QTextCursor> edit_;  // the open edit that appended text goes into
     // Text appended during a batch, not yet in the box, and where its newest
     // stanza begins.
     QString gathered_;

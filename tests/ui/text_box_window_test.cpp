@@ -1,6 +1,8 @@
 #include "text_box_window_test.h"
 
+#include <QKeyEvent>
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -402,8 +404,9 @@ void TextBoxWindowTest::textGatheredInABatchIsReadBack() {
 }
 
 // Whatever the user does to the box during a batch (a key typed, a click, a
-// shortcut such as Undo) finds every stanza appended so far already there,
-// and the user's cursor where the user left it.
+// shortcut such as Undo), which reaches the box at the platform's turn,
+// finds every stanza appended so far already there, and the user's cursor
+// where the user left it.
 void TextBoxWindowTest::userActsAfterTheGatheredText_data() {
     QTest::addColumn<QString>("act");
     QTest::addColumn<QString>("shown");
@@ -428,24 +431,38 @@ void TextBoxWindowTest::userActsAfterTheGatheredText() {
     w.box->moveCursor(QTextCursor::End);
     w.view.batchBegins();
     w.view.appendText("\r\nstanza");
+    const auto key = [&w](Qt::Key code, Qt::KeyboardModifiers modifiers, const QString& text) {
+        QCoreApplication::postEvent(w.box, new QKeyEvent(QEvent::KeyPress, code, modifiers, text));
+        QCoreApplication::postEvent(w.box,
+                                    new QKeyEvent(QEvent::KeyRelease, code, modifiers, text));
+    };
     if (act == u"type") {
-        QTest::keyClicks(w.box, QStringLiteral("X"));
+        key(Qt::Key_X, Qt::NoModifier, u"X"_s);
     } else if (act == u"click") {
-        QTest::mouseClick(w.box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-        w.box->moveCursor(QTextCursor::End);
-        QTest::keyClicks(w.box, QStringLiteral("X"));
+        const QPointF at(5, 5);
+        const QPointF global = w.box->viewport()->mapToGlobal(at);
+        QCoreApplication::postEvent(
+            w.box->viewport(), new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                               Qt::LeftButton, {}));
+        QCoreApplication::postEvent(w.box->viewport(),
+                                    new QMouseEvent(QEvent::MouseButtonRelease, at, global,
+                                                    Qt::LeftButton, Qt::NoButton, {}));
+        key(Qt::Key_End, Qt::ControlModifier, QString());
+        key(Qt::Key_X, Qt::NoModifier, u"X"_s);
     } else {
-        QTest::keySequence(w.box, QKeySequence::Undo);
+        key(Qt::Key_Z, Qt::ControlModifier, QString());
     }
+    w.now += ui::TextBoxWindow::kPollInterval;
+    w.view.yieldToEvents();
     QCOMPARE(w.box->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n'), shown);
     w.view.batchEnds();
     QCOMPARE(w.box->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n'), shown);
 }
 
-// The box never paints a document whose layout lags behind its text: the
-// open edit, whose changes reach the layout only once it closes, closes
-// first; so also when the composition is abandoned.
-void TextBoxWindowTest::boxIsLaidOutBeforeItPaints() {
+// Outside a batch each stanza is in the document at once; during one the
+// stanzas gathered go in as one edit at the platform's turn, before it can
+// paint, and so also when the composition is abandoned.
+void TextBoxWindowTest::gatheredTextGoesInAsOneEdit() {
     Window w;
     w.window.resize(320, 240);
     w.box->resize(300, 200);
@@ -455,18 +472,26 @@ void TextBoxWindowTest::boxIsLaidOutBeforeItPaints() {
     w.box->moveCursor(QTextCursor::Start);
     QSignalSpy changes(w.box->document(), &QTextDocument::contentsChange);
     w.view.appendText("\r\n***\r\nline 1");
+    QCOMPARE(changes.count(), 1);
+
+    w.view.batchBegins();
     w.view.appendText("\r\n***\r\nline 2");
-    QCOMPARE(changes.count(), 0);
+    w.view.appendText("\r\n***\r\nline 3");
     w.box->viewport()->repaint();
     QCOMPARE(changes.count(), 1);
-    QCOMPARE(changes[0][0].toInt(), 3);  // one change from the end of "old" on
-    QCOMPARE(changes[0][2].toInt(), 22);
+    w.now += ui::TextBoxWindow::kPollInterval;
+    w.view.yieldToEvents();
+    QCOMPARE(changes.count(), 2);
+    QCOMPARE(changes[1][0].toInt(), 14);  // one change from the end of line 1 on
+    QCOMPARE(changes[1][2].toInt(), 22);
+    QCOMPARE(w.box->textCursor().position(), 0);
 
-    w.view.appendText("\r\n***\r\nline 3");
-    QCOMPARE(changes.count(), 1);
+    w.view.appendText("\r\n***\r\nline 4");
+    QCOMPARE(changes.count(), 2);
     w.closing = true;
     QVERIFY_THROWS_EXCEPTION(verse::Abandoned, w.view.yieldToEvents());
-    QCOMPARE(changes.count(), 2);
+    QCOMPARE(changes.count(), 3);
+    w.view.batchEnds();
 }
 
 // A yield runs the program's own posted calls every time, but gives the

@@ -28,7 +28,7 @@ private slots:
     void textGatheredInABatchIsReadBack();
     void userActsAfterTheGatheredText_data();
     void userActsAfterTheGatheredText();
-    void boxIsLaidOutBeforeItPaints();
+    void gatheredTextGoesInAsOneEdit();
     void platformTurnsArePaced();
     void verseFileOfADocument_data();
     void verseFileOfADocument();
