@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: stihoplet's authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # stihoplet: `make run` builds, installs and starts the program, `make test`
 # builds and runs every test, `make bench` runs the benchmarks. Each installs
 # the Debian packages it needs first when some are missing. `make install`

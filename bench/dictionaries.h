@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The dictionaries the benchmarks run on: the shipped default dictionary and
 // synthetic ones made here, the same on every run: two of 1,000,000 entries,

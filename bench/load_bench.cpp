@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loading a dictionary: reading the file, building the word list and its
 // index, against a plain read of the same file into memory. Each comes warm
 // (the memory of the previous iteration freed and reused, as in a program

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One long free line through the line composer on the default dictionary:
 // with Natural lines, a line costs time linear in its syllables (a tenth of
 // the syllables, about a tenth of the time); with the plain division, the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints the memory that loading a dictionary adds to the process: resident
 // memory before and after loading the file and building the index, the bytes
 // the word list and index count for themselves, and the peak during the load,

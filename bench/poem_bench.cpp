@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A poem of 10,000 rubais through the real text box window under the
 // offscreen platform, against the same 10,000 rubais composed with a window
 // that shows nothing: the text box must never become the bottleneck of a

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: stihoplet's authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The memory the whole program takes for a poem that runs to the text limit.
 
 Run inside an X server, as `make bench` does:

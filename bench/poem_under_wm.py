@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: stihoplet's authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A long poem in the real main window under a window manager.
 
 Run inside an X server with no window manager yet, as `make bench-wm` does:

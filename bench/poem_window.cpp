@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real main window writing poems, for measuring it from outside: under
 // a window manager (how often the title changes, how soon a prompt or Exit
 // answers during a poem, see poem_under_wm.py) or for the memory a long

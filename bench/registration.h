@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Each benchmark file registers its benchmarks, one per dictionary, under
 // names such as BM_Load/default and BM_Load/synthetic1m.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The poet's tools: one rhyme lookup as Find rhymes makes it at each key (a
 // dictionary word typed without its stress mark, so the spelling index
 // gives the stress), and the metre check of a stanza of the text box.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A main window for the benchmarks that shows nothing: it keeps the caption
 // and counts what is appended and the messages, so the stanza commands do

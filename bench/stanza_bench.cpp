@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One whole stanza through the real stanza commands, with a window that
 // shows nothing and a yield that does nothing (the fixed forms, and the
 // custom stanza command on the ready-made onegin scheme); and the yardstick,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The verse quality report: how often a stanza rhymes a word with itself (or
 // with a word that ends with it), how steady its line endings are, how many
 // and how long its words are, how often one word recurs, how many open

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One indexed word draw: FindSlLen by syllable count, FindRifm by rhyme. Each
 // drawn word is read (its length and its last byte), as the composer reads
 // it, so that a draw cannot be timed without the word it gives.

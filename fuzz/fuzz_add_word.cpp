@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Adding a word on any file bytes: the input is the file, a zero byte, and
 // the word (its line breaks taken out, as the window refuses those).
 // Every old line, less one final "@", comes over in order, and the new file

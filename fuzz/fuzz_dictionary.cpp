@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dictionary reader on any bytes: both encodings' paths, the vocabulary
 // built on the list, and a few word draws from it, the draws taken from the
 // input itself.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Shared by the fuzz targets: reading an input piece by piece, a random
 // source that plays back the input's bytes, and a check that stops the run

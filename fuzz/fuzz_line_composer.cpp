@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The line composer on a small dictionary and a line's metre, both from the
 // input, the draws too: WriteStr always ends, with a line of the asked
 // syllables or with a reason, within the yields and draws its counted

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The number reading of the scheme editor's boxes and the poem's count box,
 // on any text: readNumber never fails, and readInteger16 gives a value in
 // range that is readNumber's rounded, or nothing.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The scheme file reader on any bytes: what it decodes, encoded again and
 // decoded again, gives the same lines.
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: stihoplet's authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The last install rule, run by cmake --install after the program, the man
 # pages, the icon, the metainfo and the documents are in place: it installs
 # the files a user may change (the dictionary and the ready-made schemes in

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: stihoplet's authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The first install rule: notes which of STIHOPLET_FOLDERS (relative to
 # PREFIX), and of the folders on the way to them, are not there yet, so the
 # record can say install made them.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: stihoplet's authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The record of what install wrote: share/stihoplet/.installed.sha256 under
 # the prefix, one line a file as sha256sum writes them ("<checksum>  <path>"),
 # the path relative to the prefix, so `sha256sum -c` run in the prefix tells

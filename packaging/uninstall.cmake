@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: stihoplet's authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # make uninstall: cmake -DPREFIX=FOLDER -P uninstall.cmake
 #
 # Removes each file the record of the install into FOLDER names while it is

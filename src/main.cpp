@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // stihoplet: reads the command line first; given a form or a scheme (or
 // --help, or a usage error) it prints without a window, otherwise it starts
 // the application with its main window.

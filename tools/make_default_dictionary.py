@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: stihoplet's authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Builds the default dictionary data/cool.txt from the Russian stress lexicon
 of Debian's package festvox-ru, with the one-syllable words of Debian's
 Russian spelling dictionary (hunspell-ru) and the short words of

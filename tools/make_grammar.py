@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: stihoplet's authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Builds data/grammar.tsv, the grammar data of the Grammatical lines
 setting, from what OpenCorpora's dictionaries say of the default
 dictionary's spellings (data/opencorpora/readings.tsv.xz, written by

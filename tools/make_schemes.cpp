@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the ready-made stanza schemes as scheme files into a folder, each
 // under its name as users type it at the "Enter configuration file" prompt.
 //

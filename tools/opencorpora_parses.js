@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Looks words up in the OpenCorpora dictionaries of the npm package az and
 // prints what they know of each: one line per word read from stdin,
 //

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: stihoplet's authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes data/opencorpora/readings.tsv.xz: every reading that the
 morphological dictionaries of OpenCorpora give each spelling of the default
 dictionary, with its likelihood. tools/make_grammar.py builds the program's

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: stihoplet's authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes data/opencorpora/parses.tsv and data/opencorpora/lemmas.tsv: what
 the morphological dictionaries of OpenCorpora know of the words
 tools/make_default_dictionary.py weighs.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the verse is made from, read as the request names it: the dictionary
 // (a file, a pipe or standard input) and, for stanzas to a scheme, the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The command line's options, read with QCommandLineParser into a Request:
 // which mode the program runs in and, for verse, what to print and how.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A stanza window that prints: what a text box would be given goes to
 // standard output, CR LF as "\n", in the chosen encoding; messages go to

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Standard output written through to its end: every write, and the close at
 // the end, is checked, so that verse lost on a full disk or a closed output

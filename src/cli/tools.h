@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The poet's tools on the command line: the rhymes for a word, one a line,
 // best first; and the metre check of a verse file, one line for each of its

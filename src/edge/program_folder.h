@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's folder: the current folder of the windows, where typed file
 // names, the default dictionary, the schemes and saved verses live.

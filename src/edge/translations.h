@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program speaks Russian where the system's language is Russian: its own
 // texts from the translation built into it, Qt's own (OK, Cancel, the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Windows-1251 at the core's edge: the core keeps text as Windows-1251
 // bytes, the windows and the command line hold Unicode.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Adding a word to a dictionary file: the old file's bytes and the word in,
 // the new file's bytes out. Every line is kept, its final "@" dropped; the

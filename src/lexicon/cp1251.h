@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Windows-1251, the code page of every file the program reads and writes.
 // The core keeps text as these bytes; the windows convert at their edge.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Dictionaries saved as UTF-8, as most Linux editors save them. The program
 // keeps its text as Windows-1251; a dictionary file that is UTF-8 is turned

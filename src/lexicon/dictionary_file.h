@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Reading a dictionary file: one entry per line, the first line whose last
 // character is "@" is the last entry (stored without that "@"), lines after

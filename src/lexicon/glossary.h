@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The word list: the dictionary's entries, in file order, as Windows-1251
 // bytes exactly as the file holds them (stress marks "!" included).

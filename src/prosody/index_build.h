@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The build of a vocabulary's index: one walk over the entries, as the
 // dictionary reader splits them off or over a list already read. Each

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's single random source: seeded once, at start-up, from the
 // time of day; each draw a single-precision r with 0 <= r < 1.

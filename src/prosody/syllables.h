@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Syllables, stress and rhyme tails of Windows-1251 words. A syllable is one
 // of the ten lowercase vowels а е и о у ы э ю я ё; the stress mark "!" stands

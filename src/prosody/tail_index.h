@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The word list's entries grouped by rhyme tail (prosody::rhymeTail), each
 // group in word-list order, with a table from a tail to its group. The

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The table from a rhyme tail to its group, shared by the tail index that
 // reads it and the build that fills it: open addressing with linear probing

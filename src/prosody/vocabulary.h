@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The loaded word list with its index by syllable count and by rhyme tail,
 // built once per load, and the two random word draws (WordDraws) that read it.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The two random word draws a line is composed from: a word of a given
 // syllable count, and a rhyme of a given word. The vocabulary's index makes

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Rhyme tails as a reader hears them, for the poet's tools (the composer
 // rhymes by letters). From the stressed vowel on:

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The dictionary's entries by spelling: which entries a word written without
 // stress marks (and perhaps without ё) stands for.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The words of a line of text as a reader sees them: runs of Cyrillic
 // letters (and stress marks a user may have typed), in lower case, with

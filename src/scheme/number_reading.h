@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The number at the start of a text the user typed, as the scheme editor's
 // boxes and the poem window's count box read it: blanks, tabs and line feeds

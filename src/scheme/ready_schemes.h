@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The stanza schemes shipped beside the program, as data: each a file name,
 // a line saying what it is, and its scheme lines.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The scheme file: one 13-byte record per scheme line, no header, no
 // trailer. A record: Slog, Ritm, Sdvig as signed 16-bit little-endian, the

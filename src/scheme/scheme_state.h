@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The stanza scheme the user designs, held for the whole run: the scheme
 // lines, their rhyme groups, and the working arrays the custom stanza

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The text box's text: the core keeps verse as Windows-1251 bytes with CR LF
 // line ends, a QPlainTextEdit holds Unicode with its own line breaks.

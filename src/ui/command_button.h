@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A window's command button, made the one way all three windows make them:
 // named, placed in twips, wired to its handler, and not a default button

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window. Its title is the status caption and the program's only
 // record of whether a dictionary is loaded; Text1 holds the verse.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Tools > Check metre, shown over the main window's text box without
 // touching its text or its undo history: the words off the beat underlined

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The poem window: the form of the stanzas and how many of them to write in
 // one go. It only asks; once it is hidden by OK the main window empties its

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Tools > Find rhymes: a window beside the main window that lists the
 // dictionary's rhymes for the word typed into it, as it is typed.

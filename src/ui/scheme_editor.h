@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The configuration window: the user's stanza scheme as a list of rhyme
 // labels, one item per scheme line, and the boxes of a new line.

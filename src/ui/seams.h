@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The window's contacts with the outside world that tests replace: the modal
 // one-line prompt, the message box and the time of day.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window's text box: a QPlainTextEdit that pastes and drops plain
 // text itself. The toolkit's own paste reads the first of the offered

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The stanza commands' view of a Qt window: its title is the caption, a
 // QPlainTextEdit is the text box, QCoreApplication::processEvents the yield.

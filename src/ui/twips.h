@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The windows are laid out in twips, 1440 to the inch; a widget is placed in
 // pixels at its device's logical resolution, each coordinate rounded on its

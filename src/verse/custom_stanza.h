@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The custom stanza command: one stanza to the user's scheme, one verse line
 // per scheme line, each line's rhyme word kept in its group's RifmWords slot.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The three fixed stanza commands: the common stanza, the rubai and the
 // limerick, each a form's lines as data for the stanza engine.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The line composer: one verse line of a given number of syllables whose
 // stressed syllables fall on the metre's positions, free or ending in a rhyme.

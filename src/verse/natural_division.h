@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Natural lines: a division of a line's syllables into word slots of the
 // number and sizes verse has, in place of a word count drawn from 1 to the

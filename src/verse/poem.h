@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A poem: a batch of stanzas of one fixed form written in one go into the
 // main window's text box, which is emptied first.

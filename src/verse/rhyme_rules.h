@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Which rhymes the settings let a line take: fresh ones, which repeat no
 // word ending a line of the group, and close ones, which sound as rhymes.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The stanza engine every stanza command runs on: a stanza is a list of
 // lines (syllables, foot, shift, whether it rhymes, and which rhyme word slot

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What a stanza command needs of the main window: its caption, its text box
 // and a way to let the window process its events while a line is sought.

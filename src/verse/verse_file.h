@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The saved verse file: the text box's whole text, then one line end. By
 // default Windows-1251 with CR LF line ends, like the program's other files;

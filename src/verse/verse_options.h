@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The settings of the line composer beyond its plain search, each on unless
 // turned off. With every one off every draw is exactly the plain algorithm's.

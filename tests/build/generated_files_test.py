@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: stihoplet's authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A file the build generates may be written by more than one target of a
 Makefile build: make runs the rule in each target that uses the file. Two
 such targets built at the same time both write the file, and a third can read

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program as a terminal command: run as a process with no display, its
 // standard output and standard error read back.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The default dictionary shipped as cool.txt: it loads with the program's
 // reader, is large, marks every stress but those of the function words,
 // keeps every rhyme within what the rhyme draw can hold, is written in the

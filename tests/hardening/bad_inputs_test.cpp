@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Inputs a user can give by mistake: a missing or empty dictionary, a file
 // of binary garbage, a metre with no feet or a line with no syllables. Each
 // is answered with a reason, never with a crash or an endless search.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Files and counts far larger than anyone types: each loads or runs to its
 // end with bounded work, and the program stays usable.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A random source for the hardening tests: each draw the same fixed value,
 // every draw counted, and none at all allowed when so asked.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Inputs the fuzz targets (fuzz/) turned up, kept so that what they showed
 // stays true: each row is the input as the fuzzer found it, or cut down.
 

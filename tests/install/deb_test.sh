@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: stihoplet's authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # make deb's package, built by CPack into a folder of the test's own: lintian
 # finds no error in it, it holds the program and its files where Debian has
 # them, and the program extracted from it runs with an empty home.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: stihoplet's authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # make install and make uninstall, run into folders of the test's own: the
 # install prefix (with a space and Cyrillic letters in its path, as a
 # user's folder may have), XDG_DATA_HOME and HOME, so the user's own

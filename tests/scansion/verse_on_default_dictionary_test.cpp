@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The metre check on the default dictionary: the metres of classical verse,
 // the program's own stanzas passing, and stanzas with a word put off the
 // beat being caught.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Scheme tests start from a module that already holds something in every
 // array, so that a change where none belongs shows, and compare modules

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The ready-made schemes: the files the build writes for install to ship load
 // back as the schemes themselves, each line's label tells its ending, and
 // the custom stanza command writes verse to each from the default dictionary

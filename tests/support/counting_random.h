@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The real random source, recording the seeds it is given and counting its
 // draws. A copy carries on the same sequence, so a composition can be run

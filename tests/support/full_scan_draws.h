@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The two word draws done the plain way, to hold the index against: every
 // call scans the whole word list, counts the syllables or takes the rhyme tail

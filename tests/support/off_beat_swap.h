@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Puts a line off its metre for the metre check to find: one word of the
 // line swapped for a dictionary word of as many syllables whose every

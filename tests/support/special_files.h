@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Files that are not regular files, for the tests that the program reads
 // and writes regular files only: a named pipe with no writer (opening it to

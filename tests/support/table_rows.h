@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Rows of a parameterised test table that carry a `name`: the name is the
 // case's name in the test's full name, and what a failure prints for it.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A fresh folder for one test, removed with everything in it afterwards,
 // also when the test has taken its permissions away.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Texts a user types where the program reads a number (the poem window's
 // count, the scheme editor's boxes), each with what it reads as: the value

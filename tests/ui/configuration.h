@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The configuration window as the user fills it in: a scheme line typed
 // into its boxes and added, and the window opened from File > Verse

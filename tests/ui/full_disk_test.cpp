@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Add word, Save verses and the configuration window's Save on a disk with
 // no room left, through the program's own writer: the old file stays byte
 // for byte and the user is told why, for files of 100 bytes to 200 KiB, in

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window driven through its buttons and menu items, with a scripted
 // prompt, a recording message box and a fixed clock.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Driving a modal window that a command of the main window opens: the
 // command runs, and once its window is up `act` gets it.

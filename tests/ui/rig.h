@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A fresh main window with fakes around it, its program folder a temporary
 // folder, and short ways to reach its controls.

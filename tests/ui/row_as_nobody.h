@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // For the Qt Test rows about permissions and full disks, which root passes
 // through: run as root, such a row runs itself again in a child process as

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows under a Russian locale: the program's and Qt's translations
 // installed as the program installs them, then every text a user can see
 // (titles, captions, buttons, labels, menus, tooltips, prompts, messages)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The configuration window, on its own over a scheme and opened from the
 // main window's File > Verse parameters, driven through its buttons, boxes,
 // list and keys with a scripted prompt and a recording message box.

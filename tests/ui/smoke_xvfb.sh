@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: stihoplet's authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the program on a virtual X server with the real xcb platform and
 # waits for its main window to appear: titled "Dictionary isn't loaded"
 # under the C locale's language, "Словарь не загружен" under a Russian one.

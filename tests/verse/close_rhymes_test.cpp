@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Close rhymes: a rhyme has a usable stress mark, and an open rhyme (the
 // tail its stressed vowel alone) shares the letter before that vowel; a line
 // whose dictionary offers no such rhyme takes any, as the plain rule does.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The edge cases of the line composer, the stanza commands and the main
 // window's captions, each run with every setting on and with every setting
 // off: a setting changes which line is written, never whether one is, nor

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A dictionary whose syllables, stresses and rhyme tails are written out by
 // hand, and a check of printed stanzas against a shape (syllables of each

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Natural lines' division: every slot a syllable count some word of which
 // fits the metre where the slot stands, the last one on the true ending's
 // beat, the counts adding up to the budget; one draw a slot, shorter and

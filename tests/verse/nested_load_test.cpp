@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A dictionary loaded while a stanza is being composed replaces the word list
 // under the running composition: nothing the composition keeps may point
 // into the old list. Run under AddressSanitizer, any view that outlives its

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Shared by the verse tests: dictionaries built from UTF-8 words, a fake
 // main window that records what a command does to it, and a reader of the

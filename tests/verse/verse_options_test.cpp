@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fresh rhymes and true endings: the rhymed lines of a group end in words
 // that neither repeat nor contain one another while the dictionary offers
 // such words, and a free line's last word is stressed on the line's last

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one way the program rewrites a file (verses, dictionary, scheme): the
 // core produces the bytes, a FileWriter puts them on disk. The program's

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one line reader for every text file of the program. A line ends at
 // CR LF or at a lone CR; a LF that does not follow a CR is an ordinary

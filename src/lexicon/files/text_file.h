@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Whole-file reading for the program's text files, and the failures that
 // reading, writing and loading them can meet, as values. Writing goes through a
