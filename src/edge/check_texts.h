@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A metre check as the user reads it, in the user's language: what is
 // wrong with each line and what is noted, and the command line's report,
