@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // How common a word is, from the program's list of common words
 // (data/common_words.txt, which the build puts into the program): 0 for a

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: stihoplet's authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Writes a C++ source that holds a text file as string literals, so that the
 # program carries the file in itself: cmake -DINPUT=... -DOUTPUT=...
 # -DNAME=... -P embed_text.cmake. The text is cut at line ends into pieces
