@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Grammatical lines: a line's words drawn so that they read as a Russian
 // phrase, with its syllables and stresses exactly as the plain search makes

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The grammar of Grammatical lines: what each entry of the loaded dictionary
 // can be in a phrase, read from the grammar file beside the program (keyed by
