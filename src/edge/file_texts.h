@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What became of a file the program read or wrote, as the user reads it:
 // each sentence written once, here, in the language shown, for the windows

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The verse commands' captions and failures as the user reads them: each
 // sentence written once, here, in the language shown (Russian where the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What a verse command could not do, as a value: which command, which line
 // and why. The window writes the sentence from it (edge/verse_texts.h), so

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: stihoplet's authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every caption and fault the core reports, as a value, and the sentence the
 // edge writes for it: in English, as the program speaks in any language but
 // Russian, and in Russian once its translation is installed.
