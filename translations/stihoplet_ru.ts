@@ -221,6 +221,10 @@ Without --form or --scheme it opens its window.</source>
         <translation>Брать слова строки как придётся, а не согласованными во фразу.</translation>
     </message>
     <message>
+        <source>Draw rare and technical words as often as everyday ones.</source>
+        <translation>Брать редкие и специальные слова так же часто, как обиходные.</translation>
+    </message>
+    <message>
         <source>it is closed, or not open for writing</source>
         <translation>он закрыт или не открыт для записи</translation>
     </message>
@@ -755,6 +759,10 @@ Save it with &quot;?&quot; in their place?</source>
     <message>
         <source>&amp;Close rhymes</source>
         <translation>&amp;Близкие рифмы</translation>
+    </message>
+    <message>
+        <source>Common &amp;words</source>
+        <translation>&amp;Употребительные слова</translation>
     </message>
 </context>
 <context>

@@ -176,6 +176,9 @@ const OptionRow kOptions[] = {
      QT_TRANSLATE_NOOP("cli", "Draw the words of a line as they come, not as words that agree "
                               "in a phrase."),
      true, turnOff<&verse::VerseOptions::grammaticalLines>},
+    {"rare-words", nullptr,
+     QT_TRANSLATE_NOOP("cli", "Draw rare and technical words as often as everyday ones."),
+     true, turnOff<&verse::VerseOptions::commonWords>},
 };
 // clang-format on
 

@@ -155,6 +155,7 @@ const Form1::Setting Form1::kSettings[] = {
     {"mnuNaturalLines", QT_TRANSLATE_NOOP("ui::Form1", "Natural &lines"), "verse/naturalLines", true, &verse::VerseOptions::naturalLines},
     {"mnuCloseRhymes", QT_TRANSLATE_NOOP("ui::Form1", "&Close rhymes"), "verse/closeRhymes", true, &verse::VerseOptions::closeRhymes},
     {"mnuGrammaticalLines", QT_TRANSLATE_NOOP("ui::Form1", "&Grammatical lines"), "verse/grammaticalLines", true, &verse::VerseOptions::grammaticalLines},
+    {"mnuCommonWords", QT_TRANSLATE_NOOP("ui::Form1", "Common &words"), "verse/commonWords", true, &verse::VerseOptions::commonWords},
     {"mnuFollowNewStanzas", QT_TRANSLATE_NOOP("ui::Form1", "Follow &new stanzas"), "window/followNewStanzas", false, nullptr, &Form1::followNewStanzas},
     {"mnuSaveVersesUtf8", QT_TRANSLATE_NOOP("ui::Form1", "Save verses in &UTF-8"), "files/saveVersesUtf8", false, nullptr, &Form1::saveVersesInUtf8},
 };

@@ -355,6 +355,11 @@ private:
             }
         }
         std::int32_t entry = entries[scaledIndex(random_.draw(), entries.size())];
+        if (request_.welcomes) {
+            for (int refused = 0; !request_.welcomes(glossary_[entry], refused); ++refused) {
+                entry = entries[scaledIndex(random_.draw(), entries.size())];
+            }
+        }
         if (lastOfFreeLine && request_.preferredLast) {
             // More draws for a word the last-word rule prefers, as many as
             // the plain search tests for a slot.

@@ -52,6 +52,10 @@ struct GrammaticalRequest {
     int beat = 0;
     // A free line's last word, preferred when it says yes (empty: any).
     std::function<bool(std::string_view)> preferredLast;
+    // Whether a drawn word (not a preposition) is taken after `refused`
+    // refusals, or drawn again (empty: every word is taken); it must say
+    // yes after some number of refusals. Common words ask it.
+    std::function<bool(std::string_view, int refused)> welcomes;
 };
 
 struct GrammaticalLine {

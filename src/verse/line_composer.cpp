@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "prosody/common_words.h"
 #include "prosody/syllables.h"
 #include "verse/grammatical_line.h"
 #include "verse/natural_division.h"
@@ -176,6 +177,35 @@ private:
     std::vector<char> endings_;
 };
 
+// Common words: a drawn word that fits is taken at once when it is of the
+// commonest level (prosody/common_words.h), and otherwise with the chance of
+// its level, a draw of its own; a word refused so is drawn again. A slot or
+// a rhyme that has been refused kMaxRefusals times takes the next word that
+// fits, so a dictionary of rare words costs a few draws more, never a line.
+class CommonRule {
+public:
+    static constexpr int kMaxRefusals = 20;
+
+    void require() { on_ = true; }
+    bool applies() const { return on_; }
+
+    // Whether `word` is taken after `refused` refusals; one draw when the
+    // answer depends on chance.
+    bool welcomes(std::string_view word, int refused, prosody::RandomSource& random) const {
+        if (!on_ || refused >= kMaxRefusals) return true;
+        const std::uint8_t level = prosody::commonness(word);
+        if (level >= prosody::kMostCommon) return true;
+        return random.draw() < kChance[level];
+    }
+
+private:
+    // The chance of a word of each level below the commonest: a rare word
+    // (хорд, кнель) about a tenth of an everyday one's, one the thesaurus
+    // alone names (луб, старь) a quarter.
+    static constexpr float kChance[prosody::kMostCommon] = {0.1f, 0.25f, 0.8f};
+    bool on_ = false;
+};
+
 // The rhyme word of a rhymed line. Close rhymes: drawn among the close
 // rhymes only. Fresh rhymes: refused when it repeats a word ending a line of
 // its group, which starts the line over. Each is asked for only when the
@@ -192,8 +222,29 @@ public:
 
     // One rhyme of `Rifma`, one draw: with close rhymes, each of Rifma's
     // close rhymes equally likely, as FindRifm draws among all of them.
+    // One rhyme of `Rifma` as drawOnce draws it; with common words, drawn
+    // again while CommonRule refuses it. An empty rhyme or "Unexpected
+    // error" is taken as it comes.
     std::string_view draw(std::string_view Rifma, const prosody::Vocabulary& vocabulary,
-                          const prosody::WordDraws& draws, prosody::RandomSource& random) const {
+                          const prosody::WordDraws& draws, const CommonRule& common,
+                          prosody::RandomSource& random) const {
+        std::string_view rhyme = drawOnce(Rifma, vocabulary, draws, random);
+        for (int refused = 0; !rhyme.empty() && rhyme != prosody::kUnexpectedError &&
+                              !common.welcomes(rhyme, refused, random);
+             ++refused) {
+            rhyme = drawOnce(Rifma, vocabulary, draws, random);
+        }
+        return rhyme;
+    }
+
+    bool accepts(std::string_view rhyme, std::string_view Rifma) const {
+        return !fresh_ || freshRhyme(rhyme, Rifma, groupEnds_);
+    }
+
+private:
+    std::string_view drawOnce(std::string_view Rifma, const prosody::Vocabulary& vocabulary,
+                              const prosody::WordDraws& draws,
+                              prosody::RandomSource& random) const {
         if (close_) {
             const CloseRhyme closeness(Rifma);
             const auto candidates = vocabulary.rhymeCandidates(Rifma);
@@ -216,11 +267,6 @@ public:
         return draws.FindRifm(Rifma, random);
     }
 
-    bool accepts(std::string_view rhyme, std::string_view Rifma) const {
-        return !fresh_ || freshRhyme(rhyme, Rifma, groupEnds_);
-    }
-
-private:
     bool close_ = false;
     bool fresh_ = false;
     std::span<const std::string> groupEnds_;
@@ -261,10 +307,12 @@ struct LinePlan {
     LastWordRule lastWord;
     bool natural = false;      // natural lines: the division of NaturalDivision
     bool grammatical = false;  // grammatical lines: the words of a template
+    CommonRule common;
 
     // Whether some setting asks anything of this line.
     bool ruled() const {
-        return ending.applies() || rhyme.applies() || lastWord.applies() || natural || grammatical;
+        return ending.applies() || rhyme.applies() || lastWord.applies() || natural ||
+               grammatical || common.applies();
     }
     // The same line with every setting's policy dropped: the plain search.
     LinePlan plain() const {
@@ -274,6 +322,7 @@ struct LinePlan {
         plan.lastWord = {};
         plan.natural = false;
         plan.grammatical = false;
+        plan.common = {};
         return plan;
     }
 };
@@ -370,6 +419,7 @@ LinePlan planLine(std::int16_t Slog, std::int16_t Ritm, std::int16_t Sdvig, bool
     plan.natural = options.naturalLines;
     plan.grammatical =
         options.grammaticalLines && options.wordClasses && options.wordClasses->covered() > 0;
+    if (options.commonWords) plan.common.require();
     return plan;
 }
 
@@ -446,7 +496,8 @@ private:
         if (plan_.rhymed) {
             // Copied: a dictionary loaded during a yield replaces the list
             // a view would point into.
-            rhymeWord_.assign(plan_.rhyme.draw(Rifma_, composer_.vocabulary, draws_, random_));
+            rhymeWord_.assign(
+                plan_.rhyme.draw(Rifma_, composer_.vocabulary, draws_, plan_.common, random_));
             budget -= Slogs(rhymeWord_);
         }
         if (budget <= 0 || !plan_.fillable[static_cast<std::size_t>(budget)]) return 0;
@@ -506,6 +557,11 @@ private:
                 return plan_.lastWord.preferred(w);
             };
         }
+        if (plan_.common.applies()) {
+            request.welcomes = [this](std::string_view w, int refused) {
+                return plan_.common.welcomes(w, refused, random_);
+            };
+        }
         const lexicon::Glossary& glossary = composer_.vocabulary.glossary();
         const auto made =
             composeGrammatical(request, glossary, *composer_.options.wordClasses, random_);
@@ -552,16 +608,21 @@ private:
 
     // Words drawn for the slot until one fits; at most kDrawsPerSlot are
     // tested. A last word that fits but that the last-word policy does not
-    // prefer is kept in case no preferred one comes.
+    // prefer, or a word that fits but that common words refuse, is kept in
+    // case no better one comes.
     bool fillSlot(std::int16_t slot, bool last) {
         std::string_view fitting;
+        int refused = 0;
         for (int drawn = 0;;) {
             const prosody::WordDraws::Drawn draw = draws_.drawBySyllables(slot, random_);
             if (++drawn > kDrawsPerSlot) break;
             if (!fits(slot, draw.stressed, last)) continue;
             if (!last || plan_.lastWord.preferred(draw.word)) {
-                place(draw.word, slot);
-                return true;
+                if (plan_.common.welcomes(draw.word, refused, random_)) {
+                    place(draw.word, slot);
+                    return true;
+                }
+                ++refused;
             }
             if (fitting.empty()) fitting = draw.word;
         }

@@ -51,6 +51,11 @@ struct VerseOptions {
     bool grammaticalLines = true;
     const WordClasses* wordClasses = nullptr;
     GrammarCounts* grammarCounts = nullptr;
+    // Words of everyday use are drawn more often than rare and technical
+    // ones (хорд, кнель), by how common the program's list of common words
+    // says each is (prosody/common_words.h); rare words still come, never
+    // refused a line.
+    bool commonWords = true;
 };
 // A setting changes which of the possible lines is written, never whether one
 // is: a line that a setting leaves no words, or whose search under the
@@ -61,6 +66,7 @@ inline constexpr VerseOptions kPlainVerse{.freshRhymes = false,
                                           .trueEndings = false,
                                           .naturalLines = false,
                                           .closeRhymes = false,
-                                          .grammaticalLines = false};
+                                          .grammaticalLines = false,
+                                          .commonWords = false};
 
 }  // namespace verse

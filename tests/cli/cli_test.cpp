@@ -622,20 +622,23 @@ INSTANTIATE_TEST_SUITE_P(Ways, DictionaryWayTest, ::testing::ValuesIn(std::vecto
 
 // Each verse setting can be turned off from the command line: the verse
 // then comes out otherwise from the same seed; all of them off, the plain
-// composer's verse, the same on every run.
+// composer's verse, the same on every run. Natural lines divide only the
+// lines that Grammatical lines leave to them (about one in a hundred), so
+// --plain-lines is weighed with Grammatical lines off.
 TEST(CommandLineTest, VerseSettingsTurnOff) {
     TempDir folder;
     const std::string stanzas = "--form common --count 10 --seed 12";
-    const Outcome all = runProgram(stanzas, folder);
-    ASSERT_EQ(all.exitCode, 0) << all.err;
-    const std::vector<std::string> flags = {"--repeat-rhymes", "--loose-endings", "--plain-lines",
-                                            "--loose-rhymes", "--ungrammatical"};
+    const std::vector<std::pair<std::string, std::string>> flags = {
+        {"--repeat-rhymes", ""}, {"--loose-endings", ""}, {"--plain-lines", " --ungrammatical"},
+        {"--loose-rhymes", ""},  {"--ungrammatical", ""}, {"--rare-words", ""}};
     std::string plainFlags;
-    for (const std::string& flag : flags) {
-        const Outcome without = runProgram(stanzas + " " + flag, folder);
+    for (const auto& [flag, others] : flags) {
+        const Outcome with = runProgram(stanzas + others, folder);
+        ASSERT_EQ(with.exitCode, 0) << with.err;
+        const Outcome without = runProgram(stanzas + others + " " + flag, folder);
         ASSERT_EQ(without.exitCode, 0) << flag << ": " << without.err;
         EXPECT_EQ(separators(without.out), 10u) << flag;
-        EXPECT_NE(without.out, all.out) << flag << " changed nothing";
+        EXPECT_NE(without.out, with.out) << flag << " changed nothing";
         plainFlags += " " + flag;
     }
     const Outcome plain = runProgram(stanzas + plainFlags, folder);
@@ -645,9 +648,10 @@ TEST(CommandLineTest, VerseSettingsTurnOff) {
     EXPECT_EQ(plain.out, plainAgain.out);
 }
 
-// Grammatical lines off, the verse is the one the program wrote before the
-// setting was made, byte for byte: these are that program's stanzas from
-// the same seeds and dictionary. On, the same seeds write other words.
+// Grammatical lines off, and Common words, made with it, the verse is the one
+// the program wrote before those settings were made, byte for byte: these
+// are that program's stanzas from the same seeds and dictionary. Grammatical
+// lines on, the same seeds write other words.
 struct EarlierVerse {
     std::string name;
     std::string arguments;
@@ -660,10 +664,11 @@ TEST_P(UngrammaticalTest, WritesTheVerseOfThePlainWords) {
     TempDir folder;
     const std::string dictionary =
         " --dictionary '" + std::string(STIHOPLET_TEST_DATA) + "/dict_small.txt'";
-    const Outcome off = runProgram(GetParam().arguments + dictionary + " --ungrammatical", folder);
+    const Outcome off =
+        runProgram(GetParam().arguments + dictionary + " --ungrammatical --rare-words", folder);
     ASSERT_EQ(off.exitCode, 0) << off.err;
     EXPECT_EQ(off.out, GetParam().out);
-    const Outcome on = runProgram(GetParam().arguments + dictionary, folder);
+    const Outcome on = runProgram(GetParam().arguments + dictionary + " --rare-words", folder);
     ASSERT_EQ(on.exitCode, 0) << on.err;
     EXPECT_NE(on.out, GetParam().out);
 }

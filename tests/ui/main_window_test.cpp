@@ -215,6 +215,7 @@ void Form1Test::menus_data() {
                                              "mnuNaturalLines Natural &lines",
                                              "mnuCloseRhymes &Close rhymes",
                                              "mnuGrammaticalLines &Grammatical lines",
+                                             "mnuCommonWords Common &words",
                                              "mnuFollowNewStanzas Follow &new stanzas",
                                              "mnuSaveVersesUtf8 Save verses in &UTF-8"};
     QTest::newRow("Tools") << "mnuTool"
@@ -375,6 +376,7 @@ void Form1Test::settings_data() {
     QTest::newRow("Natural lines") << "mnuNaturalLines" << true;
     QTest::newRow("Close rhymes") << "mnuCloseRhymes" << true;
     QTest::newRow("Grammatical lines") << "mnuGrammaticalLines" << true;
+    QTest::newRow("Common words") << "mnuCommonWords" << true;
     QTest::newRow("Follow new stanzas") << "mnuFollowNewStanzas" << false;
     QTest::newRow("Save verses in UTF-8") << "mnuSaveVersesUtf8" << false;
 }

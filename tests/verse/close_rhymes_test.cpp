@@ -34,8 +34,11 @@ using verse_testing::split;
 using verse_testing::utf8;
 using verse_testing::vocabularyOf;
 
-constexpr VerseOptions kCloseOnly{
-    .freshRhymes = false, .trueEndings = false, .naturalLines = false, .closeRhymes = true};
+constexpr VerseOptions kCloseOnly{.freshRhymes = false,
+                                  .trueEndings = false,
+                                  .naturalLines = false,
+                                  .closeRhymes = true,
+                                  .commonWords = false};
 
 struct ClosenessCase {
     std::string name;

@@ -164,8 +164,11 @@ TEST(NaturalLinesTest, LongLineIsBuiltFromItsFirstDivision) {
         random.seed(static_cast<std::uint64_t>(ritm));
         int yields = 0;
         std::string rifma;
-        const verse::VerseOptions natural{
-            .freshRhymes = false, .trueEndings = false, .naturalLines = true, .closeRhymes = false};
+        const verse::VerseOptions natural{.freshRhymes = false,
+                                          .trueEndings = false,
+                                          .naturalLines = true,
+                                          .closeRhymes = false,
+                                          .commonWords = false};
         const auto outcome = verse::WriteStr(
             3000, static_cast<std::int16_t>(ritm), 0, 0, rifma,
             verse::Composer{vocabulary, random, [&] { ++yields; }, nullptr, natural});

@@ -48,12 +48,21 @@ using verse_testing::utf8;
 using verse_testing::vocabularyOf;
 
 // Fresh rhymes and true endings, each alone and both, the other settings off.
-constexpr VerseOptions kBothOn{
-    .freshRhymes = true, .trueEndings = true, .naturalLines = false, .closeRhymes = false};
-constexpr VerseOptions kFreshRhymesOnly{
-    .freshRhymes = true, .trueEndings = false, .naturalLines = false, .closeRhymes = false};
-constexpr VerseOptions kTrueEndingsOnly{
-    .freshRhymes = false, .trueEndings = true, .naturalLines = false, .closeRhymes = false};
+constexpr VerseOptions kBothOn{.freshRhymes = true,
+                               .trueEndings = true,
+                               .naturalLines = false,
+                               .closeRhymes = false,
+                               .commonWords = false};
+constexpr VerseOptions kFreshRhymesOnly{.freshRhymes = true,
+                                        .trueEndings = false,
+                                        .naturalLines = false,
+                                        .closeRhymes = false,
+                                        .commonWords = false};
+constexpr VerseOptions kTrueEndingsOnly{.freshRhymes = false,
+                                        .trueEndings = true,
+                                        .naturalLines = false,
+                                        .closeRhymes = false,
+                                        .commonWords = false};
 
 std::string lastWordOf(const std::string& line) { return split(line, " ").back(); }
 
