@@ -4,8 +4,8 @@
 
 // The line composer on a small dictionary and a line's metre, both from the
 // input, the draws too: WriteStr always ends, with a line of the asked
-// syllables or with a reason, within the yields and draws its counted
-// start-overs and redivisions allow.
+// syllables or with a reason, within the yields and draws that its counted
+// start-overs and redivisions and its bound of draws allow.
 //
 // Input: Slog, Ritm, Sdvig, Rifmed, options, rhymes to follow, group ends
 // (bytes), then the rhyme word up to a zero byte, the dictionary up to the
@@ -29,26 +29,40 @@ constexpr int kLowestSlog = -3;
 constexpr int kHighestSlog = 20;
 constexpr std::size_t kDictionaryBytes = 600;
 
-// Every start of the line and every start-over yields once, and so does
-// every division: the failed ones are counted by the redivisions, and at
-// most one a start succeeds.
+// Kept small, so that every run is short; the program's own bound is far
+// larger, and the plain search ends only there.
+constexpr std::uint64_t kMostSearchDraws = 20'000;
+
+// Under the settings every start of the line and every start-over yields
+// once, and so does every division: the failed ones are counted by the
+// redivisions, and at most one a start succeeds.
 constexpr std::uint64_t kMostStarts = verse::kMaxStartOvers + 1;
 constexpr std::uint64_t kMostDivisions = verse::kMaxRedivisions + 1 + kMostStarts;
-// The search runs twice at most: with the settings' policies and, when that
-// runs out, by the plain rule.
-constexpr std::uint64_t kSearches = 2;
-constexpr std::uint64_t kMostYields = kSearches * (kMostStarts + kMostDivisions);
+constexpr std::uint64_t kMostRuledYields = kMostStarts + kMostDivisions;
 
 // A start draws the rhyme word once and fills the slots of its division,
 // each slot testing at most kDrawsPerSlot + 1 words. A division draws the
 // word count, one draw a syllable and one word a slot, or, for natural
 // lines, one draw a slot as it is filled; a natural slot whose draws ran
 // out is drawn and filled again, which counts as a redivision.
+std::uint64_t fillDraws(std::uint64_t s) { return s * (verse::kDrawsPerSlot + 1); }
+std::uint64_t divisionDraws(std::uint64_t s) { return 1 + 2 * s + fillDraws(s); }
+
+// The search under the settings stops at its counted bounds; the plain one
+// that follows it stops once the draws pass kMostSearchDraws, which the
+// last start (its rhyme word, one division and its words) may overshoot.
 std::uint64_t mostDraws(int slog) {
-    const std::uint64_t s = static_cast<std::uint64_t>(slog);
-    const std::uint64_t fill = s * (verse::kDrawsPerSlot + 1);
-    return kSearches * (kMostStarts * (1 + fill) + kMostDivisions * (1 + 2 * s + fill));
+    const auto s = static_cast<std::uint64_t>(slog);
+    const std::uint64_t ruled =
+        kMostStarts * (1 + fillDraws(s)) + kMostDivisions * divisionDraws(s);
+    const std::uint64_t overshoot = 1 + divisionDraws(s) + fillDraws(s);
+    return ruled + kMostSearchDraws + overshoot;
 }
+
+// The plain search yields at each start and each division, and each of them
+// draws at least once before the next yield but for a free line's start,
+// whose first draw is its division's.
+std::uint64_t mostYields(int slog) { return kMostRuledYields + 2 * mostDraws(slog) + 2; }
 
 }  // namespace
 
@@ -77,12 +91,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     fuzzing::BytesRandom random(drawBytes);
     std::uint64_t yields = 0;
-    verse::Composer composer{vocabulary, random, [&yields] {
-                                 if (++yields > kMostYields) {
+    const std::uint64_t yieldsAllowed = mostYields(Slog > 0 ? Slog : 0);
+    verse::Composer composer{vocabulary, random, [&yields, yieldsAllowed] {
+                                 if (++yields > yieldsAllowed) {
                                      std::fprintf(stderr, "more yields than the search allows\n");
                                      __builtin_trap();
                                  }
                              }};
+    composer.maxDraws = kMostSearchDraws;
     composer.options.freshRhymes = (optionBits & 1) != 0;
     composer.options.trueEndings = (optionBits & 2) != 0;
     composer.options.naturalLines = (optionBits & 4) != 0;
