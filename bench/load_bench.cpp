@@ -122,16 +122,21 @@ void registerLoadBenchmarks() {
     constexpr Dictionary kLoaded[] = {Dictionary::Default, Dictionary::Synthetic1m,
                                       Dictionary::Shaped1m, Dictionary::Shaped10m};
     for (Dictionary d : kLoaded) {
-        benchmark::RegisterBenchmark(benchmarkName("BM_PlainRead", d).c_str(), plainRead, d,
-                                     Memory::Warm)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(benchmarkName("BM_PlainReadCold", d).c_str(), plainRead, d,
-                                     Memory::Cold)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(benchmarkName("BM_Load", d).c_str(), load, d, Memory::Warm)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(benchmarkName("BM_LoadCold", d).c_str(), load, d, Memory::Cold)
-            ->Unit(benchmark::kMillisecond);
+        // A load of ten million entries takes about a second: five of them,
+        // one a repetition, their median reported.
+        const auto timed = [d](benchmark::internal::Benchmark* b) {
+            b->Unit(benchmark::kMillisecond);
+            if (d == Dictionary::Shaped10m)
+                b->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+        };
+        timed(benchmark::RegisterBenchmark(benchmarkName("BM_PlainRead", d).c_str(), plainRead, d,
+                                           Memory::Warm));
+        timed(benchmark::RegisterBenchmark(benchmarkName("BM_PlainReadCold", d).c_str(), plainRead,
+                                           d, Memory::Cold));
+        timed(benchmark::RegisterBenchmark(benchmarkName("BM_Load", d).c_str(), load, d,
+                                           Memory::Warm));
+        timed(benchmark::RegisterBenchmark(benchmarkName("BM_LoadCold", d).c_str(), load, d,
+                                           Memory::Cold));
     }
 }
 

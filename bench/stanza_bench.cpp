@@ -34,6 +34,7 @@
 #include "verse/fixed_stanza.h"
 #include "verse/line_composer.h"
 #include "verse/stanza.h"
+#include "verse/word_classes.h"
 
 namespace bench {
 namespace {
@@ -107,6 +108,31 @@ void stanza(benchmark::State& state, verse::FixedForm form, Dictionary dictionar
     SilentWindow window;
     timePresses(state, random, window,
                 [&] { verse::runFixedStanza(form, *vocabulary, random, window); });
+}
+
+// The common stanza with Grammatical lines on, the shipped grammar data
+// loaded for the default dictionary as the program loads it, and off.
+void commonStanzaGrammar(benchmark::State& state, bool grammatical) {
+    const prosody::Vocabulary* vocabulary = vocabularyOrSkip(state, Dictionary::Default);
+    if (vocabulary == nullptr) return;
+    static const verse::WordClasses classes =
+        verse::loadWordClasses(vocabulary->glossary(), STIHOPLET_BENCH_GRAMMAR);
+    if (grammatical && classes.covered() == 0) {
+        state.SkipWithError("the grammar data cannot be read");
+        return;
+    }
+    verse::VerseOptions options;
+    options.grammaticalLines = grammatical;
+    options.wordClasses = &classes;
+    verse::GrammarCounts counts;
+    options.grammarCounts = &counts;
+    CountingRandom random(kStanzaSeed);
+    SilentWindow window;
+    timePresses(state, random, window, [&] {
+        verse::runFixedStanza(verse::FixedForm::Common, *vocabulary, random, window, options);
+    });
+    state.counters["grammatical_lines"] = benchmark::Counter(
+        static_cast<double>(counts.grammatical), benchmark::Counter::kAvgIterations);
 }
 
 // The real source, every draw it gives kept in order.
@@ -317,6 +343,13 @@ void registerStanzaBenchmarks() {
             benchmark::RegisterBenchmark(benchmarkName(f.name, d).c_str(), stanza, f.form, d)
                 ->Unit(benchmark::kMicrosecond);
         }
+    }
+    for (const bool on : {true, false}) {
+        benchmark::RegisterBenchmark(
+            (benchmarkName("BM_CommonStanzaGrammar", Dictionary::Default) + (on ? "/on" : "/off"))
+                .c_str(),
+            commonStanzaGrammar, on)
+            ->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark(
         benchmarkName("BM_CommonStanzaReplayed", Dictionary::Default).c_str(), commonStanzaReplayed,
