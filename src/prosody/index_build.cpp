@@ -15,6 +15,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "prosody/fresh_pages.h"
 #include "prosody/syllables.h"
 
 namespace prosody {
@@ -108,6 +109,7 @@ tails::Key keyInText(std::string_view tail, std::size_t end, const char* text) {
 void IndexBuild::begin(std::size_t entries) {
     count_ = 0;
     shapes_ = std::make_unique_for_overwrite<EntryShape[]>(entries);
+    faultInAtOnce(shapes_.get(), entries * sizeof(EntryShape));
     firstTail_.clear();
     inParts_ = entries > 0 && entries >= partsFrom_;
     if (inParts_) {
@@ -115,6 +117,7 @@ void IndexBuild::begin(std::size_t entries) {
         return;
     }
     groupOf_ = std::make_unique_for_overwrite<std::uint32_t[]>(entries);
+    faultInAtOnce(groupOf_.get(), entries * sizeof(std::uint32_t));
     // A real dictionary has about a tail for every four entries; the table
     // doubles when that is not enough.
     table_ = tails::Table(tails::slotsFor(entries / 4));
@@ -330,6 +333,7 @@ TailIndex IndexBuild::tailIndex(const lexicon::Glossary& list) {
         // rather than during the walk, a loop of nothing else, so that many
         // of the counts' cache misses are on their way at once.
         entries_ = std::make_unique_for_overwrite<std::int32_t[]>(count_);
+        faultInAtOnce(entries_.get(), count_ * sizeof(std::int32_t));
         starts_.clear();
         starts_.reserve(groups + 1);
         std::vector<std::uint32_t> next;

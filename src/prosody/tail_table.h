@@ -22,6 +22,8 @@
 #include <memory>
 #include <string_view>
 
+#include "prosody/fresh_pages.h"
+
 namespace prosody::tails {
 
 inline constexpr std::size_t kInlineBytes = 8;
@@ -155,6 +157,7 @@ private:
 
     void reset(std::size_t size) {
         slots_ = std::make_unique_for_overwrite<Slot[]>(size);
+        faultInAtOnce(slots_.get(), size * sizeof(Slot));
         std::fill_n(slots_.get(), size, Slot{0, 0, kFree});
         size_ = size;
         shift_ = 64 - std::countr_zero(static_cast<std::uint64_t>(size));

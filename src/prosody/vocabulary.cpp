@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 
+#include "prosody/fresh_pages.h"
 #include "prosody/index_build.h"
 #include "prosody/syllables.h"
 
@@ -103,6 +104,8 @@ void Vocabulary::layOut(IndexBuild& build) {
     std::vector<std::uint32_t> next(syllableStart_.begin(), syllableStart_.end() - 1);
     syllableEntries_ = std::make_unique_for_overwrite<std::int32_t[]>(n);
     syllableStress_ = std::make_unique_for_overwrite<std::int16_t[]>(n);
+    faultInAtOnce(syllableEntries_.get(), n * sizeof(std::int32_t));
+    faultInAtOnce(syllableStress_.get(), n * sizeof(std::int16_t));
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint32_t at = next[static_cast<std::size_t>(shapes[i].syllables)]++;
         syllableEntries_[at] = static_cast<std::int32_t>(i);
