@@ -110,19 +110,20 @@ void stanza(benchmark::State& state, verse::FixedForm form, Dictionary dictionar
                 [&] { verse::runFixedStanza(form, *vocabulary, random, window); });
 }
 
-// The common stanza with Grammatical lines on, the shipped grammar data
-// loaded for the default dictionary as the program loads it, and off.
-void commonStanzaGrammar(benchmark::State& state, bool grammatical) {
+// The common stanza on the default dictionary with the shipped grammar data
+// loaded as the program loads it, every setting at its default but one,
+// Grammatical lines or Common words, which is on or off.
+void commonStanzaSetting(benchmark::State& state, bool verse::VerseOptions::*setting, bool on) {
     const prosody::Vocabulary* vocabulary = vocabularyOrSkip(state, Dictionary::Default);
     if (vocabulary == nullptr) return;
     static const verse::WordClasses classes =
         verse::loadWordClasses(vocabulary->glossary(), STIHOPLET_BENCH_GRAMMAR);
-    if (grammatical && classes.covered() == 0) {
+    if (classes.covered() == 0) {
         state.SkipWithError("the grammar data cannot be read");
         return;
     }
     verse::VerseOptions options;
-    options.grammaticalLines = grammatical;
+    options.*setting = on;
     options.wordClasses = &classes;
     verse::GrammarCounts counts;
     options.grammarCounts = &counts;
@@ -344,12 +345,18 @@ void registerStanzaBenchmarks() {
                 ->Unit(benchmark::kMicrosecond);
         }
     }
-    for (const bool on : {true, false}) {
-        benchmark::RegisterBenchmark(
-            (benchmarkName("BM_CommonStanzaGrammar", Dictionary::Default) + (on ? "/on" : "/off"))
-                .c_str(),
-            commonStanzaGrammar, on)
-            ->Unit(benchmark::kMicrosecond);
+    const std::pair<const char*, bool verse::VerseOptions::*> settings[] = {
+        {"/grammatical_lines", &verse::VerseOptions::grammaticalLines},
+        {"/common_words", &verse::VerseOptions::commonWords}};
+    for (const auto& [name, setting] : settings) {
+        for (const bool on : {true, false}) {
+            benchmark::RegisterBenchmark(
+                (benchmarkName("BM_CommonStanzaSetting", Dictionary::Default) + name +
+                 (on ? ":on" : ":off"))
+                    .c_str(),
+                commonStanzaSetting, setting, on)
+                ->Unit(benchmark::kMicrosecond);
+        }
     }
     benchmark::RegisterBenchmark(
         benchmarkName("BM_CommonStanzaReplayed", Dictionary::Default).c_str(), commonStanzaReplayed,
