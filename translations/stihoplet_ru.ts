@@ -970,7 +970,7 @@ Save it with &quot;?&quot; in their place?</source>
     </message>
     <message>
         <source>A word, its stress marked with &quot;!&quot; if you like: кот!ёнок</source>
-        <translation>Слово, при желании с ударением, отмеченным «!»: кот!ёнок</translation>
+        <translation>Слово, можно с «!» перед ударной: кот!ёнок</translation>
     </message>
     <message>
         <source>Rhyme</source>

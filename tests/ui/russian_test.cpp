@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -22,6 +23,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTimer>
@@ -430,6 +432,30 @@ void RussianTest::captionsAreShownInRussian() {
 
 // Test shows the core's "Unexpected error" after a word with too many
 // rhymes to draw from, in the language shown.
+// The hint in Find rhymes' empty word box is read whole, not cut at the
+// box's edge, at the window's first size.
+void RussianTest::rhymeWordHintFitsItsBox() {
+    Rig rig;
+    rig.load(u"words"_s, kIambs);
+    rig.run(u"mnuToolRhymes"_s);
+    auto* rhymes = rig.form->findChild<ui::RhymeWindow*>();
+    QVERIFY(rhymes);
+    rhymes->show();
+    rhymes->layout()->activate();
+    auto* word = rhymes->findChild<QLineEdit*>(u"txtWord"_s);
+    QVERIFY(word);
+    QCOMPARE(word->text(), QString());
+    const QString hint = word->placeholderText();
+    QVERIFY(hint.contains(u"кот!ёнок"_s));
+    // The box's text area: inside its frame and the line edit's own margin of
+    // two pixels a side.
+    const int frame = word->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, word);
+    const int room = word->contentsRect().width() - 2 * frame - 4;
+    QVERIFY2(word->fontMetrics().horizontalAdvance(hint) <= room,
+             qPrintable(u"%1 px of hint in %2 px"_s.arg(word->fontMetrics().horizontalAdvance(hint))
+                            .arg(room)));
+}
+
 void RussianTest::testWithoutARhymeSaysSoInRussian() {
     Rig rig(std::make_unique<testing_support::ScriptedRandom>(std::vector<float>{0.3f}));
     rig.load(u"many"_s, (QByteArray("к!от\r\n").repeated(1002) + "м!ак@").constData());

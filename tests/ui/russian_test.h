@@ -19,6 +19,7 @@ private slots:
     void promptsAndMessagesSpeakRussian();
     void captionsAreShownInRussian();
     void testWithoutARhymeSaysSoInRussian();
+    void rhymeWordHintFitsItsBox();
     void gateHoldsUntilALoad();
     void everyTextIsTranslated();
 };
