@@ -32,6 +32,7 @@
 #include "dictionaries.h"
 #include "lexicon/cp1251.h"
 #include "lexicon/dictionary_file.h"
+#include "prosody/common_words.h"
 #include "prosody/random_source.h"
 #include "prosody/syllables.h"
 #include "scansion/metre_check.h"
@@ -151,6 +152,7 @@ struct Figures {
     int openApart = 0;             // of those, open rhymes with different consonants
     int faults = 0;                // lines off their syllables, metre or rhyme
     int agreeing = 0;              // lines holding a neighbouring pair that agrees
+    int rareLines = 0;             // lines holding a word the list of common words counts rare
     verse::GrammarCounts grammar;  // lines Grammatical lines made and left
     std::map<std::string, int> stanzasHolding;      // stanzas each word stands in
     std::vector<std::vector<std::string>> stanzas;  // the first few, with stress marks
@@ -213,6 +215,10 @@ void count(const Form& form, const std::vector<std::string>& lines, const LineGr
         }
         if (faulty) ++figures.faults;
         if (grammar.agrees(words)) ++figures.agreeing;
+        if (std::any_of(words.begin(), words.end(),
+                        [](std::string_view w) { return prosody::commonness(w) == 0; })) {
+            ++figures.rareLines;
+        }
         group.push_back(word);
 
         const int type = endingType(lines[i]);
@@ -365,6 +371,23 @@ void printGrammar(const std::vector<Form>& forms, std::map<std::string, Figures>
     }
 }
 
+// Common words: the lines holding a rare word (one the program's list of
+// common words does not know: хорд, кнель, but also many a plain word the
+// list misses), with every setting on, with Common words alone off, and
+// with every setting off.
+void printRareWords(const std::vector<Form>& forms, std::map<std::string, Figures>& on,
+                    std::map<std::string, Figures>& rare, std::map<std::string, Figures>& off) {
+    std::printf("\n%-15s %28s %28s %28s\n", "form", "lines with a rare word, on",
+                "Common words off", "every setting off");
+    const auto share = [](const Figures& f) {
+        return f.lines > 0 ? 100.0 * f.rareLines / f.lines : 0.0;
+    };
+    for (const Form& form : forms) {
+        std::printf("%-15s %27.1f%% %27.1f%% %27.1f%%\n", form.name.c_str(), share(on[form.name]),
+                    share(rare[form.name]), share(off[form.name]));
+    }
+}
+
 void printChecks(const std::vector<Form>& forms, std::map<std::string, Figures>& on,
                  std::map<std::string, Figures>& off, const prosody::Vocabulary& vocabulary) {
     const scansion::SpellingIndex spellings(vocabulary.glossary());
@@ -509,15 +532,20 @@ int main(int argc, char** argv) {
         classes.covered(), classes.entries(),
         static_cast<double>(classes.memoryUsed()) / (1024.0 * 1024.0));
     std::map<std::string, Figures> on;
+    std::map<std::string, Figures> rare;  // every setting on but Common words
     std::map<std::string, Figures> off;
+    verse::VerseOptions rareWords = defaults;
+    rareWords.commonWords = false;
     for (std::size_t k = 0; k < forms.size(); ++k) {
         const Form& form = forms[k];
         const int stanzas = k < fixedForms ? kStanzas : kSchemeStanzas;
         on.emplace(form.name, measure(form, *vocabulary, defaults, grammar, stanzas));
+        rare.emplace(form.name, measure(form, *vocabulary, rareWords, grammar, stanzas));
         off.emplace(form.name, measure(form, *vocabulary, verse::kPlainVerse, grammar, stanzas));
     }
     printTables(forms, on, off);
     printGrammar(forms, on, off);
+    printRareWords(forms, on, rare, off);
     std::printf("\nTools > Check metre on the same stanzas:\n");
     printChecks(forms, on, off, *vocabulary);
 
