@@ -85,13 +85,15 @@ The rhyme tail of a word is its text after the "!", taken once ё is written
 its own tail. No tail may have more than 1001 entries: the program's rhyme
 draw cannot hold more candidates and would answer "Unexpected error" in
 place of a word. Where a tail has more words, its one-syllable words and the
-entries the stress reviews wrote (their new forms among them) are all kept; of the others the shorter
-words go first, a syllable count at a time, and the count that no longer
-fits whole is sorted in alphabetical order (ё counted as е, ties by the
-letter itself) and, n of them sharing the k places left, the words at the
-positions i * n // k for i = 0 .. k - 1 are kept. That keeps the everyday
-words, spreads the rest evenly over the alphabet and gives the same choice
-every time.
+entries the stress reviews wrote (their new forms among them) are all kept; of the others the
+commoner words go first (their level in data/common_words.txt, below), and
+of one level the shorter ones, a level and syllable count at a time; the
+group that no longer fits whole is sorted in alphabetical order (ё counted
+as е, ties by the letter itself) and, n of them sharing the k places left,
+the words at the positions i * n // k for i = 0 .. k - 1 are kept. That
+keeps the everyday words (рук!а, бород!а among the thousands ending in -!а),
+spreads the rest evenly over the alphabet and gives the same choice every
+time.
 
 The entries from the lexicon stay in its own order, the one-syllable words
 of the spelling dictionary follow in its order, then the short words in the
@@ -688,10 +690,11 @@ def alphabetical(entry):
     return (word.replace("ё", "е"), word, entry)
 
 
-def cap_tails(entries, kept_first):
+def cap_tails(entries, kept_first, levels):
     """`entries` with every rhyme tail cut down to RHYME_CAPACITY words, in
     their order; also the number of tails that were cut. The entries of
-    `kept_first` stay; the others share the places left."""
+    `kept_first` stay; the others share the places left, the commoner
+    first by `levels` (a word, marks taken out, to how common it is)."""
     by_tail = defaultdict(list)
     for entry in entries:
         by_tail[rhyme_tail(entry)].append(entry)
@@ -706,14 +709,15 @@ def cap_tails(entries, kept_first):
         if room < 0:
             raise SystemExit(f"more than {RHYME_CAPACITY} entries to keep "
                              f"rhyme on -{tail}")
-        # The shorter words first, the everyday ones most verse is made of;
-        # the length that no longer fits whole shares the places left,
-        # spread over the alphabet.
-        by_length = defaultdict(list)
+        # The commoner words first, and of one level the shorter, the
+        # everyday ones most verse is made of; the group that no longer fits
+        # whole shares the places left, spread over the alphabet.
+        by_rank = defaultdict(list)
         for w in others:
-            by_length[syllables(w)].append(w)
-        for length in sorted(by_length):
-            group = sorted(by_length[length], key=alphabetical)
+            level = levels.get(w.replace(STRESS_MARK, ""), 0)
+            by_rank[(-level, syllables(w))].append(w)
+        for rank in sorted(by_rank):
+            group = sorted(by_rank[rank], key=alphabetical)
             if len(group) <= room:
                 room -= len(group)
                 continue
@@ -815,15 +819,21 @@ def build(source, spelling, yo_list, parses_path, short_path, left_out_path,
             seen.add(entry)
             entries.append(entry)
 
+    # How common a word is depends on the word alone, so it is read for
+    # every candidate: the cap keeps the commoner ones.
+    candidate_levels = common_words(entries, read_thesaurus(thesaurus),
+                                    corpus_words(corpus),
+                                    spelling_stems(spelling),
+                                    read_lemmas(lemmas_path))
     kept_first = reviewed | {e for e in entries if syllables(e) == 1}
-    selected, capped = cap_tails(entries, kept_first)
+    selected, capped = cap_tails(entries, kept_first, dict(candidate_levels))
     if not selected:
         raise SystemExit(f"{source}: no usable entry")
     lines = selected[:-1] + [selected[-1] + END_MARKER]
     data = "".join(line + LINE_END for line in lines).encode("cp1251")
-    levels = common_words(selected, read_thesaurus(thesaurus),
-                          corpus_words(corpus), spelling_stems(spelling),
-                          read_lemmas(lemmas_path))
+    written = {e.replace(STRESS_MARK, "") for e in selected}
+    levels = [(word, level) for word, level in candidate_levels
+              if word in written]
     # The counts are of distinct entries (word and stress), however many
     # lexicon lines give one.
     counts = {"lexicon": len(lexicon), "selected": len(entries),

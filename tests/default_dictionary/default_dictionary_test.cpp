@@ -317,6 +317,19 @@ TEST_F(DefaultDictionaryTest, NoRhymeTailHasMoreCandidatesThanTheRhymeDrawHolds)
         << "rhyme tails over " << prosody::kRhymeCapacity << " entries:" << crowded.str();
 }
 
+// The cap on a crowded rhyme keeps the everyday words: of the thousands of
+// words stressed on a final -а, рука and борода stay where the rarer ones of
+// their length go.
+TEST_F(DefaultDictionaryTest, CrowdedRhymeKeepsItsEverydayWords) {
+    const std::string rhyme = cp1251("рук!а");
+    ASSERT_TRUE(entries_->contains(rhyme)) << "рук!а is missing";
+    EXPECT_EQ(vocabulary_->rhymeCandidates(rhyme).size(), prosody::kRhymeCapacity)
+        << "the -!а rhyme is no longer crowded, so this shows nothing";
+    for (const char* entry : {"бород!а", "быстрот!а", "рек!а", "строк!а", "тоск!а"}) {
+        EXPECT_TRUE(holds(entry)) << entry << " is missing";
+    }
+}
+
 TEST_F(DefaultDictionaryTest, EndMarkerIsOnTheLastLineOnly) {
     // The reader stops at the first line ending in "@": every line of the file
     // must be an entry, and the marker must not stay in the last one.
