@@ -25,8 +25,6 @@ Usage:
 import json
 import lzma
 import os
-import shutil
-import subprocess
 import sys
 import tempfile
 
@@ -41,22 +39,7 @@ LOOKUP = os.path.join(os.path.dirname(os.path.abspath(__file__)),
 
 def look_up(package, words):
     """Each word's readings as az prints them: "TAG SCORE" texts."""
-    node = shutil.which("node") or shutil.which("nodejs")
-    if node is None:
-        raise SystemExit("node is not installed")
-    result = subprocess.run([node, LOOKUP, package],
-                            input="".join(w + "\n" for w in words),
-                            capture_output=True, text=True, encoding="utf-8",
-                            check=False)
-    if result.returncode != 0:
-        raise SystemExit(f"{LOOKUP} failed: {result.stderr.strip()}")
-    answers = {}
-    for line in result.stdout.splitlines():
-        word, *readings = line.split("\t")
-        answers[word] = readings
-    if sorted(answers) != words:
-        raise SystemExit(f"{LOOKUP} did not answer every word it was given")
-    return answers
+    return opencorpora.run_lookup(LOOKUP, package, words)
 
 
 def main():

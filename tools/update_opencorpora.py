@@ -86,25 +86,32 @@ def fetch_az(directory):
     return os.path.join(directory, "package")
 
 
-def look_up(package, words):
-    """Each word's parses as az prints them: (spelling, tag, lemma)."""
+def run_lookup(script, package, words):
+    """What the node script `script` answers for each of `words` (sorted) with
+    the az package in `package`: a word to its tab-separated answers."""
     node = shutil.which("node") or shutil.which("nodejs")
     if node is None:
         raise SystemExit("node is not installed")
-    result = subprocess.run([node, LOOKUP, package],
+    result = subprocess.run([node, script, package],
                             input="".join(w + "\n" for w in words),
                             capture_output=True, text=True, encoding="utf-8",
                             check=False)
     if result.returncode != 0:
-        raise SystemExit(f"{LOOKUP} failed: {result.stderr.strip()}")
+        raise SystemExit(f"{script} failed: {result.stderr.strip()}")
     answers = {}
     for line in result.stdout.splitlines():
-        word, *parses = line.split("\t")
-        answers[word] = [(p.split(" ", 1)[0], *p.split(" ", 1)[1].rsplit(" ", 1))
-                         for p in parses]
+        word, *theirs = line.split("\t")
+        answers[word] = theirs
     if sorted(answers) != words:
-        raise SystemExit(f"{LOOKUP} did not answer every word it was given")
+        raise SystemExit(f"{script} did not answer every word it was given")
     return answers
+
+
+def look_up(package, words):
+    """Each word's parses as az prints them: (spelling, tag, lemma)."""
+    return {word: [(p.split(" ", 1)[0], *p.split(" ", 1)[1].rsplit(" ", 1))
+                   for p in parses]
+            for word, parses in run_lookup(LOOKUP, package, words).items()}
 
 
 def summary(spelling, tag):
