@@ -1007,6 +1007,21 @@ def missing_tools(source, spelling):
     return missing
 
 
+def matches(output, fresh, source_note=""):
+    """Whether the file `output` holds the bytes `fresh`; when not, says why
+    on standard error (`source_note` ends the sentence of a difference)."""
+    try:
+        with open(output, "rb") as f:
+            current = f.read()
+    except OSError as e:
+        print(f"{output}: {e.strerror}", file=sys.stderr)
+        return False
+    if current != fresh:
+        print(f"{output} differs from a fresh build{source_note}", file=sys.stderr)
+        return False
+    return True
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(
         description="Build the default dictionary from festvox-ru's lexicon.")
@@ -1049,15 +1064,7 @@ def main(argv=None):
 
     if args.check:
         for output, fresh in outputs:
-            try:
-                with open(output, "rb") as f:
-                    current = f.read()
-            except OSError as e:
-                print(f"{output}: {e.strerror}", file=sys.stderr)
-                return 1
-            if current != fresh:
-                print(f"{output} differs from a fresh build from {args.source}",
-                      file=sys.stderr)
+            if not matches(output, fresh, f" from {args.source}"):
                 return 1
         print(f"{outputs[0][0]} and {outputs[1][0]} match a fresh build "
               f"({counts['written']} entries, {counts['common']} words of "

@@ -218,14 +218,7 @@ def main(argv=None):
                               dictionary.DEFAULT_SOURCE)
     output = os.path.normpath(args.output)
     if args.check:
-        try:
-            with open(output, "rb") as f:
-                current = f.read()
-        except OSError as e:
-            print(f"{output}: {e.strerror}", file=sys.stderr)
-            return 1
-        if current != data:
-            print(f"{output} differs from a fresh build", file=sys.stderr)
+        if not dictionary.matches(output, data):
             return 1
         print(f"{output} matches a fresh build ({words} spellings, {sets} reading sets)")
         return 0

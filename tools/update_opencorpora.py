@@ -177,12 +177,7 @@ def main():
         "# What the morphological dictionaries of OpenCorpora know of the words",
         "# tools/make_default_dictionary.py weighs: the words with a parse as a",
         "# name (Name, Surn, Patr, Geox) and every word of one syllable.",
-        f"# OpenCorpora (http://opencorpora.org), dictionary {meta['source_version']}, "
-        f"revision {meta['source_revision']},",
-        "# licence CC BY-SA 3.0; compiled for the npm package "
-        f"{AZ_PACKAGE} {AZ_VERSION}",
-        f"# (integrity {AZ_INTEGRITY}).",
-        "# Written by tools/update_opencorpora.py; run it again rather than edit.",
+    ] + source + [
         "# A line: the word, then its parses, tab-separated; a parse is its",
         "# spelling, its part of speech and the grammemes the generator reads.",
     ]
