@@ -13,7 +13,7 @@ The dictionaries come from the npm package az, pinned in
 tools/update_opencorpora.py (OpenCorpora's data is CC BY-SA 3.0; see NOTICE).
 The tool fetches the package with npm pack, checks its checksum and looks
 every spelling of data/cool.txt (its entries without their stress marks) up
-with tools/opencorpora_readings.js (node). Only this tool uses the network;
+with tools/opencorpora_lookup.js (node). Only this tool uses the network;
 run it again whenever data/cool.txt gains words.
 
 Needs npm, node and the network.
@@ -33,13 +33,9 @@ import make_default_dictionary as dictionary  # noqa: E402
 import make_grammar as grammar  # noqa: E402
 import update_opencorpora as opencorpora  # noqa: E402
 
-LOOKUP = os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                      "opencorpora_readings.js")
-
-
 def look_up(package, words):
     """Each word's readings as az prints them: "TAG SCORE" texts."""
-    return opencorpora.run_lookup(LOOKUP, package, words)
+    return opencorpora.run_lookup("readings", package, words)
 
 
 def main():

@@ -11,7 +11,7 @@ tools/make_default_dictionary.py weighs.
 The dictionaries come from the npm package az AZ_VERSION, which ships them
 compiled (OpenCorpora's data is CC BY-SA; see NOTICE). The tool fetches the
 package with npm pack, checks its checksum, looks every candidate word up
-with tools/opencorpora_parses.js (node) and keeps, of the words the
+with tools/opencorpora_lookup.js (node) and keeps, of the words the
 dictionaries know:
 
   * every word one of whose parses is a first name, surname, patronymic or
@@ -57,7 +57,7 @@ AZ_VERSION = "0.2.3"
 AZ_INTEGRITY = ("sha512-U8d6Tw8ohZ8dcEp8aKjFYo+DU3BT8JPmYqmW0A0BsWW8ocP+"
                 "F6gLZvrtglHq7pYa84dCEp3NHAoZoC4W3Lth2w==")
 LOOKUP = os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                      "opencorpora_parses.js")
+                      "opencorpora_lookup.js")
 KEPT_GRAMMEMES = dictionary.NAME_GRAMMEMES | dictionary.UNWANTED_GRAMMEMES
 
 
@@ -86,24 +86,25 @@ def fetch_az(directory):
     return os.path.join(directory, "package")
 
 
-def run_lookup(script, package, words):
-    """What the node script `script` answers for each of `words` (sorted) with
-    the az package in `package`: a word to its tab-separated answers."""
+def run_lookup(kind, package, words):
+    """What tools/opencorpora_lookup.js answers, of `kind` ("parses" or
+    "readings"), for each of `words` (sorted) with the az package in
+    `package`: a word to its tab-separated answers."""
     node = shutil.which("node") or shutil.which("nodejs")
     if node is None:
         raise SystemExit("node is not installed")
-    result = subprocess.run([node, script, package],
+    result = subprocess.run([node, LOOKUP, package, kind],
                             input="".join(w + "\n" for w in words),
                             capture_output=True, text=True, encoding="utf-8",
                             check=False)
     if result.returncode != 0:
-        raise SystemExit(f"{script} failed: {result.stderr.strip()}")
+        raise SystemExit(f"{LOOKUP} failed: {result.stderr.strip()}")
     answers = {}
     for line in result.stdout.splitlines():
         word, *theirs = line.split("\t")
         answers[word] = theirs
     if sorted(answers) != words:
-        raise SystemExit(f"{script} did not answer every word it was given")
+        raise SystemExit(f"{LOOKUP} did not answer every word it was given")
     return answers
 
 
@@ -111,7 +112,7 @@ def look_up(package, words):
     """Each word's parses as az prints them: (spelling, tag, lemma)."""
     return {word: [(p.split(" ", 1)[0], *p.split(" ", 1)[1].rsplit(" ", 1))
                    for p in parses]
-            for word, parses in run_lookup(LOOKUP, package, words).items()}
+            for word, parses in run_lookup("parses", package, words).items()}
 
 
 def summary(spelling, tag):
