@@ -41,7 +41,8 @@ for path in usr/bin/stihoplet usr/share/stihoplet/cool.txt usr/share/stihoplet/g
     "usr/share/metainfo/$app_id.metainfo.xml" "usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
     usr/share/man/man1/stihoplet.1.gz usr/share/man/ru/man1/stihoplet.1.gz \
     usr/share/doc/stihoplet/copyright usr/share/doc/stihoplet/changelog.gz \
-    usr/share/doc/stihoplet/manual.md usr/share/doc/stihoplet/NOTICE; do
+    usr/share/doc/stihoplet/manual.md usr/share/doc/stihoplet/manual.ru.md \
+    usr/share/doc/stihoplet/NOTICE; do
     grep -qxF "$path" <<< "$contents" || fail "the package lacks /$path"
 done
 outside=$(grep -v '^usr/\(bin\|share\)\(/\|$\)' <<< "$contents" | grep -v '^usr/$' | grep -v '^$')

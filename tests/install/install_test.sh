@@ -70,6 +70,7 @@ share/doc/stihoplet/NOTICE
 share/doc/stihoplet/changelog.gz
 share/doc/stihoplet/copyright
 share/doc/stihoplet/manual.md
+share/doc/stihoplet/manual.ru.md
 share/icons/hicolor/scalable/apps/$app_id.svg
 share/man/man1/stihoplet.1.gz
 share/man/ru/man1/stihoplet.1.gz
@@ -104,7 +105,7 @@ fresh() {
     for s in $schemes; do same "$share/$s" "$shipped/$s"; done
     same "$prefix/share/doc/stihoplet/NOTICE" "$source/NOTICE"
     same "$share/grammar.tsv" "$source/data/grammar.tsv"
-    same "$prefix/share/doc/stihoplet/manual.md" "$source/docs/manual.md"
+    for f in manual.md manual.ru.md; do same "$prefix/share/doc/stihoplet/$f" "$source/docs/$f"; done
     same "$prefix/share/icons/hicolor/scalable/apps/$app_id.svg" "$source/data/stihoplet.svg"
     local page
     for page in man1 ru/man1; do
