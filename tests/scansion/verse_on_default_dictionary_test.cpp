@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -308,6 +309,47 @@ TEST_P(WrittenVerseTest, LinesWithAWordPutOffTheBeatAreFlagged) {
     ASSERT_GT(changed, 0);
     EXPECT_GE(caught * 100, changed * 95)
         << caught << " of " << changed << " changed lines flagged";
+}
+
+// With every setting off the composer never tests a rhyme word against the
+// metre: a word rhyming with an unstressed one (из, у) may take its stress
+// on a weak syllable, "вот ск!уках р!инга ц!ирку марк!из" after a line ending
+// in из, and a reader hears that line off the beat. Those are the only lines
+// the check may flag: the rhyme word alone off the beat, its group's first
+// line ending in a word the dictionary writes without a stress.
+TEST_P(WrittenVerseTest, WithEverySettingOffOnlyRhymesOfUnstressedWordsAreFlagged) {
+    const auto stanzas =
+        GetParam().form
+            ? writeFixed(*GetParam().form, kStanzas, *vocabulary_, verse::kPlainVerse)
+            : writeScheme(*GetParam().ready, kStanzas, *vocabulary_, verse::kPlainVerse);
+    ASSERT_GT(stanzas.size(), kStanzas * 9u / 10);
+    const auto unstressed = [](const std::string& word) {
+        const auto entries = spellings_->entriesSpelled(word);
+        return !entries.empty() && std::all_of(entries.begin(), entries.end(), [&](auto e) {
+            const auto entry = vocabulary_->glossary()[e];
+            return prosody::NumOfUd(entry) > prosody::Slogs(entry);
+        });
+    };
+    std::string others;  // the lines flagged otherwise
+    for (const auto& written : stanzas) {
+        for (const auto& stanza : check(written.lines, scheme()).stanzas) {
+            for (const auto& line : stanza.lines) {
+                if (line.scans()) continue;
+                std::size_t offBeat = 0;
+                for (const auto& word : line.words) offBeat += word.offBeat ? 1 : 0;
+                const auto& head = written.lines[line.rhymesWith];
+                const auto headWords = scansion::wordsOf(head);
+                const bool rhymeOfUnstressed =
+                    !line.rhymeMissing && offBeat == 1 && line.words.back().offBeat &&
+                    line.rhymesWith < line.index &&
+                    stanza.lines[line.rhymesWith].rhymeLabel == line.rhymeLabel &&
+                    !headWords.empty() && unstressed(headWords.back().lower);
+                if (!rhymeOfUnstressed)
+                    others += testing_support::utf8(written.lines[line.index]) + "\n";
+            }
+        }
+    }
+    EXPECT_EQ(others, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, WrittenVerseTest, ::testing::ValuesIn(formCases()),
