@@ -157,6 +157,7 @@ struct Figures {
     std::map<std::string, int> stanzasHolding;      // stanzas each word stands in
     std::vector<std::vector<std::string>> stanzas;  // the first few, with stress marks
     std::vector<std::vector<std::string>> shown;    // every stanza as the text box shows it
+    std::vector<std::vector<std::string>> written;  // every stanza with its stress marks
     double meanMicroseconds = 0.0;                  // to compose one stanza, on average
 };
 
@@ -263,6 +264,7 @@ Figures measure(const Form& form, const prosody::Vocabulary& vocabulary,
         std::vector<std::string> shown;
         for (const std::string& line : outcome.lines) shown.push_back(prosody::Unsign(line));
         figures.shown.push_back(std::move(shown));
+        figures.written.push_back(outcome.lines);
     }
     double total = 0.0;
     for (const double t : times) total += t;
@@ -318,14 +320,22 @@ void printWords(const std::string& form, bool on, const Figures& f) {
                 percent(unmarkedStanzas, f.built), printed(unmarked).c_str());
 }
 
-// Tools > Check metre on the stanzas: how many of their lines it flags, and
-// how many it flags once a word of each line is put off the beat.
+// Tools > Check metre on the stanzas: how many of their lines it flags (and
+// of those, how many end in a rhyme word drawn with its stress off the beat:
+// the plain composer never tests the rhyme word against the metre, and a
+// word that rhymes with an unstressed one, such as из or у, may be stressed
+// on a weak syllable), and how many it flags once a word of each line is put
+// off the beat.
 struct CheckFigures {
     int lines = 0;
     int flagged = 0;
+    int rhymeOffTheBeat = 0;  // flagged lines whose rhyme word was drawn off the beat
     int swapped = 0;
     int caught = 0;
+    std::vector<std::string> flaggedLines;  // the first few, with stress marks and their rhyme
 };
+
+constexpr std::size_t kExamples = 3;
 
 bool flaggedAt(const scansion::VerseCheck& check, std::size_t index) {
     for (const auto& stanza : check.stanzas)
@@ -334,16 +344,46 @@ bool flaggedAt(const scansion::VerseCheck& check, std::size_t index) {
     return false;
 }
 
+// Whether the line is a rhymed one whose rhyme word, as written, has its
+// stress off the metre's beats.
+bool rhymeWordOffTheBeat(const verse::StanzaLine& row, std::string_view line) {
+    const std::string_view word = lastWord(line);
+    if (row.Rifmed == 0 || !marked(word)) return false;
+    const int position = prosody::Slogs(line) - prosody::Slogs(word) + prosody::NumOfUd(word);
+    return position % row.Ritm != row.Sdvig;
+}
+
+// The line flagged, as the program wrote it, and the word it rhymes with.
+std::string flaggedExample(const Form& form, const std::vector<std::string>& written,
+                           std::size_t i) {
+    std::string example = lexicon::cp1251::toUtf8(written[i]);
+    for (std::size_t j = 0; j < i; ++j) {
+        if (form.lines[j].slot == form.lines[i].slot && form.lines[j].Rifmed == 0) {
+            example += " (rhyming with " +
+                       lexicon::cp1251::toUtf8(std::string(lastWord(written[j]))) + ")";
+            break;
+        }
+    }
+    return example;
+}
+
 CheckFigures checkFigures(const Form& form, const Figures& figures,
                           const prosody::Vocabulary& vocabulary,
                           const scansion::SpellingIndex& spellings) {
     CheckFigures check;
     std::mt19937 pick(7);
-    for (const auto& stanza : figures.shown) {
+    for (std::size_t s = 0; s < figures.shown.size(); ++s) {
+        const std::vector<std::string>& stanza = figures.shown[s];
         const auto result = scansion::checkVerse(stanza, vocabulary, spellings);
         for (std::size_t i = 0; i < stanza.size(); ++i) {
             ++check.lines;
-            if (flaggedAt(result, i)) ++check.flagged;
+            if (flaggedAt(result, i)) {
+                ++check.flagged;
+                if (rhymeWordOffTheBeat(form.lines[i], figures.written[s][i]))
+                    ++check.rhymeOffTheBeat;
+                if (check.flaggedLines.size() < kExamples)
+                    check.flaggedLines.push_back(flaggedExample(form, figures.written[s], i));
+            }
             const auto swapped = testing_support::offBeatSwap(stanza[i], form.lines[i].Ritm,
                                                               vocabulary, spellings, pick);
             if (!swapped) continue;
@@ -391,17 +431,24 @@ void printRareWords(const std::vector<Form>& forms, std::map<std::string, Figure
 void printChecks(const std::vector<Form>& forms, std::map<std::string, Figures>& on,
                  std::map<std::string, Figures>& off, const prosody::Vocabulary& vocabulary) {
     const scansion::SpellingIndex spellings(vocabulary.glossary());
-    std::printf("\n%-15s %-4s %14s %24s\n", "form", "", "lines flagged", "lines put off the beat");
-    std::printf("%-15s %-4s %14s %24s\n", "", "", "(of lines)", "flagged (of such lines)");
+    std::printf("\n%-15s %-4s %14s %22s %24s\n", "form", "", "lines flagged", "of them, rhyme word",
+                "lines put off the beat");
+    std::printf("%-15s %-4s %14s %22s %24s\n", "", "", "(of lines)", "drawn off the beat",
+                "and flagged (of them)");
+    std::vector<std::string> examples;
     for (const Form& form : forms) {
         for (const bool setting : {true, false}) {
             const CheckFigures c =
                 checkFigures(form, setting ? on[form.name] : off[form.name], vocabulary, spellings);
-            std::printf("%-15s %-4s %6d %6.2f%% %14d %7.1f%%\n", form.name.c_str(),
-                        setting ? "on" : "off", c.flagged, percent(c.flagged, c.lines), c.caught,
-                        percent(c.caught, c.swapped));
+            std::printf("%-15s %-4s %6d %6.2f%% %22d %14d %7.1f%%\n", form.name.c_str(),
+                        setting ? "on" : "off", c.flagged, percent(c.flagged, c.lines),
+                        c.rhymeOffTheBeat, c.swapped, percent(c.caught, c.swapped));
+            for (const std::string& line : c.flaggedLines)
+                examples.push_back(form.name + (setting ? " on: " : " off: ") + line);
         }
     }
+    if (!examples.empty()) std::printf("The first lines flagged, with their stresses:\n");
+    for (const std::string& example : examples) std::printf("  %s\n", example.c_str());
 }
 
 // Check metre on classical stanzas kept aside from the tests
