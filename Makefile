@@ -25,6 +25,7 @@ BUILD_DEBS := cmake g++ make pkg-config qt6-base-dev libqt6svg6 libgl-dev \
 # windows, the sources of the default dictionary, the launcher's validators,
 # the layout and licence checks, and the Debian package's tools.
 TEST_DEBS  := libgtest-dev libgmock-dev xvfb xauth x11-utils festvox-ru hunspell hunspell-ru mythes-ru \
+              fortunes-ru mueller7accent-dict \
               python3 openbox xdotool desktop-file-utils appstream clang-format reuse \
               lintian dpkg-dev file
 # What the benchmarks add.

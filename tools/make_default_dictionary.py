@@ -115,7 +115,19 @@ tools/update_opencorpora.py). The thesaurus leaves out many technical
 words (хорд, кнель, шунт) and the sentences hold the everyday ones it
 lacks (река, ночь).
 
-Building needs python3, festvox-ru, hunspell, hunspell-ru and mythes-ru; the ё list,
+The file also says how often each word is used: a count of the word form
+in three texts, lower case and ё read as е: the sayings of Debian's
+package fortunes-ru (every file but the *.dat indexes and the *.u8 links),
+counted twice; the Russian of the Mueller dictionary of
+mueller7accent-dict, whose capital letters mark stresses, once; and the
+recorded sentences, few but everyday, FESTVOX_WEIGHT times. A form rare
+in them whose lemma is not (строка) counts a LEMMA_SHARE-th of its
+lemma's count, the counts of every form that has it as a lemma: the
+lemmas are those of the levels. A word listed for its count alone has
+level 0. The levels and the cap above do not read the counts.
+
+Building needs python3, festvox-ru, hunspell, hunspell-ru, mythes-ru,
+fortunes-ru and mueller7accent-dict; the ё list,
 the OpenCorpora parses, the short words and the stress review are kept in
 the repository, so nothing is downloaded. --update-eyo fetches the ё list
 afresh from the npm registry (npm pack eyo-kernel@EYO_VERSION), checks the
@@ -131,6 +143,7 @@ Usage:
 
 import argparse
 import base64
+import gzip
 import hashlib
 import os
 import re
@@ -139,7 +152,7 @@ import subprocess
 import sys
 import tarfile
 import tempfile
-from collections import defaultdict
+from collections import Counter, defaultdict
 
 DEFAULT_SOURCE = ("/usr/share/festival/voices/russian/msu_ru_nsh_clunits/"
                   "dict/msu_ru_nsh_dict.scm")
@@ -192,6 +205,17 @@ IN_SENTENCES = 3
 WELL_KNOWN = 2
 IN_THESAURUS = 1
 THESAURUS_WELL_KNOWN = 3
+# How often each word is used, counted in the sayings of fortunes-ru, the
+# Russian of the Mueller dictionary (mueller7accent-dict, dictzip'd) and
+# the recorded sentences, with these weights: the sayings are the commonest
+# Russian, the dictionary's translations lean to a book's register and the
+# sentences are few. A form counts at least a LEMMA_SHARE-th of its lemma.
+DEFAULT_FORTUNES = "/usr/share/games/fortunes/ru"
+DEFAULT_MUELLER = "/usr/share/dictd/mueller7accent.dict.dz"
+FORTUNES_WEIGHT = 2
+MUELLER_WEIGHT = 1
+FESTVOX_WEIGHT = 40
+LEMMA_SHARE = 16
 
 VOWELS = frozenset("аеиоуыэюяё")
 PROPER_NAME_TAGS = frozenset({"name", "surname", "sname"})
@@ -730,7 +754,8 @@ def cap_tails(entries, kept_first, levels):
 
 def build(source, spelling, yo_list, parses_path, short_path, left_out_path,
           review_paths, thesaurus=DEFAULT_THESAURUS, corpus=DEFAULT_CORPUS,
-          lemmas_path=DEFAULT_LEMMAS):
+          lemmas_path=DEFAULT_LEMMAS, fortunes=DEFAULT_FORTUNES,
+          mueller=DEFAULT_MUELLER):
     """The dictionary file's bytes, those of the list of common words and a
     few counts about them."""
     lexicon = read_lexicon(source)
@@ -821,10 +846,10 @@ def build(source, spelling, yo_list, parses_path, short_path, left_out_path,
 
     # How common a word is depends on the word alone, so it is read for
     # every candidate: the cap keeps the commoner ones.
+    stems = spelling_stems(spelling)
+    lemmas = read_lemmas(lemmas_path)
     candidate_levels = common_words(entries, read_thesaurus(thesaurus),
-                                    corpus_words(corpus),
-                                    spelling_stems(spelling),
-                                    read_lemmas(lemmas_path))
+                                    corpus_words(corpus), stems, lemmas)
     kept_first = reviewed | {e for e in entries if syllables(e) == 1}
     selected, capped = cap_tails(entries, kept_first, dict(candidate_levels))
     if not selected:
@@ -832,8 +857,12 @@ def build(source, spelling, yo_list, parses_path, short_path, left_out_path,
     lines = selected[:-1] + [selected[-1] + END_MARKER]
     data = "".join(line + LINE_END for line in lines).encode("cp1251")
     written = {e.replace(STRESS_MARK, "") for e in selected}
-    levels = [(word, level) for word, level in candidate_levels
-              if word in written]
+    uses = word_uses(written, use_counts(fortunes, mueller, corpus), stems,
+                     lemmas)
+    known = dict(candidate_levels)
+    levels = [(word, known.get(word, 0), uses.get(yo_as_ye(word), 0))
+              for word in sorted(written)
+              if word in known or uses.get(yo_as_ye(word), 0) > 0]
     # The counts are of distinct entries (word and stress), however many
     # lexicon lines give one.
     counts = {"lexicon": len(lexicon), "selected": len(entries),
@@ -842,21 +871,78 @@ def build(source, spelling, yo_list, parses_path, short_path, left_out_path,
               "by_hand": len(by_hand),
               "unwanted": len(unwanted), "yo": len(respelled),
               "short": added_short, "short_words": len(short_words),
-              "common": len(levels), **review_counts}
+              "common": sum(level > 0 for _, level, _ in levels),
+              "used": sum(count > 0 for _, _, count in levels),
+              **review_counts}
     return data, common_words_file(levels), counts
 
 
-def corpus_words(path):
-    """The words of festvox-ru's recorded sentences, in lower case, with
-    the "+" that marks some stresses taken out. A line is
+def sentence_words(path):
+    """The words of festvox-ru's recorded sentences as they come, in lower
+    case, with the "+" that marks some stresses taken out. A line is
     ( ru_0001 "Text of the sentence." )."""
     with open(path, encoding="utf-8") as f:
         text = f.read()
-    words = set()
+    words = []
     for sentence in re.findall(r'"([^"]*)"', text):
-        words.update(w.lower() for w in
-                     re.findall(r"[а-яёА-ЯЁ]+", sentence.replace("+", "")))
+        words += text_words(sentence.replace("+", ""))
     return words
+
+
+def corpus_words(path):
+    """The words of festvox-ru's recorded sentences, each once."""
+    return set(sentence_words(path))
+
+
+def text_words(text):
+    """The Russian words of a text, in lower case."""
+    return re.findall(r"[а-яё]+", text.lower())
+
+
+def use_counts(fortunes, mueller, corpus):
+    """How often each word form is used (ё read as е): its count in the
+    sayings of fortunes-ru, the Russian of the Mueller dictionary and the
+    recorded sentences, weighted."""
+    counts = Counter()
+    names = sorted(n for n in os.listdir(fortunes)
+                   if not n.endswith((".dat", ".u8")))
+    for name in names:
+        path = os.path.join(fortunes, name)
+        if not os.path.isfile(path):
+            continue
+        with open(path, encoding="utf-8") as f:
+            for word in text_words(f.read()):
+                counts[yo_as_ye(word)] += FORTUNES_WEIGHT
+    # The translations' capital letters mark stressed vowels (рукА):
+    # lower case takes them out.
+    with gzip.open(mueller, "rt", encoding="utf-8") as f:
+        for word in text_words(f.read()):
+            counts[yo_as_ye(word)] += MUELLER_WEIGHT
+    for word in sentence_words(corpus):
+        counts[yo_as_ye(word)] += FESTVOX_WEIGHT
+    return counts
+
+
+def word_uses(words, counts, stems, lemmas):
+    """How often each of `words` is used, by its spelling with ё read as
+    е: the form's count, or a LEMMA_SHARE-th of its commonest lemma's
+    (the counts of all the forms that have it as a lemma) where that is
+    more. Words used nowhere are left out."""
+    def lemmas_of(key):
+        return {key} | stems.get(key, set()) | lemmas.get(key, set())
+
+    by_lemma = Counter()
+    for form, count in counts.items():
+        for lemma in lemmas_of(form):
+            by_lemma[lemma] += count
+    uses = {}
+    for word in words:
+        key = yo_as_ye(word)
+        best = max(by_lemma[lemma] for lemma in lemmas_of(key))
+        count = max(counts[key], best // LEMMA_SHARE)
+        if count > 0:
+            uses[key] = count
+    return uses
 
 
 def read_thesaurus(path):
@@ -935,13 +1021,17 @@ def common_words_file(levels):
         "# How common the words of the default dictionary are, from 1 to 3:",
         "# 3, a lemma of a word of the sentences festvox-ru's voice was recorded",
         "# from; 2, a lemma the Russian thesaurus of mythes-ru names at least",
-        f"# {THESAURUS_WELL_KNOWN} times (as a headword or a synonym); 1, one it names at all.",
-        "# A word none of whose lemmas is there is not listed (0, rare). The",
-        "# lemmas are the word itself and those hunspell-ru and OpenCorpora give.",
+        f"# {THESAURUS_WELL_KNOWN} times (as a headword or a synonym); 1, one it names at all;",
+        "# 0, none (rare). The lemmas are the word itself and those hunspell-ru",
+        "# and OpenCorpora give. Then how often the word is used: its count in",
+        f"# the sayings of fortunes-ru (x{FORTUNES_WEIGHT}), the Russian of mueller7accent-dict",
+        f"# (x{MUELLER_WEIGHT}) and those sentences (x{FESTVOX_WEIGHT}), at least a {LEMMA_SHARE}th of its",
+        "# lemma's. A word of level 0 used nowhere is not listed.",
         "# Written by tools/make_default_dictionary.py; run it again rather than edit.",
-        "# A line: the level, a space, the word (lower case, no stress mark).",
+        "# A line: the level, a space, the word (lower case, no stress mark), a",
+        "# space, the count.",
     ]
-    lines = header + [f"{level} {word}" for word, level in levels]
+    lines = header + [f"{level} {word} {count}" for word, level, count in levels]
     return "".join(line + "\n" for line in lines).encode("utf-8")
 
 
@@ -1004,6 +1094,10 @@ def missing_tools(source, spelling):
         missing.append(f"{spelling}.dic/.aff (hunspell-ru)")
     if not os.path.isfile(DEFAULT_THESAURUS):
         missing.append(f"{DEFAULT_THESAURUS} (mythes-ru)")
+    if not os.path.isdir(DEFAULT_FORTUNES):
+        missing.append(f"{DEFAULT_FORTUNES} (fortunes-ru)")
+    if not os.path.isfile(DEFAULT_MUELLER):
+        missing.append(f"{DEFAULT_MUELLER} (mueller7accent-dict)")
     return missing
 
 
@@ -1068,7 +1162,7 @@ def main(argv=None):
                 return 1
         print(f"{outputs[0][0]} and {outputs[1][0]} match a fresh build "
               f"({counts['written']} entries, {counts['common']} words of "
-              f"some commonness; {report(counts)})")
+              f"some commonness, {counts['used']} used; {report(counts)})")
         return 0
 
     for output, fresh in outputs:
@@ -1077,7 +1171,7 @@ def main(argv=None):
             f.write(fresh)
     output = outputs[0][0]
     print(f"{output}: {counts['written']} entries, {counts['common']} words "
-          f"of some commonness in {outputs[1][0]} "
+          f"of some commonness, {counts['used']} used, in {outputs[1][0]} "
           f"({counts['lexicon']} in the lexicon, {counts['selected']} selected, "
           f"{counts['capped']} rhyme tails cut to {RHYME_CAPACITY}; "
           f"{report(counts)})")

@@ -5,7 +5,9 @@
 #include "prosody/common_words.h"
 
 #include <array>
+#include <charconv>
 #include <string>
+#include <system_error>
 
 #include "lexicon/cp1251.h"
 #include "prosody/syllables.h"
@@ -53,12 +55,20 @@ CommonWords::CommonWords(std::string_view utf8Text) {
         const std::string_view line = text.substr(at, end - at);
         const std::size_t lineStart = at;
         at = end + 1;
-        if (line.size() < 3 || line[1] != ' ' || line[0] < '1' ||
+        if (line.size() < 3 || line[1] != ' ' || line[0] < '0' ||
             line[0] > static_cast<char>('0' + kMostCommon)) {
             continue;
         }
-        const std::string_view word = line.substr(2);
-        if (word.size() > kLongestWord) continue;
+        std::string_view word = line.substr(2);
+        std::uint32_t uses = 0;
+        if (const std::size_t space = word.find(' '); space != std::string_view::npos) {
+            const std::string_view count = word.substr(space + 1);
+            word = word.substr(0, space);
+            const auto [end, error] =
+                std::from_chars(count.data(), count.data() + count.size(), uses);
+            if (error != std::errc() || end != count.data() + count.size()) continue;
+        }
+        if (word.empty() || word.size() > kLongestWord) continue;
         Slot* slot = insert(word);
         if (slot->length == 0) {
             slot->offset = static_cast<std::uint32_t>(lineStart + 2);
@@ -67,6 +77,7 @@ CommonWords::CommonWords(std::string_view utf8Text) {
         }
         const auto level = static_cast<std::uint8_t>(line[0] - '0');
         if (level > slot->level) slot->level = level;
+        if (uses > slot->uses) slot->uses = uses;
     }
 }
 
@@ -89,16 +100,25 @@ const CommonWords::Slot* CommonWords::find(std::string_view key) const {
     }
 }
 
-std::uint8_t CommonWords::level(std::string_view entry) const {
+const CommonWords::Slot* CommonWords::slotOf(std::string_view entry) const {
     std::array<char, kLongestWord> key{};
     std::size_t length = 0;
     for (const char c : entry) {
         if (c == kStressMark) continue;
-        if (length == key.size()) return 0;
+        if (length == key.size()) return nullptr;
         key[length++] = c == kYo ? kYe : c;
     }
-    const Slot* slot = find(std::string_view(key.data(), length));
+    return find(std::string_view(key.data(), length));
+}
+
+std::uint8_t CommonWords::level(std::string_view entry) const {
+    const Slot* slot = slotOf(entry);
     return slot ? slot->level : 0;
+}
+
+std::uint32_t CommonWords::uses(std::string_view entry) const {
+    const Slot* slot = slotOf(entry);
+    return slot ? slot->uses : 0;
 }
 
 const CommonWords& programCommonWords() {
@@ -113,5 +133,7 @@ const CommonWords& programCommonWords() {
 }
 
 std::uint8_t commonness(std::string_view entry) { return programCommonWords().level(entry); }
+
+std::uint32_t usesOf(std::string_view entry) { return programCommonWords().uses(entry); }
 
 }  // namespace prosody

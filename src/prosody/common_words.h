@@ -4,9 +4,11 @@
 
 #pragma once
 // How common a word is, from the program's list of common words
-// (data/common_words.txt, which the build puts into the program): 0 for a
-// rare word or one the list does not know, up to kMostCommon for a word of
-// everyday prose. A word's stress marks do not matter, and ё reads as е.
+// (data/common_words.txt, which the build puts into the program): its level,
+// 0 for a rare word or one the list does not know, up to kMostCommon for a
+// word of everyday prose; and how often it is used, a count in everyday
+// texts (0 when never). A word's stress marks do not matter, and ё reads as
+// е.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,12 +23,15 @@ inline constexpr std::uint8_t kMostCommon = 3;
 class CommonWords {
 public:
     // The list's text in UTF-8: "#" lines are notes; every other line is a
-    // level from 1 to kMostCommon, a space and a word. A line that is not so
-    // is passed over; a word listed twice keeps its higher level.
+    // level from 0 to kMostCommon, a space, a word and, optionally, a space
+    // and how often the word is used (decimal digits). A line that is not so
+    // is passed over; a word listed twice keeps its higher level and count.
     explicit CommonWords(std::string_view utf8Text);
 
     // The level of `entry` (Windows-1251, stress marks allowed).
     std::uint8_t level(std::string_view entry) const;
+    // How often `entry` is used.
+    std::uint32_t uses(std::string_view entry) const;
 
     // The words listed.
     std::size_t size() const { return size_; }
@@ -34,10 +39,13 @@ public:
 private:
     struct Slot {
         std::uint32_t offset = 0;
+        std::uint32_t uses = 0;
         std::uint16_t length = 0;  // 0: an empty slot
         std::uint8_t level = 0;
     };
     const Slot* find(std::string_view key) const;
+    // The slot of `entry` read as a key, or none.
+    const Slot* slotOf(std::string_view entry) const;
     Slot* insert(std::string_view key);
 
     std::string words_;        // the listed words, ё written as е
@@ -50,5 +58,8 @@ const CommonWords& programCommonWords();
 
 // programCommonWords().level(entry).
 std::uint8_t commonness(std::string_view entry);
+
+// programCommonWords().uses(entry).
+std::uint32_t usesOf(std::string_view entry);
 
 }  // namespace prosody

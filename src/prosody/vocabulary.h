@@ -101,6 +101,9 @@ public:
     std::uint8_t commonness(std::int32_t entry) const {
         return prosody::commonness((*glossary_)[entry]);
     }
+    // How often that word is used, by the same list: a count in everyday
+    // texts, 0 for one never met there.
+    std::uint32_t uses(std::int32_t entry) const { return prosody::usesOf((*glossary_)[entry]); }
 
     // Every pattern of syllables and stress the entries have, each once with
     // its number of entries, ordered by syllables, then stress.

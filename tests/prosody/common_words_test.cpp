@@ -16,27 +16,35 @@ namespace {
 using prosody::CommonWords;
 using testing_support::cp;
 
-TEST(CommonWordsTest, ReadsLevelsWhateverTheStressAndTheSpellingOfYo) {
+TEST(CommonWordsTest, ReadsLevelsAndUsesWhateverTheStressAndTheSpellingOfYo) {
     const CommonWords list(
         "# notes\n"
-        "3 мороз\n"
-        "1 ёлка\n"
-        "2 все\n"
-        "3 всё\n"  // a word listed twice keeps its higher level
+        "3 мороз 40\n"
+        "1 ёлка\n"  // no count: used nowhere
+        "2 все 7\n"
+        "3 всё 5\n"  // a word listed twice keeps its higher level and count
+        "0 ветер 120\n"
         "9 кнель\n"
         "x тяж\n"
+        "2 река 1x\n"
+        "2 рука -3\n"
         "2\n"
-        "1 шунт");  // the last line needs no line end
-    EXPECT_EQ(list.size(), 4u);
+        "1 шунт 2");  // the last line needs no line end
+    EXPECT_EQ(list.size(), 5u);
     const struct {
         const char* entry;
         int level;
+        std::uint32_t uses;
     } cases[] = {
-        {"мор!оз", 3}, {"мороз", 3}, {"!ёлка", 1},  {"!елка", 1}, {"вс!е", 3},
-        {"вс!ё", 3},   {"шунт", 1},  {"кн!ель", 0}, {"т!яж", 0},  {"мороза", 0},
-        {"моро", 0},   {"", 0},      {"!", 0},
+        {"мор!оз", 3, 40}, {"мороз", 3, 40}, {"!ёлка", 1, 0}, {"!елка", 1, 0},
+        {"вс!е", 3, 7},    {"вс!ё", 3, 7},   {"шунт", 1, 2},  {"в!етер", 0, 120},
+        {"кн!ель", 0, 0},  {"т!яж", 0, 0},   {"рек!а", 0, 0}, {"рук!а", 0, 0},
+        {"мороза", 0, 0},  {"моро", 0, 0},   {"", 0, 0},      {"!", 0, 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(list.level(cp(c.entry)), c.level) << c.entry;
+    for (const auto& c : cases) {
+        EXPECT_EQ(list.level(cp(c.entry)), c.level) << c.entry;
+        EXPECT_EQ(list.uses(cp(c.entry)), c.uses) << c.entry;
+    }
 }
 
 TEST(CommonWordsTest, AWordLongerThanAnyListedIsRare) {
@@ -65,6 +73,23 @@ TEST(CommonWordsTest, VocabularyTellsEachEntrysCommonness) {
     EXPECT_GT(vocabulary.commonness(1), 0);
     EXPECT_EQ(vocabulary.commonness(2), vocabulary.commonness(1));
     EXPECT_EQ(vocabulary.commonness(3), prosody::kMostCommon);
+    EXPECT_GT(vocabulary.uses(1), vocabulary.uses(0));
+    EXPECT_EQ(vocabulary.uses(2), vocabulary.uses(1));
+}
+
+// How often words are used orders words of one level: the everyday ones
+// above the bookish and technical ones.
+TEST(CommonWordsTest, ProgramListCountsHowOftenWordsAreUsed) {
+    const struct {
+        const char* more;
+        const char* less;
+    } pairs[] = {
+        {"рек!а", "бачк!а"},     {"вдр!уг", "сл!уг"},    {"отв!ет", "газ!ет"},
+        {"кр!овь", "св!екровь"}, {"хорош!а", "пор!оша"}, {"красот!а", "пестрот!а"},
+    };
+    for (const auto& p : pairs)
+        EXPECT_GT(prosody::usesOf(cp(p.more)), prosody::usesOf(cp(p.less)))
+            << p.more << " " << p.less;
 }
 
 }  // namespace
