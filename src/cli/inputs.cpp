@@ -44,7 +44,9 @@ std::optional<QString> readDictionary(const Request& request, Inputs& inputs) {
         return Texts::tr("Could not load the dictionary from standard input: %1")
             .arg(edge::fileErrorText(loaded.error));
     }
-    if (request.verse.grammaticalLines) {
+    // The grammar makes Grammatical lines, and tells Find rhymes the words
+    // that end with another but are not of its root (вдруг, друг).
+    if (request.verse.grammaticalLines || request.mode == Request::Mode::Rhymes) {
         inputs.wordClasses = verse::loadWordClasses(
             inputs.vocabulary.glossary(),
             edge::filePath(edge::programFolder().shipped) / edge::kGrammarFile);

@@ -106,9 +106,9 @@ int printRhymes(const Request& request, StandardOutput& out) {
     Inputs inputs;
     if (const std::optional<QString> fault = readInputs(request, inputs)) return fail(*fault);
     const scansion::SpellingIndex spellings(inputs.vocabulary.glossary());
-    const scansion::RhymeLookup lookup =
-        scansion::findRhymes(edge::toWindows1251(*request.rhymesOf), inputs.vocabulary, spellings,
-                             {.closeOnly = request.verse.closeRhymes});
+    const scansion::RhymeLookup lookup = scansion::findRhymes(
+        edge::toWindows1251(*request.rhymesOf), inputs.vocabulary, spellings,
+        {.closeOnly = request.verse.closeRhymes, .wordClasses = &inputs.wordClasses});
     using Status = scansion::RhymeLookup::Status;
     if (lookup.status == Status::NoWord)
         return fail(Texts::tr("--rhymes wants a Russian word, and '%1' holds none.")

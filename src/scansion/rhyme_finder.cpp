@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <span>
 #include <unordered_set>
 
 #include "prosody/syllables.h"
@@ -23,11 +24,21 @@ bool hasUsableStress(std::string_view word) {
     return prosody::NumOfUd(word) <= prosody::Slogs(word);
 }
 
-// How `rhyme` rhymes with `word`, whose close rhymes `closeness` tells.
-RhymeKind kindOf(std::string_view word, const verse::CloseRhyme& closeness,
-                 std::string_view rhyme) {
-    if (verse::sameWordEnding(word, rhyme)) return RhymeKind::SameRoot;
+// How `rhyme` rhymes with `word`, whose close rhymes `closeness` tells;
+// `otherWords` when the grammar makes them different parts of speech.
+RhymeKind kindOf(std::string_view word, const verse::CloseRhyme& closeness, std::string_view rhyme,
+                 bool otherWords = false) {
+    if (!otherWords && verse::sameWordEnding(word, rhyme)) return RhymeKind::SameRoot;
     return closeness.close(rhyme) ? RhymeKind::Close : RhymeKind::Loose;
+}
+
+// The parts of speech of `readings`, one bit each; 0 when there are none.
+std::uint32_t partsOf(std::span<const verse::Reading> readings) {
+    std::uint32_t parts = 0;
+    for (const verse::Reading& reading : readings) {
+        if (reading.part >= 'A' && reading.part <= 'Z') parts |= 1u << (reading.part - 'A');
+    }
+    return parts;
 }
 
 // A typed word's stressed forms: its own mark, else the dictionary's
@@ -97,6 +108,17 @@ RhymeLookup findRhymes(std::string_view typed, const prosody::Vocabulary& vocabu
     const std::string plain = prosody::Unsign(word);
     const int ownSyllables = prosody::Slogs(plain);
     const std::string ownKey = spellingKey(plain);
+    // The typed word's parts of speech, those of every entry of its spelling.
+    std::uint32_t ownParts = 0;
+    if (choice.wordClasses) {
+        for (const std::int32_t entry : spellings.entriesSpelled(plain))
+            ownParts |= partsOf(choice.wordClasses->readingsOf(entry));
+    }
+    const auto otherWords = [&](std::int32_t entry) {
+        if (ownParts == 0) return false;
+        const std::uint32_t parts = partsOf(choice.wordClasses->readingsOf(entry));
+        return parts != 0 && (parts & ownParts) == 0;
+    };
     // Views of the list's entries, which outlive the lookup.
     std::unordered_set<std::string_view> seen;
     // A candidate of a tail that begins with a vowel has a usable stress mark
@@ -112,11 +134,11 @@ RhymeLookup findRhymes(std::string_view typed, const prosody::Vocabulary& vocabu
         for (const std::int32_t entry : vocabulary.rhymeCandidates(form)) {
             const std::string_view candidate = vocabulary.glossary()[entry];
             if (!take(candidate, tail)) continue;
-            const RhymeKind kind = kindOf(form, closeness, candidate);
+            const RhymeKind kind = kindOf(form, closeness, candidate, otherWords(entry));
             if (choice.closeOnly && kind == RhymeKind::Loose) continue;
             seen.insert(candidate);
             lookup.rhymes.push_back({std::string(candidate), prosody::Slogs(candidate), kind,
-                                     vocabulary.commonness(entry)});
+                                     vocabulary.commonness(entry), vocabulary.uses(entry)});
         }
     }
     // Then the words whose tails are spelled otherwise but sound alike, or
@@ -138,13 +160,14 @@ RhymeLookup findRhymes(std::string_view typed, const prosody::Vocabulary& vocabu
                 }
                 seen.insert(candidate);
                 lookup.rhymes.push_back({std::string(candidate), prosody::Slogs(candidate), kind,
-                                         vocabulary.commonness(entry)});
+                                         vocabulary.commonness(entry), vocabulary.uses(entry)});
             }
         }
     }
     std::stable_sort(lookup.rhymes.begin(), lookup.rhymes.end(),
                      [&](const Rhyme& x, const Rhyme& y) {
                          if (x.kind != y.kind) return x.kind < y.kind;
+                         if (choice.commonFirst && x.uses != y.uses) return x.uses > y.uses;
                          if (choice.commonFirst && x.commonness != y.commonness)
                              return x.commonness > y.commonness;
                          const int dx = std::abs(x.syllables - ownSyllables);

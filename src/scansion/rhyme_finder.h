@@ -10,7 +10,8 @@
 // monosyllable or a ё implies) -> every entry with the same rhyme tail, then
 // those whose tails sound alike or nearly -> ranked: close rhymes, loose
 // ones, those sharing a root with the word, rhymes by sound, inexact ones;
-// within each, common words first, then nearer syllable counts.
+// within each, the words most used first, then the commoner, then nearer
+// syllable counts.
 
 #include <cstdint>
 #include <string>
@@ -19,6 +20,7 @@
 
 #include "prosody/vocabulary.h"
 #include "scansion/spelling_index.h"
+#include "verse/word_classes.h"
 
 namespace scansion {
 
@@ -30,7 +32,8 @@ enum class RhymeKind : std::uint8_t {
     // An open tail whose letter before the stressed vowel differs (кос!а / вин!а).
     Loose,
     // One word ends with the other (пользовалась / использовалась), or both
-    // end in one stem (старшеклассников / первоклассников).
+    // end in one stem (старшеклассников / первоклассников), unless the
+    // grammar makes them different parts of speech (друг / вдруг).
     SameRoot,
     // Spelled otherwise, but the tails sound alike (кот / год, сердце /
     // дверце, полёт / кот): scansion/rhyme_sound.h.
@@ -41,8 +44,8 @@ enum class RhymeKind : std::uint8_t {
 };
 
 // Whether `rhyme` (an entry with a stress mark) rhymes closely, loosely or by
-// a shared root with `word`; both must have the same rhyme tail (so never
-// BySound or Inexact).
+// a shared root with `word`, grammar aside; both must have the same rhyme
+// tail (so never BySound or Inexact).
 RhymeKind rhymeKindOf(std::string_view word, std::string_view rhyme);
 
 struct Rhyme {
@@ -50,6 +53,7 @@ struct Rhyme {
     std::int16_t syllables = 0;
     RhymeKind kind = RhymeKind::Close;
     std::uint8_t commonness = 0;  // how common the word is (Vocabulary::commonness)
+    std::uint32_t uses = 0;       // how often it is used (Vocabulary::uses)
 };
 
 struct RhymeLookup {
@@ -69,7 +73,12 @@ struct RhymeLookup {
 // Which rhymes a lookup gives, and in what order.
 struct RhymeChoice {
     bool closeOnly = false;   // leave the loose rhymes out (the verse setting Close rhymes)
-    bool commonFirst = true;  // common words first within each kind of rhyme
+    bool commonFirst = true;  // the words most used first within each kind of rhyme
+    // The grammar of the dictionary's entries, which tells a word that ends
+    // with another apart from it when the two share no part of speech
+    // (вдруг, an adverb, rhymes closely with друг, a noun); none: such
+    // words share a root.
+    const verse::WordClasses* wordClasses = nullptr;
 };
 
 // The rhymes for `typed` (Windows-1251): a word with or without a stress

@@ -459,8 +459,9 @@ void Form1::mnuToolRhymes_Click() {
     if (!rhymes_) {
         auto lookup = [this](const std::string& typed) -> std::optional<scansion::RhymeLookup> {
             if (!dictionaryLoaded()) return std::nullopt;
-            return scansion::findRhymes(typed, vocabulary_, spellings(),
-                                        {.closeOnly = verseOptions_.closeRhymes});
+            return scansion::findRhymes(
+                typed, vocabulary_, spellings(),
+                {.closeOnly = verseOptions_.closeRhymes, .wordClasses = &wordClasses_});
         };
         auto insert = [this](const QString& word) {
             // A space keeps the word apart from letters on either side.

@@ -13,6 +13,7 @@
 #include "support/cp1251_literal.h"
 #include "support/table_rows.h"
 #include "support/vocabulary_of.h"
+#include "verse/word_classes.h"
 
 namespace {
 
@@ -192,6 +193,63 @@ TEST(FindRhymesTest, CommonWordsFirstAndCloseRhymesOnly) {
               (std::vector<std::string>{"рек!а", "строк!а", "бачк!а", "брюшк!а"}));
     EXPECT_EQ(listed({.commonFirst = false}),
               (std::vector<std::string>{"бачк!а", "брюшк!а", "рек!а", "строк!а", "вод!а"}));
+}
+
+// Within each kind the words most used come first, whatever their level
+// (тоска, level 2, is used more than бока, level 3), then the commoner
+// ones; the kinds keep their order (вода, another consonant, last).
+TEST(FindRhymesTest, MostUsedFirstWithinEachKind) {
+    const auto vocabulary = testing_support::vocabularyOf(
+        {"рук!а", "бок!а", "бачк!а", "пок!а", "тоск!а", "рек!а", "доск!а", "вод!а"});
+    const scansion::SpellingIndex spellings(vocabulary.glossary());
+    ASSERT_LT(vocabulary.commonness(4), vocabulary.commonness(1));  // тоска, бока
+    std::vector<std::string> words;
+    for (const auto& rhyme : scansion::findRhymes(cp("рука"), vocabulary, spellings).rhymes)
+        words.push_back(utf8(rhyme.entry));
+    EXPECT_EQ(words, (std::vector<std::string>{"пок!а", "рек!а", "доск!а", "тоск!а", "бок!а",
+                                               "бачк!а", "вод!а"}));
+}
+
+// A word that ends with another shares its root unless the grammar makes
+// them different parts of speech: вдруг, an adverb, rhymes closely with
+// друг, a noun, and ты, a pronoun, with мечты; two verbs or two nouns stay
+// of one root, and so does a word the grammar does not know.
+TEST(FindRhymesTest, GrammarTellsAWordEndingWithAnotherFromItsRoot) {
+    const auto vocabulary = testing_support::vocabularyOf(
+        {"др!уг", "вдр!уг", "пользов!алась", "использов!алась", "старшекл!ассников",
+         "первокл!ассников", "т!ы", "мечт!ы", "зв!он", "перезв!он"});
+    const scansion::SpellingIndex spellings(vocabulary.glossary());
+    const verse::WordClasses grammar(vocabulary.glossary(),
+                                     cp("=1\tNmsn-\n=2\tD\n=3\tVps-f\n=4\tN-paa N-pg-\n"
+                                        "=5\tY-sn-\n=6\tN-pai N-pn- Nfsg-\n"
+                                        "друг\t1\nвдруг\t2\nпользовалась\t3\n"
+                                        "использовалась\t3\nстаршеклассников\t4\n"
+                                        "первоклассников\t4\nты\t5\nмечты\t6\n"));
+    using scansion::RhymeKind;
+    const struct {
+        const char* typed;
+        const char* rhyme;
+        RhymeKind withGrammar;
+    } cases[] = {
+        {"друг", "вдр!уг", RhymeKind::Close},
+        {"вдруг", "др!уг", RhymeKind::Close},
+        {"ты", "мечт!ы", RhymeKind::Close},
+        {"пользовалась", "использов!алась", RhymeKind::SameRoot},
+        {"старшеклассников", "первокл!ассников", RhymeKind::SameRoot},
+        {"звон", "перезв!он", RhymeKind::SameRoot},
+    };
+    const auto kindOf = [&](const char* typed, const char* rhyme, const verse::WordClasses* g) {
+        for (const auto& found :
+             scansion::findRhymes(cp(typed), vocabulary, spellings, {.wordClasses = g}).rhymes) {
+            if (found.entry == cp(rhyme)) return found.kind;
+        }
+        ADD_FAILURE() << rhyme << " is no rhyme of " << typed;
+        return RhymeKind::Inexact;
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(kindOf(c.typed, c.rhyme, &grammar), c.withGrammar) << c.typed;
+        EXPECT_EQ(kindOf(c.typed, c.rhyme, nullptr), RhymeKind::SameRoot) << c.typed;
+    }
 }
 
 TEST(RhymeKindTest, SharedRootIsTheWeakest) {
