@@ -8,6 +8,7 @@
 #include <array>
 #include <initializer_list>
 #include <limits>
+#include <map>
 #include <optional>
 #include <tuple>
 #include <unordered_map>
@@ -370,14 +371,20 @@ MetreFit bestMetre(const std::vector<LineReading>& stanza) {
     return fit;
 }
 
-// The fewest stresses a reading of the line as dolnik can have: every
-// polysyllable the dictionary marks keeps one of its stresses, a word it
-// lacks may take one on any syllable, a monosyllable (or a word written
-// without a mark) may take one or not, and one or two unstressed syllables
-// stand between two stresses. 0: no such reading.
-std::int64_t dolnikStresses(const LineReading& line) {
-    // The last stress's syllable, and the fewest stresses up to it; 0: none yet.
-    std::unordered_map<std::int64_t, std::int64_t> states = {{0, 0}};
+// The fewest and the most stresses a reading of the line as dolnik can
+// have: every polysyllable the dictionary marks keeps one of its stresses, a
+// word it lacks may take one on any syllable, a monosyllable (or a word
+// written without a mark) may take one or not, and one or two unstressed
+// syllables stand between two stresses. {0, 0}: no such reading.
+struct DolnikStresses {
+    std::int64_t fewest = 0;
+    std::int64_t most = 0;
+};
+
+DolnikStresses dolnikStresses(const LineReading& line) {
+    // The last stress's syllable (0: none yet), and the fewest and the most
+    // stresses up to it.
+    std::unordered_map<std::int64_t, DolnikStresses> states = {{0, {0, 0}}};
     std::int64_t before = 0;
     for (const Reading& word : line.words) {
         const std::int64_t syllables = word.word.syllables;
@@ -391,10 +398,12 @@ std::int64_t dolnikStresses(const LineReading& line) {
         } else {
             options = word.stresses;
         }
-        std::unordered_map<std::int64_t, std::int64_t> next;
-        const auto keep = [&](std::int64_t last, std::int64_t count) {
+        std::unordered_map<std::int64_t, DolnikStresses> next;
+        const auto keep = [&](std::int64_t last, DolnikStresses count) {
             const auto [it, added] = next.try_emplace(last, count);
-            if (!added) it->second = std::min(it->second, count);
+            if (added) return;
+            it->second.fewest = std::min(it->second.fewest, count.fewest);
+            it->second.most = std::max(it->second.most, count.most);
         };
         for (const auto& [last, count] : states) {
             for (const std::int64_t s : options) {
@@ -403,16 +412,49 @@ std::int64_t dolnikStresses(const LineReading& line) {
                     continue;
                 }
                 const std::int64_t at = before + s;
-                if (last == 0 || at - last == 2 || at - last == 3) keep(at, count + 1);
+                if (last == 0 || at - last == 2 || at - last == 3)
+                    keep(at, {count.fewest + 1, count.most + 1});
             }
         }
         states = std::move(next);
         before += syllables;
     }
-    std::int64_t fewest = 0;
-    for (const auto& [last, count] : states)
-        if (last != 0 && (fewest == 0 || count < fewest)) fewest = count;
-    return fewest;
+    DolnikStresses range;
+    for (const auto& [last, count] : states) {
+        if (last == 0) continue;
+        range.fewest = range.fewest == 0 ? count.fewest : std::min(range.fewest, count.fewest);
+        range.most = std::max(range.most, count.most);
+    }
+    return range;
+}
+
+// The stresses of each line of a dolnik stanza. A dolnik keeps its number
+// of stresses from line to line, so where a line may be read with more or
+// fewer (Там жду́ я Прекра́сной Да́мы, with or without жду), it takes the
+// number that the most lines of the stanza can have, the smaller of two
+// alike.
+std::vector<std::int64_t> dolnikFeet(const std::vector<DolnikStresses>& ranges) {
+    // The lines that can have each number: +1 where a line's range starts,
+    // -1 after it ends, summed in order.
+    std::map<std::int64_t, std::int64_t> starts;
+    for (const DolnikStresses& range : ranges) {
+        ++starts[range.fewest];
+        --starts[range.most + 1];
+    }
+    std::int64_t best = 0;
+    std::int64_t bestLines = 0;
+    std::int64_t lines = 0;
+    for (const auto& [count, change] : starts) {
+        lines += change;
+        if (lines > bestLines) {
+            best = count;
+            bestLines = lines;
+        }
+    }
+    std::vector<std::int64_t> feet;
+    for (const DolnikStresses& range : ranges)
+        feet.push_back(std::clamp(best, range.fewest, range.most));
+    return feet;
 }
 
 using Order = std::vector<std::string>;
@@ -591,9 +633,11 @@ CheckedStanza checkStanza(const std::vector<LineReading>& stanza,
     // A stanza no classical metre holds, with words off its beats in two
     // lines or more, is dolnik when every line reads as one.
     if (classical.linesOffBeat >= 2) {
-        std::vector<std::int64_t> stresses;
-        for (const LineReading& reading : stanza) stresses.push_back(dolnikStresses(reading));
-        if (std::find(stresses.begin(), stresses.end(), 0) == stresses.end()) {
+        std::vector<DolnikStresses> ranges;
+        for (const LineReading& reading : stanza) ranges.push_back(dolnikStresses(reading));
+        if (std::none_of(ranges.begin(), ranges.end(),
+                         [](const DolnikStresses& r) { return r.fewest == 0; })) {
+            const std::vector<std::int64_t> stresses = dolnikFeet(ranges);
             checked.metre = Metre::Dolnik;
             for (std::size_t i = 0; i < stanza.size(); ++i) {
                 CheckedLine line;

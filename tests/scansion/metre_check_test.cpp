@@ -162,6 +162,17 @@ INSTANTIATE_TEST_SUITE_P(
          {},
          {},
          {4, 3, 4, 3}},
+        // No classical metre holds two of the lines; one or two weak
+        // syllables stand between the stresses, three a line. The third line
+        // may be read with two (сирень, дорога) or three (кот or и
+        // stressed): a dolnik keeps the number of its other lines.
+        {"DolnikKeepsItsStressesFromLineToLine",
+         {"дорога сирень вода", "мама дорога река", "кот и сирень дорога", "рама сирень и вода"},
+         Metre::Dolnik,
+         "AABA",
+         {},
+         {},
+         {3, 3, 3, 3}},
         // A word the dictionary lacks fits anywhere and rhymes with anything.
         {"UnknownWordsFitAnywhere",
          {"мама абырвалг", "рама мама"},
