@@ -610,6 +610,10 @@ void checkRhymes(const std::vector<LineReading>& stanza, std::span<const std::st
             bestScore = score;
         }
     }
+    // A stanza that more lines of every known order would leave unrhymed
+    // than rhymed follows none of them (ABABB, a stanza of blank verse): it
+    // is read in the order its endings show.
+    if (bestScore < 0) best.reset();
     checked.orderExpected = best.has_value();
     const Order order = best ? std::move(*best) : observedOrder(stanza);
     checked.rhymeOrder = joined(order);

@@ -119,6 +119,24 @@ INSTANTIATE_TEST_SUITE_P(
          {},
          {},
          {2, 2, 2, 2}},
+        // Endings that follow no known order, where each would leave more
+        // lines unrhymed than rhymed, are read in the order they show (ABABB
+        // as in Pushkin's "Горит восток зарею новой"; blank verse), and
+        // nothing is missing.
+        {"OrderTheEndingsShow",
+         {"дорога вода", "дорога и кот", "дорога беда", "дорога и вот", "дорога и кот"},
+         Metre::Amphibrach,
+         "ABABB",
+         {},
+         {},
+         {2, 2, 2, 2, 2}},
+        {"BlankVerse",
+         {"мама лето", "рама дом", "мама замок", "рама тучи"},
+         Metre::Trochee,
+         "ABCD",
+         {},
+         {},
+         {2, 2, 2, 2}},
         // The licences: the stress moved back onto a preposition on the beat
         // (из лесу, на гору), and an extra stress on a word wholly between two
         // beats (мама before the anapaest's first beat).
