@@ -193,6 +193,8 @@ void Form1::createSettingsMenu() {
 void Form1::applySetting(const Setting& setting, bool on) {
     if (setting.option) verseOptions_.*setting.option = on;
     if (setting.apply) (this->*setting.apply)(on);
+    // An open Find rhymes lists again, as Close rhymes now says.
+    if (rhymes_) rhymes_->refresh();
 }
 
 void Form1::loadWordClasses() {

@@ -263,6 +263,12 @@ const ArgumentRow kToolRows[] = {
     {"RhymesBySoundAndInexact", "--rhymes тучи --dictionary sounds.txt", 0, "",
      "кучи\nлетучий\t(inexact)\nгремучей\t(inexact)\n",
      {{"sounds.txt", cp("т!учи\r\nлет!учий\r\nк!учи\r\nгрем!учей\r\nи@\r\n")}}},
+    // Close rhymes, on by default, leave out the open rhymes of another
+    // consonant (ага for слеза); --loose-rhymes lists them after the close ones.
+    {"RhymesCloseOnly", "--rhymes слеза --dictionary tears.txt", 0, "", "гроза\n",
+     {{"tears.txt", cp("слез!а\r\nаг!а\r\nгроз!а@\r\n")}}},
+    {"RhymesLooseToo", "--rhymes слеза --loose-rhymes --dictionary tears.txt", 0, "", "гроза\nага\n",
+     {{"tears.txt", cp("слез!а\r\nаг!а\r\nгроз!а@\r\n")}}},
     {"RhymesAndFormTogether", "--rhymes кот --form rubai", 2,
      usage("give only one of --form, --scheme, --rhymes and --check"), ""},
     {"CheckThatScans", "--check verse.txt --dictionary words.txt", 0, "",

@@ -119,6 +119,20 @@ void ToolsTest::findRhymesFollowsANewDictionary() {
     QCOMPARE(listed(window), (QStringList{u"пилот"_s}));
 }
 
+// With Close rhymes on, as by default, the open rhymes of another consonant
+// (ага, айда for слеза) stay out of the list; turned off, they come after
+// the close ones of their syllables, and the open list follows the setting
+// at once.
+void ToolsTest::findRhymesLeavesOtherConsonantsOutWithCloseRhymes() {
+    Rig rig;
+    rig.load(u"words"_s, "слез!а\r\nаг!а\r\nгроз!а\r\nайд!а\r\nберёз!а@\r\n");
+    auto* window = openRhymes(rig);
+    window->findChild<QLineEdit*>(u"txtWord"_s)->setText(u"слеза"_s);
+    QCOMPARE(listed(window), (QStringList{u"гроза"_s, u"берёза"_s}));
+    rig.run(u"mnuCloseRhymes"_s);
+    QCOMPARE(listed(window), (QStringList{u"гроза"_s, u"ага"_s, u"айда"_s, u"берёза"_s}));
+}
+
 // The groups of syllables come in the order of their best rhymes, so the
 // list opens at its top on the best one: for вода, the rhymes of two
 // syllables come before да, of one.

@@ -15,6 +15,7 @@ private slots:
     void findRhymesInsertsAtTheCursor_data();
     void findRhymesInsertsAtTheCursor();
     void findRhymesFollowsANewDictionary();
+    void findRhymesLeavesOtherConsonantsOutWithCloseRhymes();
     void findRhymesOpensAtTheBest();
     void checkMetreMarksTheBrokenLineAlone();
     void checkMetreLeavesTextAndUndoAlone();
