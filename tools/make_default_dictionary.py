@@ -117,9 +117,10 @@ lacks (река, ночь).
 
 The file also says how often each word is used: a count of the word form
 in three texts, lower case and ё read as е: the sayings of Debian's
-package fortunes-ru (every file but the *.dat indexes and the *.u8 links),
-counted twice; the Russian of the Mueller dictionary of
-mueller7accent-dict, whose capital letters mark stresses, once; and the
+package fortunes-ru (every file but the *.dat indexes and the *.u8 links;
+not their authors' lines), counted twice; the Russian of the Mueller
+dictionary of mueller7accent-dict, whose capital letters mark stresses
+(not its labels such as "_бот."), once; and the
 recorded sentences, few but everyday, FESTVOX_WEIGHT times. A form rare
 in them whose lemma is not (строка) counts a LEMMA_SHARE-th of its
 lemma's count, the counts of every form that has it as a lemma: the
@@ -250,6 +251,10 @@ EXIT_SKIP = 77
 # than line by line.
 ENTRY = re.compile(r'\("([^"]*)"\s+(\S+)\s+\(([^()]*)\)((?:\s+[^\s()]+)*)\)')
 LOWER_CYRILLIC = re.compile(r"[а-яё]+")
+# The author's line of a saying of fortunes-ru, and a label of the Mueller
+# dictionary.
+FORTUNE_AUTHOR = re.compile(r"^\s*--.*$", re.MULTILINE)
+MUELLER_LABEL = re.compile(r"_\S*")
 # A suffix rule's condition: letters, [letters], [^letters] and ".".
 AFFIX_CONDITION = re.compile(r"(?:\[\^?[а-яё]+\]|[а-яё]|\.)+")
 
@@ -911,13 +916,19 @@ def use_counts(fortunes, mueller, corpus):
         if not os.path.isfile(path):
             continue
         with open(path, encoding="utf-8") as f:
-            for word in text_words(f.read()):
-                counts[yo_as_ye(word)] += FORTUNES_WEIGHT
+            text = f.read()
+        # A saying's author stands on a line of its own after "--" (Чехов,
+        # Поляков): names are not counted.
+        text = FORTUNE_AUTHOR.sub("", text)
+        for word in text_words(text):
+            counts[yo_as_ye(word)] += FORTUNES_WEIGHT
     # The translations' capital letters mark stressed vowels (рукА):
-    # lower case takes them out.
+    # lower case takes them out. The labels of subjects and grammar, such as
+    # "_бот." (botany) or "_мед." (medicine), are not words of the text.
     with gzip.open(mueller, "rt", encoding="utf-8") as f:
-        for word in text_words(f.read()):
-            counts[yo_as_ye(word)] += MUELLER_WEIGHT
+        text = MUELLER_LABEL.sub("", f.read())
+    for word in text_words(text):
+        counts[yo_as_ye(word)] += MUELLER_WEIGHT
     for word in sentence_words(corpus):
         counts[yo_as_ye(word)] += FESTVOX_WEIGHT
     return counts
