@@ -50,20 +50,24 @@ What goes into the dictionary:
   * the word is written with "!" just before the stressed vowel; ё and е are
     both vowels, so putting one for the other keeps the mark in place;
   * the reviewed stresses of data/stress_review.tsv, the program's own
-    corrections in data/stress_fixes.tsv and the second review,
-    data/stress_review2.tsv, are applied in that order to the entries so
-    spelled, each to what the ones before it made: a REPLACE row writes its
-    new form in place of the entry (where the new form is an entry already,
-    the wrong one just goes); an ADD row keeps the entry and adds the new
-    form after it (an entry may have several); the new forms are spelled
-    with ё from the list too. Where an ADD row's note
+    corrections in data/stress_fixes.tsv, the second review,
+    data/stress_review2.tsv, and the program's own additions of everyday
+    words, data/everyday_words.tsv, are applied in that order to the
+    entries so spelled, each to what the ones before it made: a REPLACE
+    row writes its new form in place of the entry (where the new form is an
+    entry already, the wrong one just goes); an ADD row keeps the entry and
+    adds the new form after it (an entry may have several); the new forms
+    are spelled with ё from the list too. Where an ADD row's note
     writes the entry's word with ё on its stressed е ("иссушённ-" for
     "иссуш!енной"), the entry is spelled with that ё. A row that would add
-    back a form an earlier file replaced is skipped: the correction stands;
-  * a NEW row of a review is a word form the lexicon lacks. It is held to
-    the rules for the lexicon's words above (names, forms left out by hand,
-    function words, one-syllable words, ё from the list) and goes into the
-    lexicon's entries by alphabetical order (ё counted as е);
+    back a form an earlier file replaced is skipped: the correction stands
+    (and so is a NEW row of a form a review replaces);
+  * a NEW row of a review (every row of data/everyday_words.tsv is one)
+    is a word form the lexicon lacks, or one of its entries that the cap
+    on crowded rhymes below must keep. It is held to the rules for the
+    lexicon's words above (names, forms left out by hand, function words,
+    one-syllable words, ё from the list) and goes into the lexicon's
+    entries by alphabetical order (ё counted as е);
   * one-syllable words: hunspell-ru's word list, expanded through the
     suffix rules of its affix file, gives the word forms with exactly one
     vowel. Such a form is taken, with "!" before its vowel and ё from the
@@ -188,8 +192,11 @@ DEFAULT_REVIEW = os.path.join(DATA_DIR, "stress_review.tsv")
 DEFAULT_REVIEW_2 = os.path.join(DATA_DIR, "stress_review2.tsv")
 # The program's own corrections, in the review's format, applied with it.
 DEFAULT_FIXES = os.path.join(DATA_DIR, "stress_fixes.tsv")
+# The program's own additions in the same format: the forms of everyday
+# words the dictionary lacked (лун!а, сует!а, навсегд!а).
+DEFAULT_EVERYDAY = os.path.join(DATA_DIR, "everyday_words.tsv")
 # The reviews in the order they are applied.
-REVIEWS = (DEFAULT_REVIEW, DEFAULT_FIXES, DEFAULT_REVIEW_2)
+REVIEWS = (DEFAULT_REVIEW, DEFAULT_FIXES, DEFAULT_REVIEW_2, DEFAULT_EVERYDAY)
 
 # How common each word of the dictionary is, written beside it from the
 # Russian thesaurus of Debian's package mythes-ru, the sentences festvox-ru's
@@ -815,8 +822,12 @@ def build(source, spelling, yo_list, parses_path, short_path, left_out_path,
                                                      reviews, yo_words)
     seen = set(entries)
     # A new form may be an entry already that the cap on crowded rhymes
-    # used to drop ("тишин!а"): the review keeps it all the same.
+    # used to drop ("тишин!а"): the review keeps it all the same. A form a
+    # review replaces as wrong is not written back by a NEW row.
+    replaced = {row[0] for rows in reviews for row in rows if row[1] == REPLACE}
     new = admitted(added_forms)
+    review_counts["undone"] += sum(e in replaced for e in new)
+    new = [e for e in new if e not in replaced]
     fresh = [e for e in new if e not in seen]
     entries = merged(entries, fresh)
     seen.update(fresh)

@@ -7,8 +7,9 @@
 // keeps every rhyme within what the rhyme draw can hold, is written in the
 // file format byte for byte, spells ё where the list of words with ё
 // (data/eyo/safe.txt) does, holds the short words, no proper names, the
-// reviewed stresses (data/stress_review.tsv) and the second review's readings
-// and new forms (data/stress_review2.tsv).
+// reviewed stresses (data/stress_review.tsv), the second review's readings
+// and new forms (data/stress_review2.tsv) and the everyday words the program
+// adds (data/everyday_words.tsv).
 
 #include <gtest/gtest.h>
 
@@ -564,6 +565,40 @@ TEST_F(DefaultDictionaryTest, SecondReviewAddsReadingsAndNewForms) {
                               "др!емлешь", "мгл!ою", "г!ору", "волн!а", "глаз!а", "облак!а",
                               "г!оре", "ч!удное", "пол!ёт", "в!олна", "гл!аза", "!облака"}) {
         EXPECT_TRUE(holds(entry)) << entry << " is missing";
+    }
+}
+
+// The program's own additions: every form of data/everyday_words.tsv is an
+// entry, and the everyday words whose stress moves through their paradigm
+// have each form with its own stress.
+TEST_F(DefaultDictionaryTest, EverydayWordsAreThereWithTheirStress) {
+    const auto rows = readReview(STIHOPLET_EVERYDAY_WORDS);
+    ASSERT_GT(rows.size(), 1000u) << STIHOPLET_EVERYDAY_WORDS << " is missing or unreadable";
+    Offenders wrong;
+    for (const ReviewRow& row : rows) {
+        if (row.verdict != "NEW" || !row.entry.empty()) wrong.add(row.newForm + " not a NEW row");
+        if (!entries_->contains(row.newForm)) wrong.add(row.newForm + " missing");
+    }
+    EXPECT_EQ(wrong.count(), 0u) << "everyday words not added:" << wrong.str();
+
+    // A form two readings of a paradigm share has both stresses: лун!ы (of
+    // the moon) and л!уны (moons), частот!ы and част!оты, б!удите (you wake)
+    // and буд!ите (wake!).
+    for (const char* entry :
+         {"лун!а",     "лун!ы",      "л!уны",       "л!ун",       "сует!а",    "тоск!а",
+          "тр!убы",    "труб!а",     "стрел!а",     "стр!елы",    "игл!а",     "!иглы",
+          "пчел!а",    "пч!ёлы",     "петух!а",     "пет!ух",     "мудрец!а",  "навсегд!а",
+          "вперед!и",  "наверняк!а", "никуд!а",     "сообщ!а",    "попер!ёк",  "вр!еменно",
+          "д!урно",    "темн!о",     "журн!ал",     "генер!ал",   "теор!ема",  "косм!етика",
+          "ерунд!а",   "похвал!а",   "простот!а",   "ох!ота",     "призн!ать", "замолч!ать",
+          "избеж!ать", "привест!и",  "поговор!ить", "торгов!ать", "торг!ую",   "изуч!ать",
+          "одерж!ите", "од!ержишь",  "частот!ы",    "част!оты",   "б!удите",   "буд!ите"}) {
+        EXPECT_TRUE(holds(entry)) << entry << " is missing";
+    }
+    // The wrong stresses a guess by the spelling would give.
+    for (const char* entry : {"л!уна", "с!уета", "стр!ела", "!игла", "п!етуха", "навс!егда",
+                              "ж!урнал", "торгу!ю", "од!ержу"}) {
+        EXPECT_FALSE(holds(entry)) << entry << " has the wrong stress";
     }
 }
 
