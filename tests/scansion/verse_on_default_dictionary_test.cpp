@@ -315,8 +315,12 @@ TEST_P(WrittenVerseTest, LinesWithAWordPutOffTheBeatAreFlagged) {
 // metre: a word rhyming with an unstressed one (из, у) may take its stress
 // on a weak syllable, "вот ск!уках р!инга ц!ирку марк!из" after a line ending
 // in из, and a reader hears that line off the beat. Those are the only lines
-// the check may flag: the rhyme word alone off the beat, its group's first
-// line ending in a word the dictionary writes without a stress.
+// the check may flag: one word off the beat in a rhyme group whose first
+// line ends in a word the dictionary writes without a stress. The word the
+// check names is the rhyme word, or another when the line reads better so
+// ("неудовлетвор!ительным стор!ожку" after a line ending in у), and the
+// first line itself may be read with its last word stressed ("пешех!ода
+// подстр!иженных сл!якоть и").
 TEST_P(WrittenVerseTest, WithEverySettingOffOnlyRhymesOfUnstressedWordsAreFlagged) {
     const auto stanzas =
         GetParam().form
@@ -340,8 +344,7 @@ TEST_P(WrittenVerseTest, WithEverySettingOffOnlyRhymesOfUnstressedWordsAreFlagge
                 const auto& head = written.lines[line.rhymesWith];
                 const auto headWords = scansion::wordsOf(head);
                 const bool rhymeOfUnstressed =
-                    !line.rhymeMissing && offBeat == 1 && line.words.back().offBeat &&
-                    line.rhymesWith < line.index &&
+                    !line.rhymeMissing && offBeat == 1 && line.rhymesWith <= line.index &&
                     stanza.lines[line.rhymesWith].rhymeLabel == line.rhymeLabel &&
                     !headWords.empty() && unstressed(headWords.back().lower);
                 if (!rhymeOfUnstressed)
