@@ -35,6 +35,8 @@ std::uint64_t hashOf(std::string_view key) {
     return hash;
 }
 
+std::uint8_t tagOf(std::uint64_t hash) { return static_cast<std::uint8_t>(hash >> 56); }
+
 }  // namespace
 
 CommonWords::CommonWords(std::string_view utf8Text) {
@@ -82,21 +84,29 @@ CommonWords::CommonWords(std::string_view utf8Text) {
 }
 
 CommonWords::Slot* CommonWords::insert(std::string_view key) {
+    const std::uint64_t hash = hashOf(key);
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = hashOf(key) & mask;; i = (i + 1) & mask) {
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         Slot& slot = slots_[i];
-        if (slot.length == 0 || std::string_view(words_).substr(slot.offset, slot.length) == key) {
+        if (slot.length == 0) {
+            slot.tag = tagOf(hash);
             return &slot;
         }
+        if (std::string_view(words_).substr(slot.offset, slot.length) == key) return &slot;
     }
 }
 
 const CommonWords::Slot* CommonWords::find(std::string_view key) const {
+    const std::uint64_t hash = hashOf(key);
+    const std::uint8_t tag = tagOf(hash);
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = hashOf(key) & mask;; i = (i + 1) & mask) {
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         const Slot& slot = slots_[i];
         if (slot.length == 0) return nullptr;
-        if (std::string_view(words_).substr(slot.offset, slot.length) == key) return &slot;
+        if (slot.tag == tag && slot.length == key.size() &&
+            std::string_view(words_).substr(slot.offset, slot.length) == key) {
+            return &slot;
+        }
     }
 }
 
@@ -116,9 +126,9 @@ std::uint8_t CommonWords::level(std::string_view entry) const {
     return slot ? slot->level : 0;
 }
 
-std::uint32_t CommonWords::uses(std::string_view entry) const {
+WordUse CommonWords::use(std::string_view entry) const {
     const Slot* slot = slotOf(entry);
-    return slot ? slot->uses : 0;
+    return slot ? WordUse{slot->level, slot->uses} : WordUse{};
 }
 
 const CommonWords& programCommonWords() {
@@ -134,6 +144,6 @@ const CommonWords& programCommonWords() {
 
 std::uint8_t commonness(std::string_view entry) { return programCommonWords().level(entry); }
 
-std::uint32_t usesOf(std::string_view entry) { return programCommonWords().uses(entry); }
+WordUse useOf(std::string_view entry) { return programCommonWords().use(entry); }
 
 }  // namespace prosody

@@ -20,6 +20,12 @@ namespace prosody {
 
 inline constexpr std::uint8_t kMostCommon = 3;
 
+// What the list says of a word.
+struct WordUse {
+    std::uint8_t level = 0;  // 0 (rare) to kMostCommon
+    std::uint32_t uses = 0;  // how often it is used; 0: never met
+};
+
 class CommonWords {
 public:
     // The list's text in UTF-8: "#" lines are notes; every other line is a
@@ -30,8 +36,8 @@ public:
 
     // The level of `entry` (Windows-1251, stress marks allowed).
     std::uint8_t level(std::string_view entry) const;
-    // How often `entry` is used.
-    std::uint32_t uses(std::string_view entry) const;
+    // The level of `entry` and how often it is used, in one look-up.
+    WordUse use(std::string_view entry) const;
 
     // The words listed.
     std::size_t size() const { return size_; }
@@ -42,6 +48,7 @@ private:
         std::uint32_t uses = 0;
         std::uint16_t length = 0;  // 0: an empty slot
         std::uint8_t level = 0;
+        std::uint8_t tag = 0;  // the top byte of the word's hash, checked first
     };
     const Slot* find(std::string_view key) const;
     // The slot of `entry` read as a key, or none.
@@ -59,7 +66,7 @@ const CommonWords& programCommonWords();
 // programCommonWords().level(entry).
 std::uint8_t commonness(std::string_view entry);
 
-// programCommonWords().uses(entry).
-std::uint32_t usesOf(std::string_view entry);
+// programCommonWords().use(entry).
+WordUse useOf(std::string_view entry);
 
 }  // namespace prosody

@@ -101,9 +101,9 @@ public:
     std::uint8_t commonness(std::int32_t entry) const {
         return prosody::commonness((*glossary_)[entry]);
     }
-    // How often that word is used, by the same list: a count in everyday
-    // texts, 0 for one never met there.
-    std::uint32_t uses(std::int32_t entry) const { return prosody::usesOf((*glossary_)[entry]); }
+    // Its level and how often it is used (a count in everyday texts, 0 for
+    // a word never met there), by the same list in one look-up.
+    WordUse use(std::int32_t entry) const { return prosody::useOf((*glossary_)[entry]); }
 
     // Every pattern of syllables and stress the entries have, each once with
     // its number of entries, ordered by syllables, then stress.

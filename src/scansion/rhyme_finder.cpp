@@ -137,8 +137,9 @@ RhymeLookup findRhymes(std::string_view typed, const prosody::Vocabulary& vocabu
             const RhymeKind kind = kindOf(form, closeness, candidate, otherWords(entry));
             if (choice.closeOnly && kind == RhymeKind::Loose) continue;
             seen.insert(candidate);
-            lookup.rhymes.push_back({std::string(candidate), prosody::Slogs(candidate), kind,
-                                     vocabulary.commonness(entry), vocabulary.uses(entry)});
+            const prosody::WordUse use = vocabulary.use(entry);
+            lookup.rhymes.push_back(
+                {std::string(candidate), prosody::Slogs(candidate), kind, use.level, use.uses});
         }
     }
     // Then the words whose tails are spelled otherwise but sound alike, or
@@ -159,23 +160,42 @@ RhymeLookup findRhymes(std::string_view typed, const prosody::Vocabulary& vocabu
                     kind = RhymeKind::Inexact;
                 }
                 seen.insert(candidate);
-                lookup.rhymes.push_back({std::string(candidate), prosody::Slogs(candidate), kind,
-                                         vocabulary.commonness(entry), vocabulary.uses(entry)});
+                const prosody::WordUse use = vocabulary.use(entry);
+                lookup.rhymes.push_back(
+                    {std::string(candidate), prosody::Slogs(candidate), kind, use.level, use.uses});
             }
         }
     }
-    std::stable_sort(lookup.rhymes.begin(), lookup.rhymes.end(),
-                     [&](const Rhyme& x, const Rhyme& y) {
-                         if (x.kind != y.kind) return x.kind < y.kind;
-                         if (choice.commonFirst && x.uses != y.uses) return x.uses > y.uses;
-                         if (choice.commonFirst && x.commonness != y.commonness)
-                             return x.commonness > y.commonness;
-                         const int dx = std::abs(x.syllables - ownSyllables);
-                         const int dy = std::abs(y.syllables - ownSyllables);
-                         if (dx != dy) return dx < dy;
-                         if (x.syllables != y.syllables) return x.syllables < y.syllables;
-                         return x.entry < y.entry;
-                     });
+    // Ranked by one number each, the kind, how often the word is used, its
+    // level and the syllables packed into it; two words alike in all of them
+    // by their spelling. The entries are distinct, so the order is total.
+    struct Ranked {
+        std::uint64_t key;
+        std::uint32_t at;
+    };
+    std::vector<Ranked> ranked;
+    ranked.reserve(lookup.rhymes.size());
+    for (std::size_t i = 0; i < lookup.rhymes.size(); ++i) {
+        const Rhyme& rhyme = lookup.rhymes[i];
+        const auto syllables = static_cast<std::uint64_t>(std::min<int>(rhyme.syllables, 255));
+        const auto distance =
+            static_cast<std::uint64_t>(std::min(std::abs(rhyme.syllables - ownSyllables), 255));
+        std::uint64_t key =
+            static_cast<std::uint64_t>(rhyme.kind) << 56 | distance << 8 | syllables;
+        if (choice.commonFirst) {
+            key |= static_cast<std::uint64_t>(~rhyme.uses) << 24 |
+                   static_cast<std::uint64_t>(prosody::kMostCommon - rhyme.commonness) << 16;
+        }
+        ranked.push_back({key, static_cast<std::uint32_t>(i)});
+    }
+    std::sort(ranked.begin(), ranked.end(), [&](const Ranked& x, const Ranked& y) {
+        if (x.key != y.key) return x.key < y.key;
+        return lookup.rhymes[x.at].entry < lookup.rhymes[y.at].entry;
+    });
+    std::vector<Rhyme> ordered;
+    ordered.reserve(ranked.size());
+    for (const Ranked& r : ranked) ordered.push_back(std::move(lookup.rhymes[r.at]));
+    lookup.rhymes = std::move(ordered);
     return lookup;
 }
 

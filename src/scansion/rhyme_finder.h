@@ -53,7 +53,7 @@ struct Rhyme {
     std::int16_t syllables = 0;
     RhymeKind kind = RhymeKind::Close;
     std::uint8_t commonness = 0;  // how common the word is (Vocabulary::commonness)
-    std::uint32_t uses = 0;       // how often it is used (Vocabulary::uses)
+    std::uint32_t uses = 0;       // how often it is used (Vocabulary::use)
 };
 
 struct RhymeLookup {

@@ -43,7 +43,8 @@ TEST(CommonWordsTest, ReadsLevelsAndUsesWhateverTheStressAndTheSpellingOfYo) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(list.level(cp(c.entry)), c.level) << c.entry;
-        EXPECT_EQ(list.uses(cp(c.entry)), c.uses) << c.entry;
+        EXPECT_EQ(list.use(cp(c.entry)).uses, c.uses) << c.entry;
+        EXPECT_EQ(list.use(cp(c.entry)).level, c.level) << c.entry;
     }
 }
 
@@ -73,8 +74,9 @@ TEST(CommonWordsTest, VocabularyTellsEachEntrysCommonness) {
     EXPECT_GT(vocabulary.commonness(1), 0);
     EXPECT_EQ(vocabulary.commonness(2), vocabulary.commonness(1));
     EXPECT_EQ(vocabulary.commonness(3), prosody::kMostCommon);
-    EXPECT_GT(vocabulary.uses(1), vocabulary.uses(0));
-    EXPECT_EQ(vocabulary.uses(2), vocabulary.uses(1));
+    EXPECT_GT(vocabulary.use(1).uses, vocabulary.use(0).uses);
+    EXPECT_EQ(vocabulary.use(2).uses, vocabulary.use(1).uses);
+    EXPECT_EQ(vocabulary.use(3).level, prosody::kMostCommon);
 }
 
 // How often words are used orders words of one level: the everyday ones
@@ -88,7 +90,7 @@ TEST(CommonWordsTest, ProgramListCountsHowOftenWordsAreUsed) {
         {"кр!овь", "св!екровь"}, {"хорош!а", "пор!оша"}, {"красот!а", "пестрот!а"},
     };
     for (const auto& p : pairs)
-        EXPECT_GT(prosody::usesOf(cp(p.more)), prosody::usesOf(cp(p.less)))
+        EXPECT_GT(prosody::useOf(cp(p.more)).uses, prosody::useOf(cp(p.less)).uses)
             << p.more << " " << p.less;
 }
 
