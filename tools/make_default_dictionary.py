@@ -112,7 +112,7 @@ the word's lemmas is a lemma of a word of the sentences festvox-ru's voice
 was recorded from (everyday prose), 2 when the Russian thesaurus of
 mythes-ru names one of them at least THESAURUS_WELL_KNOWN times (as a
 headword or a one-word synonym), 1 when it names one at all; a word with
-none is rare and not listed. A word's lemmas are the word itself, the
+none is rare (0). A word's lemmas are the word itself, the
 words of hunspell-ru's list whose suffix rules make it, and those
 OpenCorpora gives (data/opencorpora/lemmas.tsv, written by
 tools/update_opencorpora.py). The thesaurus leaves out many technical
@@ -124,12 +124,12 @@ in three texts, lower case and ё read as е: the sayings of Debian's
 package fortunes-ru (every file but the *.dat indexes and the *.u8 links;
 not their authors' lines), counted twice; the Russian of the Mueller
 dictionary of mueller7accent-dict, whose capital letters mark stresses
-(not its labels such as "_бот."), once; and the
-recorded sentences, few but everyday, FESTVOX_WEIGHT times. A form rare
-in them whose lemma is not (строка) counts a LEMMA_SHARE-th of its
-lemma's count, the counts of every form that has it as a lemma: the
-lemmas are those of the levels. A word listed for its count alone has
-level 0. The levels and the cap above do not read the counts.
+(not its labels such as "_бот."), once; and the recorded sentences, few
+but everyday, FESTVOX_WEIGHT times. A form rare in them whose lemma is
+not (рукою) counts a LEMMA_SHARE-th of its lemma's count, the counts of
+every form that has it as a lemma: the lemmas are those of the levels. A
+word of level 0 is listed when it is used; one used nowhere is not. The
+levels and the cap above do not read the counts.
 
 Building needs python3, festvox-ru, hunspell, hunspell-ru, mythes-ru,
 fortunes-ru and mueller7accent-dict; the ё list,
