@@ -127,7 +127,10 @@ dictionary of mueller7accent-dict, whose capital letters mark stresses
 (not its labels such as "_бот."), once; and the recorded sentences, few
 but everyday, FESTVOX_WEIGHT times. A form rare in them whose lemma is
 not (рукою) counts a LEMMA_SHARE-th of its lemma's count, the counts of
-every form that has it as a lemma: the lemmas are those of the levels. A
+every form that has it as its only lemma; a form of several lemmas, a
+homograph (тока, of ток and a spoken только), and one of one or two
+letters (в, also an abbreviation of век) neither share nor take a share.
+The lemmas are those of the levels, the form itself aside. A
 word of level 0 is listed when it is used; one used nowhere is not. The
 levels and the cap above do not read the counts.
 
@@ -947,20 +950,36 @@ def use_counts(fortunes, mueller, corpus):
 
 def word_uses(words, counts, stems, lemmas):
     """How often each of `words` is used, by its spelling with ё read as
-    е: the form's count, or a LEMMA_SHARE-th of its commonest lemma's
-    (the counts of all the forms that have it as a lemma) where that is
-    more. Words used nowhere are left out."""
+    е: the form's count, or, for a form of one lemma, a LEMMA_SHARE-th of
+    that lemma's (the counts of the forms that have it as their only
+    lemma) where that is more. Words used nowhere are left out."""
     def lemmas_of(key):
         return {key} | stems.get(key, set()) | lemmas.get(key, set())
 
+    # Only a form of one lemma (itself when none other is given) shares its
+    # count with it, and takes a share of it: a form of several is a
+    # homograph whose count belongs to one reading (тока, a form of ток and
+    # a spoken только), and a form of one or two letters is mostly a
+    # preposition or a conjunction that OpenCorpora also reads as an
+    # abbreviation (в for век).
+    def only_lemma(form):
+        if len(form) <= 2:
+            return None
+        theirs = (stems.get(form, set()) | lemmas.get(form, set())) - {form}
+        if not theirs:
+            return form
+        return next(iter(theirs)) if len(theirs) == 1 else None
+
     by_lemma = Counter()
     for form, count in counts.items():
-        for lemma in lemmas_of(form):
+        lemma = only_lemma(form)
+        if lemma is not None:
             by_lemma[lemma] += count
     uses = {}
     for word in words:
         key = yo_as_ye(word)
-        best = max(by_lemma[lemma] for lemma in lemmas_of(key))
+        lemma = only_lemma(key)
+        best = by_lemma[lemma] if lemma is not None else 0
         count = max(counts[key], best // LEMMA_SHARE)
         if count > 0:
             uses[key] = count
