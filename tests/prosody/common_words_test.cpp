@@ -80,7 +80,10 @@ TEST(CommonWordsTest, VocabularyTellsEachEntrysCommonness) {
 }
 
 // How often words are used orders words of one level: the everyday ones
-// above the bookish and technical ones.
+// above the bookish and technical ones. A form rare in the texts takes a
+// share of its lemma's count (рукою, of рука), a homograph does not (тока,
+// of ток and of a spoken только), nor does a word that shares its lemma
+// with one of one letter (века: в also reads as an abbreviation of век).
 TEST(CommonWordsTest, ProgramListCountsHowOftenWordsAreUsed) {
     const struct {
         const char* more;
@@ -88,6 +91,7 @@ TEST(CommonWordsTest, ProgramListCountsHowOftenWordsAreUsed) {
     } pairs[] = {
         {"рек!а", "бачк!а"},     {"вдр!уг", "сл!уг"},    {"отв!ет", "газ!ет"},
         {"кр!овь", "св!екровь"}, {"хорош!а", "пор!оша"}, {"красот!а", "пестрот!а"},
+        {"рук!ою", "тоск!ою"},   {"рек!а", "т!ока"},     {"рек!а", "в!ека"},
     };
     for (const auto& p : pairs)
         EXPECT_GT(prosody::useOf(cp(p.more)).uses, prosody::useOf(cp(p.less)).uses)
