@@ -474,16 +474,17 @@ def apply_reviews(entries, reviews, yo_words):
     the ones before it made; also the entries they wrote and the counts of
     apply_review, added up. The forms a review writes are spelled as the ё
     list spells them, as every entry is. A later review does not write back
-    a form an earlier one replaced (the program's own corrections stand
-    against a reading the later review calls in use); such rows are counted
-    as "undone"."""
+    a form an earlier one replaced, nor review again an entry an earlier one
+    replaced (the program's own corrections stand against a reading the
+    later review calls in use); such rows are counted as "undone"."""
     written = set()
     replaced = set()
     counts = defaultdict(int)
     for rows in reviews:
         rows = [(entry, verdict, with_yo(new_form, yo_words), note)
                 for entry, verdict, new_form, note in rows]
-        kept = [row for row in rows if row[2] not in replaced]
+        kept = [row for row in rows
+                if row[2] not in replaced and row[0] not in replaced]
         counts["undone"] += len(rows) - len(kept)
         entries, wrote, review_counts = apply_review(entries, kept)
         written = (written & set(entries)) | wrote

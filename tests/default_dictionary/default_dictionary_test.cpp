@@ -533,7 +533,12 @@ TEST_F(DefaultDictionaryTest, SecondReviewAddsReadingsAndNewForms) {
     Offenders wrong;
     std::size_t undone = 0;
     for (const ReviewRow& row : rows) {
-        if (row.verdict == "ADD" && replaced.contains(row.newForm)) {
+        if (row.verdict == "ADD" && replaced.contains(row.entry)) {
+            // The fixes corrected the entry itself (кувшин!ами): the
+            // review's reading of it is not kept beside the correction.
+            ++undone;
+            if (entries_->contains(row.entry)) wrong.add(row.entry + " kept though corrected");
+        } else if (row.verdict == "ADD" && replaced.contains(row.newForm)) {
             ++undone;
             if (entries_->contains(row.newForm)) wrong.add(row.newForm + " added back");
         } else if (row.verdict == "ADD") {
@@ -558,6 +563,10 @@ TEST_F(DefaultDictionaryTest, SecondReviewAddsReadingsAndNewForms) {
     EXPECT_GT(undone, 0u) << "the fixes' пр!авил no longer meets the review's прав!ил";
     EXPECT_TRUE(holds("пр!авил"));
     EXPECT_FALSE(holds("прав!ил"));
+    EXPECT_TRUE(holds("кувш!инами"));
+    EXPECT_FALSE(holds("кувшин!ами"));
+    EXPECT_TRUE(holds("!ужинали"));
+    EXPECT_FALSE(holds("ужин!али"));
 
     // Everyday words, and the common reading of homographs, that the cap on
     // crowded rhymes or the lexicon used to leave out.
