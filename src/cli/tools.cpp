@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "cli/inputs.h"
@@ -133,12 +134,16 @@ int printRhymes(const Request& request, StandardOutput& out) {
                               "inexact.")
                         .arg(*request.rhymesOf));
     }
-    // Inexact rhymes come last, each marked.
+    // Inexact rhymes come last, each marked. Without its stress marks a
+    // word of two stressings that both rhyme (с!уша, суш!а for the two
+    // readings of душа) is printed once.
     const std::string inexact = edge::toWindows1251(QStringLiteral("\t") + Texts::tr("(inexact)"));
+    std::unordered_set<std::string> shown;
     std::uint64_t printed = 0;
     for (const scansion::Rhyme& rhyme : lookup.rhymes) {
-        if (printed++ == request.count) break;
         std::string word = request.stressMarks ? rhyme.entry : prosody::Unsign(rhyme.entry);
+        if (!shown.insert(word).second) continue;
+        if (printed++ == request.count) break;
         if (rhyme.kind == scansion::RhymeKind::Inexact) word += inexact;
         if (!out.write(encoded(word + "\n", request))) break;
     }

@@ -269,6 +269,12 @@ const ArgumentRow kToolRows[] = {
      {{"tears.txt", cp("слез!а\r\nаг!а\r\nгроз!а@\r\n")}}},
     {"RhymesLooseToo", "--rhymes слеза --loose-rhymes --dictionary tears.txt", 0, "", "гроза\nага\n",
      {{"tears.txt", cp("слез!а\r\nаг!а\r\nгроз!а@\r\n")}}},
+    // Both readings of душа rhyme with суша, one of them with с!уша, the
+    // other with суш!а: printed without marks, суша stands once.
+    {"RhymesOfTwoStressingsOnce", "--rhymes душа --dictionary souls.txt", 0, "", "суша\n",
+     {{"souls.txt", cp("душ!а\r\nд!уша\r\nс!уша\r\nсуш!а@\r\n")}}},
+    {"RhymesOfTwoStressingsMarked", "--rhymes душа --stress --dictionary souls.txt", 0, "",
+     "с!уша\nсуш!а\n", {{"souls.txt", cp("душ!а\r\nд!уша\r\nс!уша\r\nсуш!а@\r\n")}}},
     {"RhymesAndFormTogether", "--rhymes кот --form rubai", 2,
      usage("give only one of --form, --scheme, --rhymes and --check"), ""},
     {"CheckThatScans", "--check verse.txt --dictionary words.txt", 0, "",
