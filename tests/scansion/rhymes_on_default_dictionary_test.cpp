@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "lexicon/dictionary_file.h"
+#include "default_dictionary_fixture.h"
 #include "prosody/syllables.h"
 #include "prosody/vocabulary.h"
 #include "scansion/rhyme_finder.h"
@@ -24,21 +24,19 @@ namespace {
 using testing_support::cp;
 using testing_support::utf8;
 
-class RhymesOnDefaultDictionary : public ::testing::Test {
+class RhymesOnDefaultDictionary : public testing_support::DefaultDictionaryFixture {
 protected:
     static void SetUpTestSuite() {
-        auto result = lexicon::loadDictionary(STIHOPLET_DEFAULT_DICTIONARY);
-        ASSERT_TRUE(result.ok()) << lexicon::errorName(result.error);
-        vocabulary_ = new prosody::Vocabulary(std::move(result.glossary));
-        spellings_ = new scansion::SpellingIndex(vocabulary_->glossary());
+        DefaultDictionaryFixture::SetUpTestSuite();
+        if (vocabulary_ == nullptr) return;
         wordClasses_ = new verse::WordClasses(
             verse::loadWordClasses(vocabulary_->glossary(), STIHOPLET_GRAMMAR));
         ASSERT_GT(wordClasses_->covered(), 0u);
     }
     static void TearDownTestSuite() {
         delete wordClasses_;
-        delete spellings_;
-        delete vocabulary_;
+        wordClasses_ = nullptr;
+        DefaultDictionaryFixture::TearDownTestSuite();
     }
     // The first `count` rhymes of `typed` (UTF-8), without stress marks, as
     // the settings' defaults give them (Close rhymes on).
@@ -53,8 +51,6 @@ protected:
         return words;
     }
 
-    static inline prosody::Vocabulary* vocabulary_ = nullptr;
-    static inline scansion::SpellingIndex* spellings_ = nullptr;
     static inline verse::WordClasses* wordClasses_ = nullptr;
 };
 

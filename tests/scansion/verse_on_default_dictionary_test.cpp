@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "lexicon/dictionary_file.h"
+#include "default_dictionary_fixture.h"
 #include "prosody/random_source.h"
 #include "prosody/syllables.h"
 #include "prosody/vocabulary.h"
@@ -41,25 +41,12 @@ using scansion::Metre;
 using testing_support::cp;
 using testing_support::PrintTo;
 
-class DefaultDictionary : public ::testing::Test {
+class DefaultDictionary : public testing_support::DefaultDictionaryFixture {
 protected:
-    static void SetUpTestSuite() {
-        auto result = lexicon::loadDictionary(STIHOPLET_DEFAULT_DICTIONARY);
-        ASSERT_TRUE(result.ok()) << lexicon::errorName(result.error);
-        vocabulary_ = new prosody::Vocabulary(std::move(result.glossary));
-        spellings_ = new scansion::SpellingIndex(vocabulary_->glossary());
-    }
-    static void TearDownTestSuite() {
-        delete spellings_;
-        delete vocabulary_;
-    }
     static scansion::VerseCheck check(const std::vector<std::string>& lines,
                                       const std::vector<std::string>& scheme = {}) {
         return scansion::checkVerse(lines, *vocabulary_, *spellings_, scheme);
     }
-
-    static inline prosody::Vocabulary* vocabulary_ = nullptr;
-    static inline scansion::SpellingIndex* spellings_ = nullptr;
 };
 
 // The lines of a text box's text: CR LF between them.
