@@ -216,8 +216,9 @@ void count(const Form& form, const std::vector<std::string>& lines, const LineGr
         }
         if (faulty) ++figures.faults;
         if (grammar.agrees(words)) ++figures.agreeing;
-        if (std::any_of(words.begin(), words.end(),
-                        [](std::string_view w) { return prosody::commonness(w) == 0; })) {
+        if (std::any_of(words.begin(), words.end(), [](std::string_view w) {
+                return prosody::drawingLevel(prosody::useOf(w)) == 0;
+            })) {
             ++figures.rareLines;
         }
         group.push_back(word);
@@ -411,10 +412,11 @@ void printGrammar(const std::vector<Form>& forms, std::map<std::string, Figures>
     }
 }
 
-// Common words: the lines holding a rare word (one the program's list of
-// common words does not know: хорд, кнель, but also many a plain word the
-// list misses), with every setting on, with Common words alone off, and
-// with every setting off.
+// Common words: the lines holding a rare word (one Common words draws as
+// rare: the program's list of common words does not know it and the texts
+// it counts seldom use it, хорд, кнель, but also many a plain word the list
+// misses), with every setting on, with Common words alone off, and with
+// every setting off.
 void printRareWords(const std::vector<Form>& forms, std::map<std::string, Figures>& on,
                     std::map<std::string, Figures>& rare, std::map<std::string, Figures>& off) {
     std::printf("\n%-15s %28s %28s %28s\n", "form", "lines with a rare word, on",

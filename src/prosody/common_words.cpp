@@ -146,4 +146,10 @@ std::uint8_t commonness(std::string_view entry) { return programCommonWords().le
 
 WordUse useOf(std::string_view entry) { return programCommonWords().use(entry); }
 
+std::uint8_t drawingLevel(WordUse use) {
+    if (use.level >= kMostCommon || use.uses >= kOftenUsed) return kMostCommon;
+    if (use.uses == 0 && use.level > 0) return static_cast<std::uint8_t>(use.level - 1);
+    return use.level;
+}
+
 }  // namespace prosody

@@ -69,4 +69,13 @@ std::uint8_t commonness(std::string_view entry);
 // programCommonWords().use(entry).
 WordUse useOf(std::string_view entry);
 
+// Met this often in the texts the list counts, a word is an everyday one
+// whatever its level (кошка, колесо).
+inline constexpr std::uint32_t kOftenUsed = 10;
+
+// How common a word of `use` is when verse draws its words: kMostCommon for
+// one often used, a level lower than the list's for one the texts never use
+// (стакнётся, бирюков), and otherwise the list's level.
+std::uint8_t drawingLevel(WordUse use);
+
 }  // namespace prosody

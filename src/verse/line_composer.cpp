@@ -178,8 +178,9 @@ private:
 };
 
 // Common words: a drawn word that fits is taken at once when it is of the
-// commonest level (prosody/common_words.h), and otherwise with the chance of
-// its level, a draw of its own; a word refused so is drawn again. A slot or
+// commonest level as verse draws words (prosody::drawingLevel: the list's
+// level, and how often the word is met in use), and otherwise with the
+// chance of its level, a draw of its own; a word refused so is drawn again. A slot or
 // a rhyme that has been refused kMaxRefusals times takes the next word that
 // fits, so a dictionary of rare words costs a few draws more, never a line.
 class CommonRule {
@@ -193,16 +194,16 @@ public:
     // answer depends on chance.
     bool welcomes(std::string_view word, int refused, prosody::RandomSource& random) const {
         if (!on_ || refused >= kMaxRefusals) return true;
-        const std::uint8_t level = prosody::commonness(word);
+        const std::uint8_t level = prosody::drawingLevel(prosody::useOf(word));
         if (level >= prosody::kMostCommon) return true;
         return random.draw() < kChance[level];
     }
 
 private:
     // The chance of a word of each level below the commonest: a rare word
-    // (хорд, кнель) about a tenth of an everyday one's, one the thesaurus
-    // alone names (луб, старь) a quarter.
-    static constexpr float kChance[prosody::kMostCommon] = {0.1f, 0.25f, 0.8f};
+    // (хорд, кнель) about a twenty-fifth of an everyday one's, one the
+    // thesaurus alone names (луб, старь) a quarter.
+    static constexpr float kChance[prosody::kMostCommon] = {0.04f, 0.25f, 0.8f};
     bool on_ = false;
 };
 

@@ -98,4 +98,25 @@ TEST(CommonWordsTest, ProgramListCountsHowOftenWordsAreUsed) {
             << p.more << " " << p.less;
 }
 
+TEST(CommonWordsTest, DrawingLevelWeighsUseBesideTheList) {
+    const struct {
+        std::uint8_t level;
+        std::uint32_t uses;
+        std::uint8_t drawn;
+    } cases[] = {
+        {3, 0, 3},                    // a word of everyday prose stays everyday
+        {0, prosody::kOftenUsed, 3},  // often met in use: everyday whatever its level
+        {1, prosody::kOftenUsed, 3},
+        {0, prosody::kOftenUsed - 1, 0},
+        {2, 1, 2},  // met now and then: the list's level
+        {2, 0, 1},  // never met: a level lower
+        {1, 0, 0},
+        {0, 0, 0},  // rare stays rare
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(prosody::drawingLevel({c.level, c.uses}), c.drawn)
+            << int{c.level} << " used " << c.uses;
+    }
+}
+
 }  // namespace

@@ -77,8 +77,8 @@ TEST_P(CommonWordsDrawTest, DrawsEverydayWordsMoreOftenAndRareOnesStill) {
     };
     const auto [commonOn, rareOn] = share(kCommonOnly);
     const auto [commonOff, rareOff] = share(verse::kPlainVerse);
-    // Off, each word is as likely as another; on, a rare word about a tenth
-    // as likely as an everyday one, never ruled out.
+    // Off, each word is as likely as another; on, a rare word far less
+    // likely than an everyday one, never ruled out.
     EXPECT_NEAR(static_cast<double>(rareOff) / kRuns, 1.0 / (1.0 + c.common.size()), 0.08);
     EXPECT_LT(rareOn * 5, commonOn / static_cast<int>(c.common.size()));
     EXPECT_GT(rareOn, 0);
@@ -95,6 +95,26 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     testing_support::rowName);
 // clang-format on
+
+TEST(CommonWordsTest, UseInTextsCountsBesideTheLevel) {
+    // товар, which the list's levels call rare, is met often in use and so
+    // drawn as often as зима; бирюк, which the thesaurus names but no text
+    // uses, is drawn as rarely as a word of the level below, far less often
+    // than зима.
+    const prosody::WordUse often = prosody::useOf(cp("тов!ар"));
+    ASSERT_EQ(often.level, 0);
+    ASSERT_GE(often.uses, prosody::kOftenUsed);
+    const prosody::WordUse unused = prosody::useOf(cp("бир!юк"));
+    ASSERT_EQ(unused.level, 2);
+    ASSERT_EQ(unused.uses, 0u);
+    ASSERT_EQ(prosody::commonness(cp("зим!а")), prosody::kMostCommon);
+    auto count = lastWords({"зим!а", "тов!ар", "бир!юк", "эст!амп"}, 2, "", kCommonOnly);
+    EXPECT_GT(count["тов!ар"] * 3, count["зим!а"] * 2);
+    EXPECT_GT(count["зим!а"] * 3, count["тов!ар"] * 2);
+    EXPECT_LT(count["бир!юк"] * 3, count["зим!а"]);
+    EXPECT_LT(count["эст!амп"] * 5, count["зим!а"]);
+    EXPECT_GT(count["бир!юк"], 0);
+}
 
 TEST(CommonWordsTest, RareWordsAloneStillMakeTheLine) {
     // Every word rare: each slot takes a rare word, at the latest once its
