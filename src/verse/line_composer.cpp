@@ -180,9 +180,10 @@ private:
 // Common words: a drawn word that fits is taken at once when it is of the
 // commonest level as verse draws words (prosody::drawingLevel: the list's
 // level, and how often the word is met in use), and otherwise with the
-// chance of its level, a draw of its own; a word refused so is drawn again. A slot or
-// a rhyme that has been refused kMaxRefusals times takes the next word that
-// fits, so a dictionary of rare words costs a few draws more, never a line.
+// chance of its level, a draw of its own; a word refused so is drawn again.
+// A slot or a rhyme that has been refused kMaxRefusals times takes the next
+// word that fits, so a dictionary of rare words costs a few draws more,
+// never a line.
 class CommonRule {
 public:
     static constexpr int kMaxRefusals = 20;
