@@ -121,11 +121,6 @@ const CommonWords::Slot* CommonWords::slotOf(std::string_view entry) const {
     return find(std::string_view(key.data(), length));
 }
 
-std::uint8_t CommonWords::level(std::string_view entry) const {
-    const Slot* slot = slotOf(entry);
-    return slot ? slot->level : 0;
-}
-
 WordUse CommonWords::use(std::string_view entry) const {
     const Slot* slot = slotOf(entry);
     return slot ? WordUse{slot->level, slot->uses} : WordUse{};
@@ -141,8 +136,6 @@ const CommonWords& programCommonWords() {
     }();
     return list;
 }
-
-std::uint8_t commonness(std::string_view entry) { return programCommonWords().level(entry); }
 
 WordUse useOf(std::string_view entry) { return programCommonWords().use(entry); }
 

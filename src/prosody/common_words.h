@@ -34,9 +34,8 @@ public:
     // is passed over; a word listed twice keeps its higher level and count.
     explicit CommonWords(std::string_view utf8Text);
 
-    // The level of `entry` (Windows-1251, stress marks allowed).
-    std::uint8_t level(std::string_view entry) const;
-    // The level of `entry` and how often it is used, in one look-up.
+    // The level of `entry` (Windows-1251, stress marks allowed) and how
+    // often it is used, in one look-up.
     WordUse use(std::string_view entry) const;
 
     // The words listed.
@@ -62,9 +61,6 @@ private:
 
 // The list built into the program, read on its first use.
 const CommonWords& programCommonWords();
-
-// programCommonWords().level(entry).
-std::uint8_t commonness(std::string_view entry);
 
 // programCommonWords().use(entry).
 WordUse useOf(std::string_view entry);

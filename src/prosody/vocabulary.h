@@ -93,16 +93,13 @@ public:
     // have (0 always can); empty for a negative `upTo`.
     std::vector<char> fillableBudgets(int upTo) const;
 
-    // How common the word of entry `entry` (word-list index) is: 0 for a
-    // rare word or one the program's list of common words does not know, up
-    // to kMostCommon (prosody/common_words.h) for one of everyday prose. The
-    // list is the program's own, whatever dictionary is loaded, and is read
-    // on the first call rather than at the load.
-    std::uint8_t commonness(std::int32_t entry) const {
-        return prosody::commonness((*glossary_)[entry]);
-    }
-    // Its level and how often it is used (a count in everyday texts, 0 for
-    // a word never met there), by the same list in one look-up.
+    // How common the word of entry `entry` (word-list index) is: its level,
+    // 0 for a rare word or one the program's list of common words does not
+    // know, up to kMostCommon (prosody/common_words.h) for one of everyday
+    // prose, and how often it is used (a count in everyday texts, 0 for a
+    // word never met there). The list is the program's own, whatever
+    // dictionary is loaded, and is read on the first call rather than at the
+    // load.
     WordUse use(std::int32_t entry) const { return prosody::useOf((*glossary_)[entry]); }
 
     // Every pattern of syllables and stress the entries have, each once with

@@ -52,7 +52,7 @@ struct Rhyme {
     std::string entry;  // as the dictionary writes it, stress marks included
     std::int16_t syllables = 0;
     RhymeKind kind = RhymeKind::Close;
-    std::uint8_t commonness = 0;  // how common the word is (Vocabulary::commonness)
+    std::uint8_t commonness = 0;  // its level of commonness (Vocabulary::use)
     std::uint32_t uses = 0;       // how often it is used (Vocabulary::use)
 };
 

@@ -42,7 +42,6 @@ TEST(CommonWordsTest, ReadsLevelsAndUsesWhateverTheStressAndTheSpellingOfYo) {
         {"мороза", 0, 0},  {"моро", 0, 0},   {"", 0, 0},      {"!", 0, 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(list.level(cp(c.entry)), c.level) << c.entry;
         EXPECT_EQ(list.use(cp(c.entry)).uses, c.uses) << c.entry;
         EXPECT_EQ(list.use(cp(c.entry)).level, c.level) << c.entry;
     }
@@ -50,9 +49,9 @@ TEST(CommonWordsTest, ReadsLevelsAndUsesWhateverTheStressAndTheSpellingOfYo) {
 
 TEST(CommonWordsTest, AWordLongerThanAnyListedIsRare) {
     const CommonWords list("1 " + std::string(64, 'a') + "\n1 " + std::string(65, 'b') + "\n");
-    EXPECT_EQ(list.level(std::string(64, 'a')), 1);
-    EXPECT_EQ(list.level(std::string(65, 'b')), 0);
-    EXPECT_EQ(list.level(std::string(200, 'a')), 0);
+    EXPECT_EQ(list.use(std::string(64, 'a')).level, 1);
+    EXPECT_EQ(list.use(std::string(65, 'b')).level, 0);
+    EXPECT_EQ(list.use(std::string(200, 'a')).level, 0);
 }
 
 // The program's own list: everyday words are common, the technical and rare
@@ -60,20 +59,20 @@ TEST(CommonWordsTest, AWordLongerThanAnyListedIsRare) {
 TEST(CommonWordsTest, ProgramListKnowsEverydayWordsFromJarringOnes) {
     for (const char* word : {"мор!оз", "тишин!а", "красот!а", "р!еки", "н!очь", "с!олнце", "др!уг",
                              "шл!а", "л!юди", "хорош!а"}) {
-        EXPECT_GE(prosody::commonness(cp(word)), 2) << word;
+        EXPECT_GE(prosody::useOf(cp(word)).level, 2) << word;
     }
     for (const char* word :
          {"х!орд", "кн!ель", "т!яж", "ш!унт", "сл!яб", "к!опра", "с!епсис", "эст!амп", "н!ард"}) {
-        EXPECT_EQ(prosody::commonness(cp(word)), 0) << word;
+        EXPECT_EQ(prosody::useOf(cp(word)).level, 0) << word;
     }
 }
 
 TEST(CommonWordsTest, VocabularyTellsEachEntrysCommonness) {
     const auto vocabulary = testing_support::vocabularyOf({"кн!ель", "мор!оз", "мороз", "шл!а"});
-    EXPECT_EQ(vocabulary.commonness(0), 0);
-    EXPECT_GT(vocabulary.commonness(1), 0);
-    EXPECT_EQ(vocabulary.commonness(2), vocabulary.commonness(1));
-    EXPECT_EQ(vocabulary.commonness(3), prosody::kMostCommon);
+    EXPECT_EQ(vocabulary.use(0).level, 0);
+    EXPECT_GT(vocabulary.use(1).level, 0);
+    EXPECT_EQ(vocabulary.use(2).level, vocabulary.use(1).level);
+    EXPECT_EQ(vocabulary.use(3).level, prosody::kMostCommon);
     EXPECT_GT(vocabulary.use(1).uses, vocabulary.use(0).uses);
     EXPECT_EQ(vocabulary.use(2).uses, vocabulary.use(1).uses);
     EXPECT_EQ(vocabulary.use(3).level, prosody::kMostCommon);

@@ -202,7 +202,7 @@ TEST(FindRhymesTest, MostUsedFirstWithinEachKind) {
     const auto vocabulary = testing_support::vocabularyOf(
         {"рук!а", "бок!а", "бачк!а", "пок!а", "тоск!а", "рек!а", "доск!а", "вод!а"});
     const scansion::SpellingIndex spellings(vocabulary.glossary());
-    ASSERT_LT(vocabulary.commonness(4), vocabulary.commonness(1));  // тоска, бока
+    ASSERT_LT(vocabulary.use(4).level, vocabulary.use(1).level);  // тоска, бока
     std::vector<std::string> words;
     for (const auto& rhyme : scansion::findRhymes(cp("рука"), vocabulary, spellings).rhymes)
         words.push_back(utf8(rhyme.entry));

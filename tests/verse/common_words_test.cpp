@@ -66,9 +66,9 @@ class CommonWordsDrawTest : public ::testing::TestWithParam<DrawCase> {};
 TEST_P(CommonWordsDrawTest, DrawsEverydayWordsMoreOftenAndRareOnesStill) {
     const DrawCase& c = GetParam();
     for (const std::string& word : c.common) {
-        ASSERT_EQ(prosody::commonness(cp(word)), prosody::kMostCommon) << word;
+        ASSERT_EQ(prosody::useOf(cp(word)).level, prosody::kMostCommon) << word;
     }
-    ASSERT_EQ(prosody::commonness(cp(c.rare)), 0) << c.rare;
+    ASSERT_EQ(prosody::useOf(cp(c.rare)).level, 0) << c.rare;
     const auto share = [&](const VerseOptions& options) {
         auto count = lastWords(c.words, c.slog, c.rifma, options);
         int common = 0;
@@ -107,7 +107,7 @@ TEST(CommonWordsTest, UseInTextsCountsBesideTheLevel) {
     const prosody::WordUse unused = prosody::useOf(cp("бир!юк"));
     ASSERT_EQ(unused.level, 2);
     ASSERT_EQ(unused.uses, 0u);
-    ASSERT_EQ(prosody::commonness(cp("зим!а")), prosody::kMostCommon);
+    ASSERT_EQ(prosody::useOf(cp("зим!а")).level, prosody::kMostCommon);
     auto count = lastWords({"зим!а", "тов!ар", "бир!юк", "эст!амп"}, 2, "", kCommonOnly);
     EXPECT_GT(count["тов!ар"] * 3, count["зим!а"] * 2);
     EXPECT_GT(count["зим!а"] * 3, count["тов!ар"] * 2);
