@@ -25,10 +25,12 @@ bool hasUsableStress(std::string_view word) {
 }
 
 // How `rhyme` rhymes with `word`, whose close rhymes `closeness` tells;
-// `otherWords` when the grammar makes them different parts of speech.
+// `otherWords()` tells, only for words that end alike, whether the grammar
+// makes them different parts of speech.
+template <typename OtherWords>
 RhymeKind kindOf(std::string_view word, const verse::CloseRhyme& closeness, std::string_view rhyme,
-                 bool otherWords = false) {
-    if (!otherWords && verse::sameWordEnding(word, rhyme)) return RhymeKind::SameRoot;
+                 const OtherWords& otherWords) {
+    if (verse::sameWordEnding(word, rhyme) && !otherWords()) return RhymeKind::SameRoot;
     return closeness.close(rhyme) ? RhymeKind::Close : RhymeKind::Loose;
 }
 
@@ -75,7 +77,7 @@ std::vector<std::string> stressingsOf(const std::string& word,
 }  // namespace
 
 RhymeKind rhymeKindOf(std::string_view word, std::string_view rhyme) {
-    return kindOf(word, verse::CloseRhyme(word), rhyme);
+    return kindOf(word, verse::CloseRhyme(word), rhyme, [] { return false; });
 }
 
 RhymeLookup findRhymes(std::string_view typed, const prosody::Vocabulary& vocabulary,
@@ -134,7 +136,8 @@ RhymeLookup findRhymes(std::string_view typed, const prosody::Vocabulary& vocabu
         for (const std::int32_t entry : vocabulary.rhymeCandidates(form)) {
             const std::string_view candidate = vocabulary.glossary()[entry];
             if (!take(candidate, tail)) continue;
-            const RhymeKind kind = kindOf(form, closeness, candidate, otherWords(entry));
+            const RhymeKind kind =
+                kindOf(form, closeness, candidate, [&] { return otherWords(entry); });
             if (choice.closeOnly && kind == RhymeKind::Loose) continue;
             seen.insert(candidate);
             const prosody::WordUse use = vocabulary.use(entry);
