@@ -949,14 +949,18 @@ def use_counts(fortunes, mueller, corpus):
     return counts
 
 
+def lemmas_of(word, stems, lemmas):
+    """The lemmas of `word` (ё read as е): itself, and those hunspell-ru's
+    stems and OpenCorpora's lemmas give."""
+    key = yo_as_ye(word)
+    return {key} | stems.get(key, set()) | lemmas.get(key, set())
+
+
 def word_uses(words, counts, stems, lemmas):
     """How often each of `words` is used, by its spelling with ё read as
     е: the form's count, or, for a form of one lemma, a LEMMA_SHARE-th of
     that lemma's (the counts of the forms that have it as their only
     lemma) where that is more. Words used nowhere are left out."""
-    def lemmas_of(key):
-        return {key} | stems.get(key, set()) | lemmas.get(key, set())
-
     # Only a form of one lemma (itself when none other is given) shares its
     # count with it, and takes a share of it: a form of several is a
     # homograph whose count belongs to one reading (тока, a form of ток and
@@ -966,7 +970,7 @@ def word_uses(words, counts, stems, lemmas):
     def only_lemma(form):
         if len(form) <= 2:
             return None
-        theirs = (stems.get(form, set()) | lemmas.get(form, set())) - {form}
+        theirs = lemmas_of(form, stems, lemmas) - {form}
         if not theirs:
             return form
         return next(iter(theirs)) if len(theirs) == 1 else None
@@ -1034,19 +1038,15 @@ def common_words(entries, thesaurus, corpus, stems, lemmas):
     OpenCorpora's): IN_SENTENCES for a lemma of a word of the recorded
     sentences, WELL_KNOWN for one the thesaurus names THESAURUS_WELL_KNOWN
     times or more, IN_THESAURUS for one it names at all."""
-    def lemmas_of(word):
-        key = yo_as_ye(word)
-        return {key} | stems.get(key, set()) | lemmas.get(key, set())
-
     in_sentences = set()
     for word in corpus:
-        in_sentences |= lemmas_of(word)
+        in_sentences |= lemmas_of(word, stems, lemmas)
     levels = {}
     for entry in entries:
         word = entry.replace(STRESS_MARK, "")
         if word in levels:
             continue
-        theirs = lemmas_of(word)
+        theirs = lemmas_of(word, stems, lemmas)
         named = max(thesaurus.get(lemma, 0) for lemma in theirs)
         if theirs & in_sentences:
             levels[word] = IN_SENTENCES
