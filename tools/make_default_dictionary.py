@@ -328,6 +328,20 @@ def data_lines(path):
             yield number, line
 
 
+def word_table(path, what):
+    """The rows of a data file that lists words, each once, with fields
+    about them, all separated by tabs: (word, fields). `what` names the
+    fields in the message about a row that is not so."""
+    seen = set()
+    for number, line in data_lines(path):
+        word, *fields = line.split("\t")
+        if not fields or word in seen:
+            raise SystemExit(f"{path}:{number}: expected a word not listed "
+                             f"before and its {what}")
+        seen.add(word)
+        yield word, fields
+
+
 def read_parses(path):
     """What OpenCorpora's dictionaries know of the words that
     data/opencorpora/parses.tsv lists: for each word, its parses as
@@ -337,15 +351,9 @@ def read_parses(path):
     ...", all separated by tabs. A word the file does not list is one the
     dictionaries know neither as a name nor, for one-syllable words, at all.
     """
-    parses = {}
-    for number, line in data_lines(path):
-        word, *fields = line.split("\t")
-        if not fields or word in parses:
-            raise SystemExit(f"{path}:{number}: expected a word not listed "
-                             f"before and its parses")
-        parses[word] = [(f.split(" ")[0], frozenset(f.split(" ")[1:]))
-                        for f in fields]
-    return parses
+    return {word: [(f.split(" ")[0], frozenset(f.split(" ")[1:]))
+                   for f in fields]
+            for word, fields in word_table(path, "parses")}
 
 
 def names_only(parses):
@@ -1021,14 +1029,7 @@ def read_thesaurus(path):
 def read_lemmas(path):
     """OpenCorpora's lemmas of the words data/opencorpora/lemmas.tsv lists,
     where they add to the word itself and hunspell-ru's: word -> lemmas."""
-    lemmas = {}
-    for number, line in data_lines(path):
-        word, *theirs = line.split("\t")
-        if not theirs or word in lemmas:
-            raise SystemExit(f"{path}:{number}: expected a word not listed "
-                             f"before and its lemmas")
-        lemmas[word] = set(theirs)
-    return lemmas
+    return {word: set(theirs) for word, theirs in word_table(path, "lemmas")}
 
 
 def common_words(entries, thesaurus, corpus, stems, lemmas):
